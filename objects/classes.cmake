@@ -1,0 +1,29 @@
+# The classes of the collection: class name, then its folder under objects/.
+# This one list drives the plug-in build, the export check, the tests and the
+# benchmarks; a class whose folder does not exist yet is skipped.
+set(TK_CLASSES
+  # rhythm and triggers
+  "pingout~ rhythm/pingout"
+  "pingkeep~ rhythm/pingkeep"
+  "beatloom~ rhythm/beatloom"
+  "pulsegrid~ rhythm/pulsegrid"
+  "mask~ rhythm/mask"
+  "chainstep~ rhythm/chainstep"
+  "dicetick~ rhythm/dicetick"
+  "flurrytick~ rhythm/flurrytick"
+  # playback
+  "player~ playback/player"
+  # envelopes and sequencing
+  "stepvolt~ envelopes/stepvolt"
+  "fourstage~ envelopes/fourstage"
+  # tone generators and shapers
+  "humwheel~ tones/humwheel"
+  "viviva~ tones/viviva"
+  "warpsine~ tones/warpsine"
+  "bendtable~ tones/bendtable"
+  "distortion~ tones/distortion"
+  # signal utilities
+  "offsetguard~ utilities/offsetguard"
+  "channel~ utilities/channel"
+  "fadeswitch~ utilities/fadeswitch"
+)

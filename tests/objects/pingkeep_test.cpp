@@ -1,0 +1,55 @@
+#include "tests/support/plugin_test.h"
+
+namespace {
+
+using namespace tk;
+using tk::test::PluginTest;
+
+class Pingkeep : public PluginTest {};
+
+TEST_F(Pingkeep, HoldsTheLastClickAcrossBlocks) {
+    t_object* x = make("pingkeep~");
+    // clicks 1 at 10, 0.5 twenty samples later, -0.25 in the third block
+    auto in = clicks(200, {{10, 1.0f}, {30, 0.5f}, {150, -0.25f}});
+    t_object* src = host::source(in);
+    ASSERT_TRUE(host::connect(src, 0, x, 0));
+    t_object* out = host::tap(x, 0);
+    host::dsp_start();
+    host::run(4);
+    const auto& got = host::tapped(out);
+    ASSERT_GE(got.size(), 200u);
+    for (std::size_t i = 0; i < 200; ++i) {
+        float want = i < 10 ? 0.0f : i < 30 ? 1.0f : i < 150 ? 0.5f : -0.25f;
+        ASSERT_EQ(got[i], want) << "sample " << i;
+    }
+    EXPECT_TRUE(lines().empty()) << console_dump();
+}
+
+TEST_F(Pingkeep, WorksInPlaceAtAnyVectorSize) {
+    for (long vs : {1L, 3L, 64L, 700L}) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        host::set_vector_size(vs);
+        t_object* x = make("pingkeep~");
+        t_object* out = host::tap(x, 0);  // inlet unconnected: may share the outlet's vector
+        host::dsp_start();
+        host::run(2);
+        for (float v : host::tapped(out)) ASSERT_EQ(v, 0.0f);
+        host::send_float(x, 0.75);  // a float at the signal inlet is not a click
+        host::run(1);
+        for (float v : host::tapped(out)) ASSERT_EQ(v, 0.0f);
+        host::dsp_stop();
+        host::destroy_all();
+        EXPECT_EQ(host::leaked_bytes(), 0u);
+    }
+}
+
+TEST_F(Pingkeep, Assist) {
+    t_object* x = make("pingkeep~");
+    EXPECT_EQ(host::assist(x, 1, 0), "(signal) Non-Zero Trigger Value");
+    EXPECT_EQ(host::assist(x, 2, 0), "(signal) Sample and Hold Output");
+    EXPECT_EQ(host::assist(x, 1, 1, "untouched"), "untouched");
+    EXPECT_EQ(host::assist(x, 2, 1, "untouched"), "untouched");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Test fixture for objects run through their real plug-ins in the stand-in host.
+//
+// Every test starts from a reset host with the build's plug-in folder. When it
+// ends, every instance is destroyed and the fixture checks the ledger: no
+// instance may keep a byte, no perform routine may allocate, every free must
+// match its allocation and every perform routine must return the right place.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/host.h"
+
+namespace tk::test {
+
+class PluginTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+    }
+    void TearDown() override {
+        host::dsp_stop();
+        host::destroy_all();
+        EXPECT_EQ(host::leaked_bytes(), 0u) << "an instance did not release what it allocated";
+        EXPECT_EQ(host::perform_allocations(), 0) << "a perform routine allocated";
+        EXPECT_EQ(host::ledger_errors(), 0) << "a block was freed wrongly";
+        EXPECT_EQ(host::bad_perform_returns(), 0) << "a perform routine returned a wrong position";
+        host::reset();
+    }
+
+    // Creates "class args..." and fails the test when no instance is made.
+    t_object* make(const std::string& text) {
+        t_object* x = host::create_text(text);
+        EXPECT_NE(x, nullptr) << "could not create " << text << ": " << console_dump();
+        return x;
+    }
+
+    static std::string console_dump() {
+        std::string s;
+        for (auto& l : host::console()) s += (l.is_error ? "[error] " : "[post] ") + l.text + "\n";
+        return s;
+    }
+
+    // Console lines since the last clear, banner lines excluded.
+    static std::vector<std::string> lines() {
+        std::vector<std::string> out;
+        for (auto& l : host::console())
+            if (l.text.find("tildekit") == std::string::npos) out.push_back(l.text);
+        return out;
+    }
+    static std::vector<host::Line> entries() {
+        std::vector<host::Line> out;
+        for (auto& l : host::console())
+            if (l.text.find("tildekit") == std::string::npos) out.push_back(l);
+        return out;
+    }
+
+    // A click signal of `length` samples: zero but at the given samples.
+    static std::vector<float> clicks(std::size_t length,
+                                     std::initializer_list<std::pair<std::size_t, float>> at) {
+        std::vector<float> v(length, 0.0f);
+        for (auto [i, value] : at)
+            if (i < length) v[i] = value;
+        return v;
+    }
+
+    // Runs enough blocks to cover `samples` samples.
+    static void run_samples(long samples) {
+        long n = host::vector_size();
+        host::run((samples + n - 1) / n);
+    }
+};
+
+// Largest absolute difference of two signals over their common length.
+inline float max_difference(const std::vector<float>& a, const std::vector<float>& b) {
+    float d = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        d = std::max(d, std::fabs(a[i] - b[i]));
+    return d;
+}
+
+}  // namespace tk::test
