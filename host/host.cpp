@@ -634,7 +634,7 @@ t_int* tap_perform(t_int* w) {
     auto* i = info(reinterpret_cast<t_object*>(w[1]));
     float* in = reinterpret_cast<float*>(w[2]);
     long n = static_cast<long>(w[3]);
-    i->data.insert(i->data.end(), in, in + n);
+    if (!i->loop) i->data.insert(i->data.end(), in, in + n);  // a sink keeps nothing
     return w + 4;
 }
 void tap_dsp(t_object* x, t_signal** sp, short*) {
@@ -1232,6 +1232,11 @@ t_object* tap(t_object* from, long outlet) {
         destroy(t);
         return nullptr;
     }
+    return t;
+}
+t_object* sink(t_object* from, long outlet) {
+    t_object* t = tap(from, outlet);
+    if (t) info(t)->loop = true;
     return t;
 }
 const std::vector<float>& tapped(t_object* t) {

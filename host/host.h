@@ -84,6 +84,8 @@ void set_source(t_object* src, std::vector<float> samples);
 // A tap records a signal outlet block after block.
 t_object* tap(t_object* from, long outlet);
 const std::vector<float>& tapped(t_object* tap_object);
+// A sink takes a signal outlet and keeps nothing (for benchmarks).
+t_object* sink(t_object* from, long outlet);
 void clear_taps();
 
 // ---- audio
