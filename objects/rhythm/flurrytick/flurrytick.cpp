@@ -1,0 +1,204 @@
+// flurrytick~: turns each input click into a flam, a burst of clicks whose
+// spacing moves exponentially from a start delay to an end delay while the
+// amplitude decays geometrically. Up to 16 flams sound at once; a second
+// signal inlet vetoes the flam of single clicks, and "bypass" passes the input.
+#include <cmath>
+
+#include "frame/frame.h"
+
+namespace {
+
+constexpr long MAX_ATTACKS = 128;
+constexpr int VOICES = 16;
+constexpr long INPUT_COPY = 8192;  // longer blocks are worked through in pieces of this size
+
+struct Voice {
+    short active;
+    long attacks;                // attacks in this flam, 2 .. MAX_ATTACKS
+    long times[MAX_ATTACKS];     // attack times, samples from the start of its first piece
+    float offsets[MAX_ATTACKS];  // cumulative offsets, seconds
+    long next;                   // index of the next attack
+    float amp;                   // amplitude of the next attack
+    float gain;                  // factor applied after each attack
+    long counter;                // samples since the start of its first piece
+};
+
+struct Flurrytick {
+    tk::t_pxobject header;
+    // parameters, for flams started afterwards
+    float start_delay, end_delay;  // seconds, above 0
+    long attacks;                  // 2 .. MAX_ATTACKS
+    float slope;                   // never 0; below 0 bunches the change at the start
+    float gain;                    // amplitude factor after each attack
+    float sr;                      // sample rate, read at creation
+    short bypass;
+    short veto_connected;
+    Voice voices[VOICES];
+    // input copies: the outlet may share memory with either inlet
+    float trigger[INPUT_COPY];
+    float veto[INPUT_COPY];
+};
+
+tk::t_class* flurrytick_class;
+
+constexpr const char* flurrytick_inlets[] = {"(signal) Trigger Click"};
+constexpr const char* flurrytick_outlets[] = {"(signal) Flam Clicks"};
+constexpr tk::AssistTable flurrytick_assist{flurrytick_inlets, flurrytick_outlets};
+
+Flurrytick* flurrytick_new() {
+    auto* x = static_cast<Flurrytick*>(tk::newobject(flurrytick_class));
+    tk::z_dsp_setup(&x->header, 2);
+    tk::outlet_new(&x->header.z_ob, "signal");
+    x->start_delay = 0.025f;
+    x->end_delay = 0.1f;
+    x->attacks = 8;
+    x->slope = -3.0f;
+    x->gain = 0.8f;
+    x->sr = tk::host_sample_rate();
+    return x;
+}
+
+// (1 - e^(f s)) / (1 - e^s) for 0 < f <= 1: how far step k has moved from the
+// start delay towards the end delay. For a positive slope the quotient is
+// rewritten so that neither exponential overflows.
+double flurrytick_shape(double f, double s) {
+    if (s < 0) return std::expm1(f * s) / std::expm1(s);
+    return std::exp(s * (f - 1.0)) * std::expm1(-f * s) / std::expm1(-s);
+}
+
+// Starts a flam of amplitude c at sample i of the current piece.
+void flurrytick_start(Flurrytick* x, Voice& v, float c, long i) {
+    v.active = 1;
+    v.attacks = x->attacks;
+    v.gain = x->gain;
+    v.amp = c;
+    v.counter = 0;
+    v.next = 0;
+    v.offsets[0] = 0.0f;
+    v.times[0] = i;
+    const double start = x->start_delay, end = x->end_delay, s = x->slope;
+    const double sr = x->sr;
+    const double last = static_cast<double>(v.attacks - 1);
+    for (long k = 1; k < v.attacks; ++k) {
+        double step = start + (end - start) * flurrytick_shape(static_cast<double>(k) / last, s);
+        v.offsets[k] = static_cast<float>(v.offsets[k - 1] + step);
+        double t = static_cast<double>(v.offsets[k]) * sr;
+        if (!(t < 1e15)) t = 1e15;  // absurd delays, and NaN, are held to a finite time
+        v.times[k] = static_cast<long>(t) + i;
+    }
+}
+
+// One piece of at most INPUT_COPY samples.
+void flurrytick_piece(Flurrytick* x, const float* in, const float* veto_in, float* out, long n) {
+    float* trig = x->trigger;
+    float* veto = x->veto;
+    for (long i = 0; i < n; ++i) trig[i] = in[i];
+    for (long i = 0; i < n; ++i) veto[i] = veto_in[i];
+    for (long i = 0; i < n; ++i) out[i] = trig[i];
+
+    const bool vetoing = x->veto_connected != 0;
+    for (long i = 0; i < n; ++i) {
+        float c = trig[i];
+        if (c == 0.0f || (vetoing && veto[i] != 0.0f)) continue;
+        Voice* free_voice = nullptr;
+        for (Voice& v : x->voices) {
+            if (!v.active) {
+                free_voice = &v;
+                break;
+            }
+        }
+        if (!free_voice) {
+            tk::post("too many flams");
+            continue;
+        }
+        flurrytick_start(x, *free_voice, c, i);
+    }
+
+    for (Voice& v : x->voices) {
+        if (!v.active) continue;
+        // sample by sample for this voice: voices only add to the output, so
+        // taking them one after another gives the same sums in voice order
+        long counter = v.counter;
+        for (long i = 0; i < n; ++i) {
+            if (counter >= v.times[v.next]) {
+                out[i] += v.amp;
+                v.amp *= v.gain;
+                ++v.next;
+                if (v.amp <= 0.001f || v.next >= v.attacks) {
+                    v.active = 0;
+                    break;
+                }
+            }
+            ++counter;
+        }
+        v.counter = counter;
+    }
+}
+
+tk::t_int* flurrytick_perform(tk::t_int* w) {
+    auto* x = tk::record_arg<Flurrytick>(w, 1);
+    const float* in = tk::vector_arg(w, 2);
+    const float* veto = tk::vector_arg(w, 3);
+    float* out = tk::vector_arg(w, 4);
+    long n = tk::count_arg(w, 5);
+    if (x->bypass) {
+        if (out != in)
+            for (long i = 0; i < n; ++i) out[i] = in[i];
+        return w + 6;
+    }
+    for (long start = 0; start < n; start += INPUT_COPY) {
+        long m = n - start < INPUT_COPY ? n - start : INPUT_COPY;
+        flurrytick_piece(x, in + start, veto + start, out + start, m);
+    }
+    return w + 6;
+}
+
+void flurrytick_dsp(Flurrytick* x, tk::t_signal** sp, short* count) {
+    x->veto_connected = count[1] != 0 ? 1 : 0;
+    tk::add_perform(flurrytick_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+}
+
+void flurrytick_setflam(Flurrytick* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
+    tk::Args args{argc, argv};
+    bool ok = argc == 5;
+    for (long i = 0; ok && i < 5; ++i) ok = args.is_number(i);
+    if (!ok) {
+        tk::error("%s: setflam format: startdelay enddelay attacks slope gainatten", "flurrytick~");
+        return;
+    }
+    float start = static_cast<float>(args.number(0) * 0.001);
+    float end = static_cast<float>(args.number(1) * 0.001);
+    double attacks = std::trunc(args.number(2));
+    float slope = static_cast<float>(args.number(3));
+    float gain = static_cast<float>(args.number(4));
+    if (slope == 0.0f) slope = 0.0001f;
+    if (!(start > 0.0f)) start = 0.00001f;
+    if (!(end > 0.0f)) end = 0.00001f;
+    if (!(attacks >= 2)) attacks = 2;  // NaN too
+    if (attacks > MAX_ATTACKS) {
+        tk::post("%s: exceeded maximum of %d attacks", "flurrytick~",
+                 static_cast<int>(MAX_ATTACKS));
+        attacks = MAX_ATTACKS;
+    }
+    x->start_delay = start;
+    x->end_delay = end;
+    x->attacks = static_cast<long>(attacks);
+    x->slope = slope;
+    x->gain = gain;
+}
+
+void flurrytick_bypass(Flurrytick* x, double f) {
+    x->bypass = tk::flag(f);
+}
+
+}  // namespace
+
+TK_MAIN {
+    tk::class_new<flurrytick_new, tk::dsp_free_only<Flurrytick>>(&flurrytick_class, "flurrytick~");
+    tk::dsp<flurrytick_dsp>();
+    tk::assist<flurrytick_assist>();
+    tk::message<flurrytick_setflam>("setflam");
+    tk::message<flurrytick_bypass, tk::A_DEFFLOAT>("bypass");
+    tk::banner("flurrytick~");
+    return 0;
+}
