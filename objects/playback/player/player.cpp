@@ -1,0 +1,422 @@
+// player~: polyphonic playback of a named buffer~, started by clicks.
+//
+// Every non-zero sample of the click signal starts a note at that sample with
+// the click's value as amplitude. The increment (frames per output sample)
+// comes from the second inlet: a signal, or a float constant. A positive
+// increment plays forward from the first frame, zero or negative backward from
+// the last. A note ends when it runs off either end of the buffer; when every
+// voice sounds, a new note steals the one furthest into its sound.
+//
+// Four playing routines, chosen at "dsp" by channel count and interpolation,
+// plus a zeros routine when the buffer could not be bound. The routines differ
+// in where each step takes its increment and its reading direction from; the
+// table in increments() below is the one place that says which.
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "buffers/buffers.h"
+
+namespace {
+
+constexpr long MAX_VOICES = 128;
+constexpr long DEFAULT_VOICES = 8;
+
+struct Voice {
+    float position;         // frames, fractional; inside [0, frames) while sounding
+    float amplitude;        // the click's value
+    short free;             // 1 free, 0 sounding
+    float voice_increment;  // increment at the click (interpolating routines)
+};
+
+struct Player {
+    tk::t_pxobject header;
+    // the buffer
+    tk::t_symbol* buffer_name;  // bound name; "setbuf" replaces it only on success
+    tk::t_buffer* buffer;       // last buffer bound; compared, never read through, in perform
+    short buffer_invalid;       // 1 after a failed binding
+    const float* samples;       // copies from the last binding
+    long frame_count;
+    // parameters
+    float sample_rate;
+    long channels;     // 1 or 2: buffer channels and signal outlets
+    long voice_count;  // 1 to 128
+    float increment;   // constant increment from a float at inlet 1
+    short increment_connected;
+    short interpolation;  // selects the interpolating routines at "dsp"
+    short mute;
+    short static_increment;  // each note keeps the increment of its click
+    // voices
+    Voice* voices;  // voice_count records
+};
+
+tk::t_class* player_class;
+
+constexpr const char* player_inlets[] = {"(signal) Click Trigger", "(signal) Increment"};
+constexpr const char* player_outlets[] = {"(signal) Channel 1 Output", "(signal) Channel 2 Output"};
+constexpr tk::AssistTable player_assist_table{player_inlets, player_outlets};
+
+// ---------------------------------------------------------------------------
+// Binding.
+
+void player_report(tk::buffers::Failure f, const tk::t_buffer* b, const Player* x,
+                   const tk::t_symbol* name) {
+    using tk::buffers::Failure;
+    const char* s = name ? name->s_name : "";
+    switch (f) {
+        case Failure::no_such:
+            tk::post("player~: no such buffer~ %s", s);
+            break;
+        case Failure::channels:
+            tk::post("%s wanted %d chans but got %d chans in buffer %s", "player~",
+                     static_cast<int>(x->channels), static_cast<int>(b->b_nchans), s);
+            break;
+        case Failure::invalid:
+            tk::post("%s: no such buffer: %s", "player~", s);
+            break;
+        case Failure::empty:
+            tk::post("%s: empty buffer: %s", "player~", s);
+            break;
+        case Failure::none:
+            break;
+    }
+}
+
+// Binds `name` with the player's checks. `loud` posts the failure; the rebind
+// that the interpolating routines run each block stays quiet (the audio thread
+// must not post, and a failure would repeat every block).
+bool player_bind(Player* x, tk::t_symbol* name, bool loud) {
+    x->buffer_invalid = 0;
+    const tk::buffers::Rule rule{tk::buffers::Channels::exactly, x->channels, true, true};
+    tk::t_buffer* b = tk::buffers::bind(name, rule, [&](tk::buffers::Failure f, tk::t_buffer* b) {
+        if (loud) player_report(f, b, x, name);
+    });
+    if (!b) {
+        x->buffer_invalid = 1;
+        return false;
+    }
+    x->buffer = b;
+    x->samples = b->b_samples;
+    x->frame_count = b->b_frames;
+    return true;
+}
+
+void player_free_voices(Player* x) {
+    for (Voice& v : std::span(x->voices, static_cast<std::size_t>(x->voice_count)))
+        v = Voice{0.0f, 0.0f, 1, v.voice_increment};
+}
+
+// ---------------------------------------------------------------------------
+// Constructor and destructor.
+
+Player* player_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
+    const tk::Args args{argc, argv};
+    if (!args.is_symbol(0) || !args.symbol(0)->s_name[0]) {
+        tk::error("%s: must specify buffer name", "player~");
+        return nullptr;
+    }
+    auto* x = static_cast<Player*>(tk::newobject(player_class));
+    tk::z_dsp_setup(&x->header, 2);
+    x->header.z_misc |= tk::Z_NO_INPLACE;  // voices add into the outlets before the clicks are read
+    x->buffer_name = args.symbol(0);
+
+    x->channels = args.integer(1);
+    if (x->channels < 1 || x->channels > 2) {
+        tk::post("player~: auto setting channels to 1");
+        x->channels = 1;
+    }
+    const double voices = args.number(2);
+    x->voice_count =
+        (voices >= 1 && voices < MAX_VOICES + 1) ? static_cast<long>(voices) : DEFAULT_VOICES;
+    for (long c = x->channels; c >= 1; --c) tk::outlet_new(&x->header.z_ob, "signal");
+
+    x->sample_rate = tk::host_sample_rate();
+    x->increment = 1.0f;
+    x->interpolation = 1;
+    x->voices = tk::new_array<Voice>(static_cast<std::size_t>(x->voice_count));
+    if (!x->voices) {
+        tk::error("player~: out of memory for %ld voices", x->voice_count);
+        x->voice_count = 0;  // plays nothing, but works
+    }
+    player_free_voices(x);
+    return x;
+}
+
+void player_free(Player* x) {
+    tk::z_dsp_free(&x->header);
+    tk::free_array(x->voices, static_cast<std::size_t>(x->voice_count));
+}
+
+// ---------------------------------------------------------------------------
+// Perform.
+
+enum class Routine { mono_truncating, stereo_truncating, mono_interpolating, stereo_interpolating };
+
+constexpr int channels_of(Routine r) {
+    return (r == Routine::mono_truncating || r == Routine::mono_interpolating) ? 1 : 2;
+}
+constexpr bool interpolates(Routine r) {
+    return r == Routine::mono_interpolating || r == Routine::stereo_interpolating;
+}
+
+// The frames a block reads.
+template <int C>
+struct Sound {
+    const float* samples;
+    long frames;
+
+    bool inside(float position) const {
+        // double: exact for any frame count; false for NaN
+        return position >= 0.0f && static_cast<double>(position) < static_cast<double>(frames);
+    }
+    float at(long f, int c) const { return samples[f * C + c]; }
+    // The frame under `position` (0 <= position < frames).
+    float truncated(float position, int c) const { return at(static_cast<long>(position), c); }
+    // Linear interpolation toward the next frame (forward) or from the previous
+    // one (backward); the end frame alone where there is no neighbour.
+    float interpolated(float position, bool forward, int c) const {
+        const long f = static_cast<long>(position);
+        const float r = position - static_cast<float>(f);
+        if (forward) {
+            if (f + 1 >= frames) return at(f, c);
+            return at(f, c) + r * (at(f + 1, c) - at(f, c));
+        }
+        if (f == 0) return at(f, c);
+        return at(f - 1, c) + r * (at(f, c) - at(f - 1, c));
+    }
+};
+
+template <int C>
+struct Block {
+    Sound<C> sound;
+    std::array<float*, C> outs;
+    long n;
+};
+
+// Adds voice v to the block from sample `from` on. step(k) is the increment of
+// step k, forward(k) the direction of its read (interpolating routines only).
+// The voice is freed as soon as its position leaves the buffer; the check on
+// entry also covers a buffer that shrank since the voice's last block.
+template <Routine R, class Step, class Forward>
+void advance(Voice& v, const Block<channels_of(R)>& b, long from, bool free_at_zero, Step step,
+             Forward forward) {
+    constexpr int C = channels_of(R);
+    float position = v.position;
+    const float amplitude = v.amplitude;
+    if (!b.sound.inside(position)) {
+        v.free = 1;
+        return;
+    }
+    for (long k = from; k < b.n; ++k) {
+        for (int c = 0; c < C; ++c) {
+            float value;
+            if constexpr (interpolates(R))
+                value = b.sound.interpolated(position, forward(k), c);
+            else
+                value = b.sound.truncated(position, c);
+            b.outs[c][k] += amplitude * value;
+        }
+        position += step(k);
+        if (!b.sound.inside(position) || free_at_zero) {
+            v.free = 1;
+            break;
+        }
+    }
+    v.position = position;
+}
+
+// The first free voice, else the one furthest into its sound (the first of
+// equals; voice 0 when none is past 0). -1 without voices.
+long pick_voice(std::span<const Voice> voices) {
+    if (voices.empty()) return -1;
+    for (std::size_t i = 0; i < voices.size(); ++i)
+        if (voices[i].free) return static_cast<long>(i);
+    long best = 0;
+    float furthest = 0.0f;
+    for (std::size_t i = 0; i < voices.size(); ++i)
+        if (voices[i].position > furthest) {
+            furthest = voices[i].position;
+            best = static_cast<long>(i);
+        }
+    return best;
+}
+
+// Which frames this block may read, or none. The truncating routines do not
+// rebind, so they check that the name still leads to the buffer they bound and
+// read its current sample pointer: the one stored at binding may have been
+// freed by a reload. The mono truncating routine keeps the frame count of its
+// last binding, cut to the buffer's current count.
+template <Routine R>
+bool block_sound(const Player* x, Sound<channels_of(R)>& sound, bool& valid) {
+    const tk::t_buffer* b = tk::buffers::find(x->buffer_name);
+    if (!b || b != x->buffer || b->b_nchans != channels_of(R) || !b->b_samples) return false;
+    long frames = b->b_frames;
+    if constexpr (R == Routine::mono_truncating) frames = std::min(x->frame_count, frames);
+    if (frames < 1) return false;
+    sound = {b->b_samples, frames};
+    valid = b->b_valid != 0;
+    return true;
+}
+
+template <Routine R>
+tk::t_int* player_perform(tk::t_int* w) {
+    constexpr int C = channels_of(R);
+    constexpr bool mono = C == 1;
+    auto* x = tk::record_arg<Player>(w, 1);
+    const float* click = tk::vector_arg(w, 2);
+    const float* signal = tk::vector_arg(w, 3);
+    Block<C> b{};
+    for (int c = 0; c < C; ++c) b.outs[c] = tk::vector_arg(w, 4 + c);
+    b.n = tk::count_arg(w, 4 + C);
+    tk::t_int* const next = w + 5 + C;
+
+    if constexpr (interpolates(R)) player_bind(x, x->buffer_name, false);
+    bool valid = true;
+    if (x->mute || x->buffer_invalid || !block_sound<R>(x, b.sound, valid)) {
+        tk::write_zeros(b.outs, b.n);
+        return next;
+    }
+    const std::span voices(x->voices, static_cast<std::size_t>(x->voice_count));
+    if (!valid) {
+        player_free_voices(x);
+        tk::write_zeros(b.outs, b.n);
+        return next;
+    }
+    tk::write_zeros(b.outs, b.n);
+
+    const bool connected = x->increment_connected;
+    const bool fixed = x->static_increment && interpolates(R);
+    const float constant = interpolates(R) ? 1.0f : x->increment;
+    const float first = connected ? signal[0] : constant;  // the block's first increment
+    auto at = [&](long k) { return connected ? signal[k] : constant; };
+    // Mono reads forward at an increment of exactly 0, stereo backward.
+    auto ahead = [](float inc) { return mono ? inc >= 0.0f : inc > 0.0f; };
+
+    // Voices sounding at the start of the block.
+    for (Voice& v : voices) {
+        if (v.free) continue;
+        const float own = v.voice_increment;
+        const bool free_at_zero = mono && fixed && own == 0.0f;
+        advance<R>(
+            v, b, 0, free_at_zero, [&](long k) { return fixed ? own : at(k); },
+            [&](long) { return ahead(fixed ? own : first); });
+    }
+
+    // New notes, one per non-zero click sample.
+    for (long j = 0; j < b.n; ++j) {
+        const float amplitude = click[j];
+        if (amplitude == 0.0f) continue;
+        const long i = pick_voice(voices);
+        if (i < 0) break;
+        Voice& v = voices[static_cast<std::size_t>(i)];
+        const float inc = at(j);  // the increment at the click
+        v.amplitude = amplitude;
+        v.free = 0;
+        v.position = inc > 0.0f ? 0.0f : static_cast<float>(b.sound.frames - 1);
+        if constexpr (interpolates(R)) {
+            v.voice_increment = inc;
+            const float own = fixed ? inc : first;  // steps of the rest of the block
+            const bool free_at_zero = mono && fixed && inc == 0.0f;
+            if constexpr (mono)
+                advance<R>(
+                    v, b, j, free_at_zero, [&](long) { return own; },
+                    [&](long k) { return ahead(fixed ? inc : at(k)); });
+            else
+                advance<R>(
+                    v, b, j, false, [&](long) { return own; },
+                    [&](long k) { return ahead(k == j ? inc : own); });
+        } else if constexpr (mono) {
+            advance<R>(v, b, j, false, at, [](long) { return true; });
+        } else {
+            advance<R>(
+                v, b, j, false, [&](long) { return inc; }, [](long) { return true; });
+        }
+    }
+    return next;
+}
+
+// ---------------------------------------------------------------------------
+// "dsp" and messages.
+
+void player_dsp(Player* x, tk::t_signal** sp, short* count) {
+    const bool bound = player_bind(x, x->buffer_name, true);
+    x->sample_rate = tk::dsp_sample_rate(sp[0]);
+    if (bound) x->increment_connected = count[1] != 0;
+    player_free_voices(x);
+
+    float* click = sp[0]->s_vec;
+    float* inc = sp[1]->s_vec;
+    const long n = sp[0]->s_n;
+    if (x->channels == 1) {
+        if (!bound)
+            tk::add_zeros_perform(x, n, sp[2]->s_vec);
+        else if (x->interpolation)
+            tk::add_perform(player_perform<Routine::mono_interpolating>, x, click, inc,
+                            sp[2]->s_vec, n);
+        else
+            tk::add_perform(player_perform<Routine::mono_truncating>, x, click, inc, sp[2]->s_vec,
+                            n);
+    } else {
+        if (!bound)
+            tk::add_zeros_perform(x, n, sp[2]->s_vec, sp[3]->s_vec);
+        else if (x->interpolation)
+            tk::add_perform(player_perform<Routine::stereo_interpolating>, x, click, inc,
+                            sp[2]->s_vec, sp[3]->s_vec, n);
+        else
+            tk::add_perform(player_perform<Routine::stereo_truncating>, x, click, inc, sp[2]->s_vec,
+                            sp[3]->s_vec, n);
+    }
+}
+
+void player_setbuf(Player* x, tk::t_symbol* name) {
+    if (player_bind(x, name, true)) x->buffer_name = name;
+}
+
+void player_stop(Player* x) {
+    player_free_voices(x);
+}
+
+void player_mute(Player* x, double f) {
+    x->mute = tk::flag(f);
+}
+
+void player_interpolation(Player* x, double f) {
+    x->interpolation = tk::flag(f);
+    if (tk::audio_running())
+        tk::post("You must turn the DACs off and on before this change goes into effect");
+}
+
+void player_static_increment(Player* x, double f) {
+    x->static_increment = tk::flag(f);
+}
+
+// A float at inlet 1 sets the constant increment; at inlet 0 it means nothing.
+void player_float(Player* x, double f) {
+    if (x->header.z_in != 1) return;
+    if (f == 0.0) {
+        tk::error("zero increment rejected");
+        return;
+    }
+    x->increment = static_cast<float>(f);
+}
+
+void player_assist(Player* x, long kind, long index, char* dst) {
+    tk::assist_reply(player_assist_table, kind, index, dst, -1, x->channels);
+}
+
+}  // namespace
+
+TK_MAIN {
+    tk::class_new<player_new, player_free>(&player_class, "player~");
+    tk::dsp<player_dsp>();
+    tk::assist_with<player_assist>();
+    tk::buffers::dblclick<&Player::buffer_name>();
+    tk::message<player_setbuf>("setbuf");
+    tk::message<player_stop>("stop");
+    tk::message<player_mute>("mute");
+    tk::message<player_interpolation>("interpolation");
+    tk::message<player_static_increment>("static_increment");
+    tk::on_float<player_float>();
+    tk::banner("player~");
+    return 0;
+}
