@@ -1,0 +1,253 @@
+// chainstep~: a first-order chain of numbered events at a steady pace. Every
+// event length the next event is drawn from the current event's row of the
+// transition table; outlet 0 holds the current event's value and outlet 1
+// ramps from 0 towards 1 over each event. Under manual override an event comes
+// only on bang. Draws from the C library's rand(), which it does not seed.
+#include <cmath>
+#include <cstdlib>
+
+#include "frame/frame.h"
+
+namespace {
+
+constexpr long MAX_EVENTS = 256;
+constexpr long DEFAULT_EVENTS = 16;
+constexpr long START_EVENTS = 4;
+constexpr float START_VALUES[START_EVENTS] = {300, 400, 500, 600};
+constexpr float START_ODDS[START_EVENTS][START_EVENTS] = {
+    {0.0f, 0.5f, 0.5f, 0.0f},
+    {0.25f, 0.5f, 0.0f, 0.25f},
+    {1.0f, 0.0f, 0.0f, 0.0f},
+    {0.33f, 0.33f, 0.34f, 0.0f},
+};
+constexpr long LONGEST_EVENT = 2147483647;  // samples
+
+struct Chainstep {
+    tk::t_pxobject header;
+    // parameters
+    long max_events;    // M, 2 to 256
+    long events;        // L, 1 to M
+    float* values;      // M values
+    float* odds;        // M rows of M: row e holds the odds of what follows event e
+    float tempo;        // beats per minute
+    long subdiv;        // events per beat
+    float sr;           // above 0
+    long event_length;  // samples, at least 1
+    double ramp_step;   // 1 / event_length
+    short manual;       // events only on bang
+    short bang_pending;
+    // perform state
+    long current;  // current event, below M
+    float value;   // its value
+    long counter;  // samples into the current event
+};
+
+tk::t_class* chainstep_class;
+
+// A number truncated toward zero, saturated to the range of an int.
+int whole(double f) {
+    if (!(f > -2147483648.0)) return f != f ? 0 : -2147483647 - 1;
+    if (!(f < 2147483647.0)) return 2147483647;
+    return static_cast<int>(f);
+}
+
+// (60 / tempo) * sr / subdiv, truncated. A tempo or subdivision of 0 (or one
+// that makes the length negative) gives an event at every sample.
+void chainstep_set_length(Chainstep* x) {
+    double length = (60.0 / static_cast<double>(x->tempo)) * static_cast<double>(x->sr) /
+                    static_cast<double>(x->subdiv);
+    if (!(length >= 1.0) || !std::isfinite(length))
+        x->event_length = 1;
+    else if (length >= static_cast<double>(LONGEST_EVENT))
+        x->event_length = LONGEST_EVENT;
+    else
+        x->event_length = static_cast<long>(length);
+    x->ramp_step = 1.0 / static_cast<double>(x->event_length);
+}
+
+// Draws the event that follows the current one from its row of the table.
+void chainstep_next(Chainstep* x) {
+    float r = static_cast<float>(std::rand() % 32768) * (1.0f / 32768.0f);
+    const float* row = x->odds + x->current * x->max_events;
+    long next = 0;  // when the row sums to less than r
+    for (long j = 0; j < x->events; ++j) {
+        if (r < row[j]) {
+            next = j;
+            break;
+        }
+        r -= row[j];
+    }
+    x->current = next;
+    x->value = x->values[next];
+}
+
+void chainstep_free(Chainstep* x);
+
+Chainstep* chainstep_new(double maximum) {
+    auto* x = static_cast<Chainstep*>(tk::newobject(chainstep_class));
+    tk::z_dsp_setup(&x->header, 1);
+    tk::outlet_new(&x->header.z_ob, "signal");  // sync, right
+    tk::outlet_new(&x->header.z_ob, "signal");  // output, left
+    long m = whole(maximum);
+    if (m < 2 || m > MAX_EVENTS) {
+        tk::error("maximum event length limited to 256, set to 16 here");
+        m = DEFAULT_EVENTS;
+    }
+    x->max_events = m;
+    x->values = tk::new_array<float>(static_cast<std::size_t>(m));
+    x->odds = tk::new_array<float>(static_cast<std::size_t>(m * m));
+    if (!x->values || !x->odds) {
+        tk::error("chainstep~: out of memory");
+        chainstep_free(x);
+        return nullptr;
+    }
+    // the starting chain of four events, as far as the maximum allows
+    x->events = m < START_EVENTS ? m : START_EVENTS;
+    for (long e = 0; e < x->events; ++e) {
+        x->values[e] = START_VALUES[e];
+        for (long j = 0; j < x->events; ++j) x->odds[e * m + j] = START_ODDS[e][j];
+    }
+    x->current = 0;
+    x->value = x->values[0];
+    x->tempo = 60.0f;
+    x->subdiv = 1;
+    x->sr = tk::sys_getsr();
+    if (x->sr <= 0) {
+        tk::error("zero sampling rate - set to 44100");
+        x->sr = tk::DEFAULT_SAMPLE_RATE;
+    }
+    chainstep_set_length(x);
+    return x;
+}
+
+void chainstep_free(Chainstep* x) {
+    tk::z_dsp_free(&x->header);
+    auto m = static_cast<std::size_t>(x->max_events);
+    tk::free_array(x->values, m);
+    tk::free_array(x->odds, m * m);
+}
+
+tk::t_int* chainstep_perform(tk::t_int* w) {
+    auto* x = tk::record_arg<Chainstep>(w, 1);
+    float* out = tk::vector_arg(w, 3);
+    float* sync = tk::vector_arg(w, 4);
+    const long n = tk::count_arg(w, 5);
+    if (x->manual) {
+        // bangs since the last block give one event, on its first sample
+        for (long i = 0; i < n; ++i) {
+            if (x->bang_pending) {
+                chainstep_next(x);
+                x->bang_pending = 0;
+            }
+            out[i] = x->value;
+        }
+        tk::write_zeros(sync, n);  // no ramp without a pace
+        return w + 6;
+    }
+    long counter = x->counter;
+    const long length = x->event_length;
+    const double step = x->ramp_step;
+    for (long i = 0; i < n; ++i) {
+        if (++counter >= length) {
+            chainstep_next(x);
+            counter = 0;
+        }
+        out[i] = x->value;
+        sync[i] = static_cast<float>(static_cast<double>(counter) * step);
+    }
+    x->counter = counter;
+    return w + 6;
+}
+
+void chainstep_dsp(Chainstep* x, tk::t_signal** sp, short*) {
+    float sr = tk::dsp_sample_rate(sp[0]);
+    if (sr != x->sr) {
+        x->sr = sr;
+        chainstep_set_length(x);
+        x->counter = 0;
+    }
+    tk::add_perform(chainstep_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+}
+
+// ---- messages
+
+void chainstep_values(Chainstep* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
+    if (argc != x->events) {
+        tk::error("there must be %d values in this list", static_cast<int>(x->events));
+        return;
+    }
+    for (long e = 0; e < argc; ++e)
+        x->values[e] = static_cast<float>(tk::atom_getfloatarg(e, argc, argv));
+}
+
+void chainstep_event_odds(Chainstep* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
+    if (argc != x->events + 1) {
+        tk::error("there must be %d values in this list", static_cast<int>(x->events + 1));
+        return;
+    }
+    long e = whole(tk::atom_getfloatarg(0, argc, argv));
+    if (e < 0 || e >= x->events) {
+        tk::error("attempt to set event outside range of 0 to %d", static_cast<int>(x->events - 1));
+        return;
+    }
+    float* row = x->odds + e * x->max_events;
+    float sum = 0.0f;
+    for (long j = 0; j < x->events; ++j) {
+        row[j] = static_cast<float>(tk::atom_getfloatarg(j + 1, argc, argv));
+        sum += row[j];
+    }
+    if (sum == 0.0f) {
+        tk::error("zero sum for odds - this is a very bad thing");
+        return;
+    }
+    if (sum != 1.0f)
+        for (long j = 0; j < x->events; ++j) row[j] /= sum;
+}
+
+void chainstep_set_events(Chainstep* x, double f) {
+    long n = whole(f);
+    if (n < 1 || n > x->max_events) {
+        tk::error("%d is an illegal length", static_cast<int>(n));
+        return;
+    }
+    x->events = n;
+}
+
+void chainstep_tempo(Chainstep* x, double t) {
+    x->tempo = static_cast<float>(t);
+    chainstep_set_length(x);
+}
+
+void chainstep_subdiv(Chainstep* x, double d) {
+    x->subdiv = whole(d);
+    chainstep_set_length(x);
+}
+
+void chainstep_manual(Chainstep* x, double f) {
+    x->manual = static_cast<short>(whole(f));
+}
+
+void chainstep_bang(Chainstep* x) {
+    x->bang_pending = 1;
+}
+
+constexpr const char* chainstep_inlets[] = {"(bang/messages)"};
+constexpr const char* chainstep_outlets[] = {"(signal) Output", "(signal) Sync"};
+constexpr tk::AssistTable chainstep_assist{chainstep_inlets, chainstep_outlets};
+
+}  // namespace
+
+TK_MAIN {
+    tk::class_new<chainstep_new, chainstep_free>(&chainstep_class, "chainstep~");
+    tk::dsp<chainstep_dsp>();
+    tk::assist<chainstep_assist>();
+    tk::message<chainstep_values>("values");
+    tk::message<chainstep_event_odds>("event_odds");
+    tk::message<chainstep_set_events>("set_length");
+    tk::message<chainstep_tempo>("tempo");
+    tk::message<chainstep_subdiv>("subdiv");
+    tk::message<chainstep_manual>("manual_override");
+    tk::on_bang<chainstep_bang>();
+    tk::banner("chainstep~");
+    return 0;
+}

@@ -1,0 +1,269 @@
+// mask~: passes clicks through a stored list of values, its mask. Each click
+// (a non-zero sample) is replaced by the value at the mask position, which then
+// advances; a value of 0 swallows the click. Masks live at numbered locations,
+// are recalled by number, played once or looped, and chained into sequences.
+// In index mode the click's value picks the position.
+#include <cmath>
+
+#include "frame/frame.h"
+
+namespace {
+
+constexpr long LOCATIONS = 1024;  // mask locations 0 to 1023
+constexpr long MASK_ROOM = 256;   // values a mask holds
+constexpr long SEQUENCE_ROOM = 1024;
+constexpr long COPY_ROOM = 8192;  // samples of the input copied at a time
+
+struct Mask {
+    float values[MASK_ROOM];
+    long length;  // 1 to MASK_ROOM
+};
+
+struct MaskObject {
+    tk::t_pxobject header;
+    // stored masks
+    Mask* masks[LOCATIONS];  // null where nothing is stored
+    long stored[LOCATIONS];  // locations holding a mask, in the order first stored
+    long stored_count;
+    // sequence
+    long sequence[SEQUENCE_ROOM];
+    long sequence_length;  // 0: no sequencing
+    long sequence_read;    // entry recalled at the next completion
+    // flags
+    short mute;
+    short gate;       // 0: silent while positions advance
+    short phaselock;  // "recall" keeps the position
+    short indexmode;  // the click's value picks the position
+    short noloop;     // play the mask once, then mute
+    // perform state
+    long current;           // location of the current mask, -1 for none
+    long position;          // next mask index to use
+    float copy[COPY_ROOM];  // input and output may share memory
+};
+
+tk::t_class* mask_class;
+
+// A number truncated toward zero, saturated to the range of an int.
+int whole(double f) {
+    if (!(f > -2147483648.0)) return f != f ? 0 : -2147483647 - 1;
+    if (!(f < 2147483647.0)) return 2147483647;
+    return static_cast<int>(f);
+}
+
+bool mask_location_ok(long location) {
+    return location >= 0 && location < LOCATIONS;
+}
+
+// Stores `count` values as the mask at `location` (checked by the caller).
+void mask_store(MaskObject* x, long location, const tk::t_atom* values, long count) {
+    Mask*& m = x->masks[location];
+    if (!m) {
+        m = tk::new_array<Mask>(1);
+        if (!m) {
+            tk::error("mask~: out of memory");
+            return;
+        }
+        x->stored[x->stored_count++] = location;
+    }
+    for (long i = 0; i < count; ++i)
+        m->values[i] = static_cast<float>(tk::atom_getfloatarg(i, count, values));
+    m->length = count;
+}
+
+// Makes the mask at `location` current; also called by the perform routine.
+void mask_recall_location(MaskObject* x, long location) {
+    if (!mask_location_ok(location) || !x->masks[location]) {
+        tk::error("no pattern stored at location %d", static_cast<int>(location));
+        return;
+    }
+    x->current = location;
+    if (!x->phaselock) x->position = 0;
+}
+
+MaskObject* mask_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
+    auto* x = static_cast<MaskObject*>(tk::newobject(mask_class));
+    tk::z_dsp_setup(&x->header, 1);
+    tk::outlet_new(&x->header.z_ob, "signal");
+    x->gate = 1;
+    x->current = -1;
+    if (argc > 0) {
+        long count = argc;
+        if (count > MASK_ROOM) {
+            tk::error("mask is limited to length %d", static_cast<int>(MASK_ROOM));
+            count = MASK_ROOM;  // keep the first values
+        }
+        mask_store(x, 0, argv, count);
+        if (x->masks[0]) x->current = 0;
+    }
+    return x;
+}
+
+void mask_free(MaskObject* x) {
+    tk::z_dsp_free(&x->header);
+    for (Mask*& m : x->masks) tk::free_array(m, 1);
+}
+
+tk::t_int* mask_perform(tk::t_int* w) {
+    auto* x = tk::record_arg<MaskObject>(w, 1);
+    const float* in = tk::vector_arg(w, 2);
+    float* out = tk::vector_arg(w, 3);
+    const long n = tk::count_arg(w, 4);
+    if (x->mute || x->current < 0) {
+        tk::write_zeros(out, n);
+        return w + 5;
+    }
+    long position = x->position;
+    // the block goes through the copy in pieces of at most COPY_ROOM samples;
+    // each output sample depends only on the input sample at the same index
+    for (long start = 0; start < n; start += COPY_ROOM) {
+        const long piece = n - start < COPY_ROOM ? n - start : COPY_ROOM;
+        for (long i = 0; i < piece; ++i) x->copy[i] = in[start + i];
+        float* o = out + start;
+        tk::write_zeros(o, piece);
+        for (long i = 0; i < piece; ++i) {
+            const float v = x->copy[i];
+            if (v == 0.0f) continue;
+            const Mask* m = x->masks[x->current];
+            const long length = m->length;
+            if (x->indexmode) {
+                // a click of value 1 picks the first value; outside positions wrap
+                double r = std::fmod(std::trunc(static_cast<double>(v) - 1.0),
+                                     static_cast<double>(length));
+                if (r < 0) r += static_cast<double>(length);
+                position = (r >= 0 && r < static_cast<double>(length)) ? static_cast<long>(r) : 0;
+            } else if (position >= length) {
+                position = 0;  // left by a phase-locked recall of a shorter mask
+            }
+            if (x->gate) o[i] = m->values[position];
+            if (++position < length) continue;
+            position = 0;
+            if (x->noloop) {
+                // played once: silent for the rest of the block and after
+                x->mute = 1;
+                tk::write_zeros(o + i + 1, n - start - i - 1);
+                x->position = position;
+                return w + 5;
+            }
+            if (x->sequence_length > 0) {
+                x->position = position;
+                mask_recall_location(x, x->sequence[x->sequence_read]);
+                position = x->position;
+                if (++x->sequence_read >= x->sequence_length) x->sequence_read = 0;
+            }
+        }
+    }
+    x->position = position;
+    return w + 5;
+}
+
+void mask_dsp(MaskObject* x, tk::t_signal** sp, short*) {
+    tk::add_perform(mask_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[0]->s_n);
+}
+
+// ---- messages
+
+void mask_addmask(MaskObject* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
+    if (argc < 2) {
+        tk::error("must specify location and mask");
+        return;
+    }
+    if (argc - 1 > MASK_ROOM) {
+        tk::error("mask is limited to length %d", static_cast<int>(MASK_ROOM));
+        return;
+    }
+    long location = tk::atom_getintarg(0, argc, argv);
+    if (!mask_location_ok(location)) {
+        tk::error("illegal location");
+        return;
+    }
+    mask_store(x, location, argv + 1, argc - 1);
+}
+
+void mask_recall(MaskObject* x, double location) {
+    mask_recall_location(x, whole(location));
+}
+
+void mask_sequence(MaskObject* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
+    if (argc > SEQUENCE_ROOM) {
+        tk::error("%d exceeds possible length for a sequence", static_cast<int>(argc));
+        return;
+    }
+    if (argc < 1) {
+        tk::error("you must sequence at least 1 mask");
+        return;
+    }
+    for (long i = 0; i < argc; ++i) x->sequence[i] = whole(tk::atom_getfloatarg(i, argc, argv));
+    if (x->sequence[0] < 0) {
+        tk::post("sequencing turned off");
+        x->sequence_length = 0;
+        return;
+    }
+    x->sequence_length = argc;
+    mask_recall_location(x, x->sequence[0]);
+    // the next completion recalls the second entry (the first again for one entry)
+    x->sequence_read = argc > 1 ? 1 : 0;
+}
+
+void mask_playonce(MaskObject* x, double location) {
+    x->mute = 0;
+    x->noloop = 1;
+    mask_recall_location(x, whole(location));
+}
+
+void mask_noloop(MaskObject* x, double f) {
+    x->noloop = static_cast<short>(whole(f));
+}
+
+void mask_gozero(MaskObject* x) {
+    x->position = 0;
+}
+
+void mask_showmask(MaskObject* x, double f) {
+    long location = whole(f);
+    if (!mask_location_ok(location) || !x->masks[location]) {
+        tk::error("no pattern stored at location %d", static_cast<int>(location));
+        return;
+    }
+    const Mask* m = x->masks[location];
+    tk::post("pattern length is %d", static_cast<int>(m->length));
+    for (long i = 0; i < m->length; ++i)
+        tk::post("%d: %f", static_cast<int>(i), static_cast<double>(m->values[i]));
+}
+
+void mask_gate(MaskObject* x, double f) {
+    x->gate = static_cast<short>(whole(f));
+}
+void mask_phaselock(MaskObject* x, double f) {
+    x->phaselock = static_cast<short>(whole(f));
+}
+void mask_indexmode(MaskObject* x, double f) {
+    x->indexmode = static_cast<short>(whole(f));
+}
+void mask_mute(MaskObject* x, double f) {
+    x->mute = static_cast<short>(whole(f));
+}
+
+constexpr const char* mask_inlets[] = {"(signal) Trigger Impulses"};
+constexpr const char* mask_outlets[] = {"(signal) Masked Impulses"};
+constexpr tk::AssistTable mask_assist{mask_inlets, mask_outlets};
+
+}  // namespace
+
+TK_MAIN {
+    tk::class_new<mask_new, mask_free>(&mask_class, "mask~");
+    tk::dsp<mask_dsp>();
+    tk::assist<mask_assist>();
+    tk::message<mask_addmask>("addmask");
+    tk::message<mask_recall>("recall");
+    tk::message<mask_sequence>("sequence");
+    tk::message<mask_playonce>("playonce");
+    tk::message<mask_noloop>("noloop");
+    tk::message<mask_gozero>("gozero");
+    tk::message<mask_showmask>("showmask");
+    tk::message<mask_gate>("gate");
+    tk::message<mask_phaselock>("phaselock");
+    tk::message<mask_indexmode>("indexmode");
+    tk::message<mask_mute>("mute");
+    tk::banner("mask~");
+    return 0;
+}
