@@ -1,0 +1,183 @@
+// distortion~: a knee/cut shaper. Magnitudes below the knee pass unchanged;
+// from the knee up, the magnitude is mapped linearly from the knee towards the
+// cut and the result is scaled by 1/cut, so the output jumps at the knee from
+// knee to knee/cut. Knee and cut are numbers or signals.
+#include "frame/frame.h"
+
+namespace {
+
+constexpr float DEFAULT_KNEE = 0.1f;
+constexpr float DEFAULT_CUT = 0.3f;
+constexpr float MIN_KNEE = 0.000001f;  // floor of a knee sent as a number
+constexpr float MIN_CUT = 0.000001f;   // a signal cut at or below this scales by 1
+
+struct Distortion {
+    tk::t_pxobject header;
+    float knee;              // magnitude from which the input is reshaped
+    float cut;               // magnitude the top of the range maps to before scaling
+    float rcut;              // 1 / cut
+    short mute;              // non-zero: output silent
+    short knee_from_signal;  // one-signal routine: 1 knee, 0 cut comes from its signal
+};
+
+tk::t_class* distortion_class;
+
+constexpr const char* distortion_inlets[] = {"(signal) Input", "(signal/float) Knee",
+                                             "(signal/float) Cut"};
+constexpr const char* distortion_outlets[] = {"(signal) Output"};
+constexpr tk::AssistTable distortion_assist{distortion_inlets, distortion_outlets};
+
+inline float shape(float v, float knee, float cut, float rcut) {
+    float a = v < 0.0f ? -v : v;
+    if (!(a >= knee)) return v;
+    float y = knee + (cut - knee) * (a - knee);
+    if (v <= 0.0f) y = -y;
+    return y * rcut;
+}
+
+// The scale of a cut that arrives as a signal: never a division by zero.
+inline float signal_rcut(float cut) {
+    return cut <= MIN_CUT ? 1.0f : 1.0f / cut;
+}
+
+Distortion* distortion_new(double knee, double cut) {
+    auto* x = static_cast<Distortion*>(tk::newobject(distortion_class));
+    tk::z_dsp_setup(&x->header, 3);
+    tk::outlet_new(&x->header.z_ob, "signal");
+    if (cut <= knee || knee <= 0 || cut <= 0) {
+        knee = DEFAULT_KNEE;
+        cut = DEFAULT_CUT;
+    }
+    x->knee = static_cast<float>(knee);
+    x->cut = static_cast<float>(cut);
+    x->rcut = 1.0f / x->cut;
+    return x;
+}
+
+// Knee and cut from the fields for the whole block.
+tk::t_int* distortion_perform_fixed(tk::t_int* w) {
+    auto* x = tk::record_arg<Distortion>(w, 1);
+    const float* in = tk::vector_arg(w, 2);
+    float* out = tk::vector_arg(w, 5);
+    long n = tk::count_arg(w, 6);
+    if (x->mute) {
+        tk::write_zeros(out, n);
+        return w + 7;
+    }
+    const float knee = x->knee, cut = x->cut, rcut = x->rcut;
+    for (long i = 0; i < n; ++i) out[i] = shape(in[i], knee, cut, rcut);
+    return w + 7;
+}
+
+// Knee and cut from their signals; the last values are kept in the fields.
+tk::t_int* distortion_perform_both(tk::t_int* w) {
+    auto* x = tk::record_arg<Distortion>(w, 1);
+    const float* in = tk::vector_arg(w, 2);
+    const float* knee_in = tk::vector_arg(w, 3);
+    const float* cut_in = tk::vector_arg(w, 4);
+    float* out = tk::vector_arg(w, 5);
+    long n = tk::count_arg(w, 6);
+    if (x->mute) {
+        tk::write_zeros(out, n);
+        return w + 7;
+    }
+    float knee = x->knee, cut = x->cut, rcut = x->rcut;
+    for (long i = 0; i < n; ++i) {
+        float v = in[i];  // read every input before the output may overwrite it
+        knee = knee_in[i];
+        cut = cut_in[i];
+        rcut = signal_rcut(cut);
+        out[i] = shape(v, knee, cut, rcut);
+    }
+    x->knee = knee;
+    x->cut = cut;
+    x->rcut = rcut;
+    return w + 7;
+}
+
+// One of knee and cut from its signal, the other from its field.
+tk::t_int* distortion_perform_one(tk::t_int* w) {
+    auto* x = tk::record_arg<Distortion>(w, 1);
+    const float* in = tk::vector_arg(w, 2);
+    const float* knee_in = tk::vector_arg(w, 3);
+    const float* cut_in = tk::vector_arg(w, 4);
+    float* out = tk::vector_arg(w, 5);
+    long n = tk::count_arg(w, 6);
+    if (x->mute) {
+        tk::write_zeros(out, n);
+        return w + 7;
+    }
+    float knee = x->knee, cut = x->cut, rcut = x->rcut;
+    if (x->knee_from_signal) {
+        rcut = signal_rcut(cut);
+        for (long i = 0; i < n; ++i) {
+            float v = in[i];
+            knee = knee_in[i];
+            out[i] = shape(v, knee, cut, rcut);
+        }
+    } else {
+        for (long i = 0; i < n; ++i) {
+            float v = in[i];
+            cut = cut_in[i];
+            rcut = signal_rcut(cut);
+            out[i] = shape(v, knee, cut, rcut);
+        }
+    }
+    if (n > 0) {
+        x->knee = knee;
+        x->cut = cut;
+        x->rcut = rcut;
+    }
+    return w + 7;
+}
+
+void distortion_dsp(Distortion* x, tk::t_signal** sp, short* count) {
+    float* out = sp[3]->s_vec;
+    long n = sp[0]->s_n;
+    if (!count[0]) {
+        // Nothing to shape. The outlet vector is not necessarily cleared by the
+        // host, so it is written with zeros instead of being left alone.
+        tk::add_zeros_perform(x, n, out);
+        return;
+    }
+    tk::perf_routine routine = distortion_perform_fixed;
+    if (count[1] && count[2]) {
+        routine = distortion_perform_both;
+    } else if (count[1] || count[2]) {
+        x->knee_from_signal = count[1] ? 1 : 0;
+        routine = distortion_perform_one;
+    }
+    tk::add_perform(routine, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, out, n);
+}
+
+// Numbers at the signal inlets: inlet 1 knee, inlet 2 cut; inlet 0 ignores them.
+void distortion_float(Distortion* x, double f) {
+    float v = static_cast<float>(f);
+    switch (x->header.z_in) {
+        case 1:
+            x->knee = v < MIN_KNEE ? MIN_KNEE : v;
+            break;
+        case 2:
+            x->cut = v > 1.0f ? 1.0f : (v > 0.0f ? v : 0.01f);
+            x->rcut = 1.0f / x->cut;
+            break;
+        default:
+            break;
+    }
+}
+
+void distortion_mute(Distortion* x, double f) {
+    x->mute = tk::flag(f);
+}
+
+}  // namespace
+
+TK_MAIN {
+    tk::class_new<distortion_new, tk::dsp_free_only<Distortion>>(&distortion_class, "distortion~");
+    tk::dsp<distortion_dsp>();
+    tk::assist<distortion_assist>();
+    tk::on_float<distortion_float>();
+    tk::message<distortion_mute>("mute");
+    tk::banner("distortion~");
+    return 0;
+}

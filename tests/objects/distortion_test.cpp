@@ -1,0 +1,221 @@
+#include <cmath>
+
+#include "tests/support/plugin_test.h"
+
+namespace {
+
+using namespace tk;
+using tk::test::PluginTest;
+
+// The knee/cut transfer, written out in double.
+double shaped(double v, double knee, double cut) {
+    double a = std::fabs(v);
+    if (a < knee) return v;
+    double y = knee + (cut - knee) * (a - knee);
+    return (v <= 0 ? -y : y) / cut;
+}
+
+class Distortion : public PluginTest {
+  protected:
+    t_object* x = nullptr;
+    t_object* out = nullptr;
+    // Creates the object with `args`, feeds `in` to inlet 0 (unless empty) and
+    // the given signals to inlets 1 and 2.
+    void start(const std::string& args, std::vector<float> in, std::vector<float> knee = {},
+               std::vector<float> cut = {}) {
+        x = make("distortion~" + args);
+        if (!in.empty()) {
+            ASSERT_TRUE(host::connect(host::source(std::move(in)), 0, x, 0));
+        }
+        if (!knee.empty()) {
+            ASSERT_TRUE(host::connect(host::source(std::move(knee)), 0, x, 1));
+        }
+        if (!cut.empty()) {
+            ASSERT_TRUE(host::connect(host::source(std::move(cut)), 0, x, 2));
+        }
+        out = host::tap(x, 0);
+        host::dsp_start();
+    }
+    const std::vector<float>& output() const { return host::tapped(out); }
+};
+
+TEST_F(Distortion, KneeAndCutDefaults) {
+    std::vector<float> in{0.05f, 0.2f, -0.2f, 1.0f, -1.0f, 0.1f, -0.1f, 0.0f, 0.099f, 3.0f};
+    start("", in);
+    host::run(1);
+    EXPECT_TRUE(lines().empty()) << console_dump();
+    EXPECT_NEAR(output()[0], 0.05, 1e-7);
+    EXPECT_NEAR(output()[1], 0.4, 1e-6);
+    EXPECT_NEAR(output()[2], -0.4, 1e-6);
+    EXPECT_NEAR(output()[3], 0.28 / 0.3, 1e-6);
+    for (std::size_t i = 0; i < in.size(); ++i)
+        EXPECT_NEAR(output()[i], shaped(in[i], 0.1, 0.3), 1e-6) << in[i];
+}
+
+TEST_F(Distortion, CreationArguments) {
+    struct Case {
+        const char* args;
+        double knee, cut;
+    } cases[] = {
+        {" 0.2 0.5", 0.2, 0.5},  {" 0.5 0.3", 0.1, 0.3}, {" 0.3 0.3", 0.1, 0.3},
+        {" -0.1 0.3", 0.1, 0.3}, {" 0.1", 0.1, 0.3},     {" 0 0.5", 0.1, 0.3},
+        {" 0.05 2", 0.05, 2.0},
+    };
+    std::vector<float> in{0.6f, -0.6f, 0.15f, 0.01f, 1.0f};
+    for (const Case& c : cases) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        start(c.args, in);
+        host::run(1);
+        EXPECT_TRUE(lines().empty()) << c.args;
+        for (std::size_t i = 0; i < in.size(); ++i)
+            EXPECT_NEAR(output()[i], shaped(in[i], c.knee, c.cut), 1e-5) << c.args << " " << in[i];
+    }
+}
+
+TEST_F(Distortion, NumbersAtTheParameterInlets) {
+    struct Case {
+        long inlet;
+        double value, knee, cut;
+    } cases[] = {
+        {2, 2.0, 0.1, 1.0},      {2, 0.0, 0.1, 0.01}, {2, -3.0, 0.1, 0.01},
+        {2, 0.5, 0.1, 0.5},      {1, 0.2, 0.2, 0.3},  {1, -1.0, 0.000001, 0.3},
+        {1, 0.0, 0.000001, 0.3}, {0, 0.7, 0.1, 0.3},  // inlet 0 ignores numbers
+    };
+    std::vector<float> in{0.5f, -0.5f, 0.05f, 0.25f};
+    for (const Case& c : cases) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        start("", in);
+        ASSERT_TRUE(host::send_float(x, c.value, c.inlet));
+        host::run(1);
+        for (std::size_t i = 0; i < in.size(); ++i)
+            EXPECT_NEAR(output()[i], shaped(in[i], c.knee, c.cut), 1e-4 * std::fabs(1 / c.cut))
+                << "inlet " << c.inlet << " value " << c.value << " input " << in[i];
+    }
+}
+
+TEST_F(Distortion, IntegersReachTheParameterInlets) {
+    start("", {0.5f});
+    ASSERT_TRUE(host::send_int(x, 5, 2));  // cut above 1 becomes 1
+    host::run(1);
+    EXPECT_NEAR(output()[0], shaped(0.5, 0.1, 1.0), 1e-6);
+}
+
+TEST_F(Distortion, KneeAndCutSignalsPerSample) {
+    std::vector<float> in{0.6f, 0.6f, 0.5f, -0.5f, 0.5f};
+    std::vector<float> knee{0.2f, 0.1f, 0.6f, 0.25f, 0.1f};
+    std::vector<float> cut{0.5f, 0.3f, 0.9f, 0.0f, 0.000001f};
+    start("", in, knee, cut);
+    host::run(1);
+    EXPECT_NEAR(output()[0], shaped(0.6, 0.2, 0.5), 1e-6);
+    EXPECT_NEAR(output()[1], shaped(0.6, 0.1, 0.3), 1e-6);
+    EXPECT_NEAR(output()[2], 0.5, 1e-7);  // below its knee
+    // a cut at or below 0.000001 scales by 1
+    EXPECT_NEAR(output()[3], -(0.25 + (0.0 - 0.25) * (0.5 - 0.25)), 1e-6);
+    EXPECT_NEAR(output()[4], 0.1 + (0.000001 - 0.1) * 0.4, 1e-6);
+}
+
+TEST_F(Distortion, StoredValuesServeTheFixedRoutine) {
+    x = make("distortion~");
+    t_object* in = host::source(std::vector<float>(256, 0.6f));
+    std::vector<float> knee(64, 0.3f), cut(64, 0.3f);
+    knee[63] = 0.2f;
+    cut[63] = 0.5f;
+    t_object* k = host::source(knee);
+    t_object* c = host::source(cut);
+    ASSERT_TRUE(host::connect(in, 0, x, 0));
+    ASSERT_TRUE(host::connect(k, 0, x, 1));
+    ASSERT_TRUE(host::connect(c, 0, x, 2));
+    out = host::tap(x, 0);
+    host::dsp_start();
+    host::run(1);
+    ASSERT_TRUE(host::disconnect(k, 0, x, 1));
+    ASSERT_TRUE(host::disconnect(c, 0, x, 2));
+    host::run(1);  // the chain is rebuilt: no signal at inlets 1 and 2
+    ASSERT_EQ(output().size(), 128u);
+    for (long i = 64; i < 128; ++i) ASSERT_NEAR(output()[i], shaped(0.6, 0.2, 0.5), 1e-6) << i;
+}
+
+TEST_F(Distortion, OneParameterSignal) {
+    struct Case {
+        long inlet;  // the inlet fed by a signal
+    } cases[] = {{1}, {2}};
+    for (const Case& c : cases) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        x = make("distortion~ 0.2 0.5");
+        t_object* in = host::source(std::vector<float>(128, 0.6f));
+        std::vector<float> param(64, c.inlet == 1 ? 0.3f : 0.8f);
+        param[63] = c.inlet == 1 ? 0.4f : 0.9f;
+        t_object* p = host::source(param);
+        ASSERT_TRUE(host::connect(in, 0, x, 0));
+        ASSERT_TRUE(host::connect(p, 0, x, c.inlet));
+        out = host::tap(x, 0);
+        host::dsp_start();
+        host::run(1);
+        double knee = c.inlet == 1 ? 0.3 : 0.2, cut = c.inlet == 1 ? 0.5 : 0.8;
+        EXPECT_NEAR(output()[0], shaped(0.6, knee, cut), 1e-6) << c.inlet;
+        double last_knee = c.inlet == 1 ? 0.4 : 0.2, last_cut = c.inlet == 1 ? 0.5 : 0.9;
+        EXPECT_NEAR(output()[63], shaped(0.6, last_knee, last_cut), 1e-6) << c.inlet;
+        // the other parameter still follows its numbers
+        ASSERT_TRUE(host::send_float(x, c.inlet == 1 ? 0.7 : 0.25, c.inlet == 1 ? 2 : 1));
+        ASSERT_TRUE(host::disconnect(p, 0, x, c.inlet));
+        host::run(1);  // rebuilt without the signal: the stored value stays
+        double k2 = c.inlet == 1 ? 0.4 : 0.25, c2 = c.inlet == 1 ? 0.7 : 0.9;
+        EXPECT_NEAR(output()[64], shaped(0.6, k2, c2), 1e-6) << c.inlet;
+    }
+}
+
+TEST_F(Distortion, NoInputGivesZeros) {
+    x = make("distortion~");
+    ASSERT_TRUE(host::send_float(x, 0.5, 1));
+    out = host::tap(x, 0);
+    host::dsp_start();
+    host::run(2);
+    ASSERT_EQ(output().size(), 128u);
+    for (float v : output()) ASSERT_EQ(v, 0.0f);
+}
+
+TEST_F(Distortion, MuteSilencesEveryRoutine) {
+    for (int connected = 0; connected < 3; ++connected) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        std::vector<float> p(64, 0.2f);
+        start("", std::vector<float>(64, 0.6f), connected >= 1 ? p : std::vector<float>{},
+              connected >= 2 ? p : std::vector<float>{});
+        host::send_text(x, "mute 1");
+        host::run(1);
+        for (float v : output()) ASSERT_EQ(v, 0.0f) << connected;
+    }
+}
+
+TEST_F(Distortion, VectorSizesAndZeroRate) {
+    for (long vs : {1L, 64L, 1000L}) {
+        for (float sr : {44100.0f, 0.0f}) {
+            host::reset();
+            host::set_plugin_dir(TK_PLUGIN_DIR);
+            host::set_vector_size(vs);
+            host::set_sample_rate(sr);
+            std::vector<float> in(2000);
+            for (std::size_t i = 0; i < in.size(); ++i) in[i] = -1.0f + 2.0f * i / 1999.0f;
+            start("", in, std::vector<float>(2000, 0.2f));
+            run_samples(2000);
+            ASSERT_GE(output().size(), 2000u);
+            for (std::size_t i = 0; i < in.size(); ++i)
+                ASSERT_NEAR(output()[i], shaped(in[i], 0.2, 0.3), 1e-5) << vs << " " << i;
+        }
+    }
+}
+
+TEST_F(Distortion, Assist) {
+    x = make("distortion~");
+    EXPECT_EQ(host::assist(x, 1, 0), "(signal) Input");
+    EXPECT_EQ(host::assist(x, 1, 1), "(signal/float) Knee");
+    EXPECT_EQ(host::assist(x, 1, 2), "(signal/float) Cut");
+    EXPECT_EQ(host::assist(x, 2, 0), "(signal) Output");
+    EXPECT_EQ(host::assist(x, 1, 3, "keep"), "keep");
+    EXPECT_EQ(host::assist(x, 2, 1, "keep"), "keep");
+}
+
+}  // namespace
