@@ -1,0 +1,557 @@
+// humwheel~: a single-cycle wavetable oscillator. The table is summed from a
+// list of harmonic amplitudes (optionally with phases) and normalised to a peak
+// of 1. Every rebuild crossfades from the previous table to the new one, so that
+// waveform changes do not click. Frequency (Hz) and phase offset (cycles) come
+// from two inlets, each a signal or a number.
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <numbers>
+
+#include "frame/frame.h"
+
+namespace {
+
+constexpr long MIN_TABLE = 4;
+constexpr long DEFAULT_TABLE = 8192;
+constexpr long MAX_TABLE = 1048576;
+constexpr long MAX_HARMONICS = 1024;               // harmonics a list can hold
+constexpr long MAX_HARMCOUNT = 1023;               // largest "harmcount"
+constexpr long DEFAULT_HARMONICS = 10;             // harmonics of the named waveforms
+constexpr long LIST_CAPACITY = MAX_HARMONICS + 2;  // constant term, harmonics, one past the last
+constexpr double DEFAULT_FREQUENCY = 440;
+constexpr float DEFAULT_FADE_MS = 50;
+constexpr float MAX_FADE_MS = 60000;
+constexpr float HALF_PI = std::numbers::pi_v<float> / 2;  // 2 atan(1) in single precision
+constexpr double TWO_PI = 2 * std::numbers::pi;
+
+enum Fade : short { FADE_NONE = 0, FADE_LINEAR = 1, FADE_EQUAL_POWER = 2 };
+
+struct Humwheel {
+    tk::t_pxobject header;
+
+    // tables, table_length floats each
+    long table_length;     // samples in one cycle, MIN_TABLE..MAX_TABLE
+    float* wavetable;      // the current table
+    float* old_wavetable;  // the previous table, source of crossfades
+    float* unit_sine;      // sin(2 pi i / table_length): harmonics are read from it
+    float* unit_cosine;    // cos(2 pi i / table_length): for harmonics with a phase
+
+    // harmonic lists: entry 0 the constant term, entry h harmonic h
+    float amplitudes[LIST_CAPACITY];
+    float phases[LIST_CAPACITY];  // cycles; entry 0 always 0
+    long harmonic_count;          // entries of `amplitudes` in use, constant term included
+    long bl_harmonics;            // entries used by the named waveforms
+
+    // oscillator
+    double phase;         // read position in samples, 0 <= phase < table_length
+    double phase_offset;  // added to phase when reading, in samples
+    double si_factor;     // table_length / sample_rate
+    double increment;     // table samples per output sample
+    float sample_rate;
+    short mute;
+    short interpolate;
+    short freq_connected;
+    short phase_connected;
+
+    // table changes and crossfades
+    std::atomic<short> rebuilding;  // set while the control side rewrites `wavetable`
+    short fade_type;                // Fade
+    float fade_ms;
+    long fade_samples;   // crossfade length
+    long fade_count;     // crossfade samples still to go
+    short fade_active;   // a crossfade started and was not finished at a block end
+    short initializing;  // set during construction: no crossfade
+};
+
+tk::t_class* humwheel_class;
+
+constexpr const char* humwheel_inlets[] = {"(signal/float) Frequency", "(signal/float) Phase"};
+constexpr const char* humwheel_outlets[] = {"(signal) Output"};
+constexpr tk::AssistTable humwheel_assist{humwheel_inlets, humwheel_outlets};
+
+// ---------------------------------------------------------------------------
+// Positions
+
+// `p` brought into [0, len) by whole cycles; anything that cannot be brought
+// there (NaN, infinity) reads as 0, so no read ever leaves the table.
+inline double wrap_position(double p, double len) {
+    if (p >= 0 && p < len) return p;
+    if (p >= len && p < 2 * len) return p - len;
+    if (p < 0 && p >= -len) {
+        p += len;
+        return p < len ? p : 0;  // a tiny negative p rounds up to len
+    }
+    p -= len * std::floor(p / len);
+    return (p >= 0 && p < len) ? p : 0;
+}
+
+// Truncating read: the position truncated toward zero, then brought into the table.
+inline long truncated_index(double p, long len) {
+    double t = std::trunc(p);
+    double w = wrap_position(t, static_cast<double>(len));
+    long k = static_cast<long>(w);
+    return k < len ? k : len - 1;
+}
+
+// A number truncated toward zero as an integer for a console line (NaN as 0).
+inline long truncated(double f) {
+    if (!(f == f)) return 0;
+    if (f > 2e9) return 2000000000;
+    if (f < -2e9) return -2000000000;
+    return static_cast<long>(f);
+}
+
+// sin and cos of 2 pi r / len, exact at the quarter points.
+inline double unit_sin(long r, long len) {
+    if (r == 0 || 2 * r == len) return 0;
+    if (4 * r == len) return 1;
+    if (4 * r == 3 * len) return -1;
+    return std::sin(TWO_PI * static_cast<double>(r) / static_cast<double>(len));
+}
+inline double unit_cos(long r, long len) {
+    if (r == 0) return 1;
+    if (2 * r == len) return -1;
+    if (4 * r == len || 4 * r == 3 * len) return 0;
+    return std::cos(TWO_PI * static_cast<double>(r) / static_cast<double>(len));
+}
+
+// ---------------------------------------------------------------------------
+// Table rebuild (control side)
+
+// Sums harmonic h into the table: amplitude a, phase p in cycles. The angle
+// 2 pi h i / len is taken from the unit tables at (h i) mod len, so that high
+// harmonics of long tables keep their exact phase.
+void add_harmonic(Humwheel* x, long h, float a, float p, bool with_phases) {
+    const long len = x->table_length;
+    const long step = h % len;
+    float* w = x->wavetable;
+    long r = 0;
+    if (!with_phases || p == 0) {
+        for (long i = 0; i < len; ++i) {
+            w[i] += a * x->unit_sine[r];
+            r += step;
+            if (r >= len) r -= len;
+        }
+        return;
+    }
+    // sin(t + 2 pi p) = sin t cos 2 pi p + cos t sin 2 pi p
+    const float cp = static_cast<float>(std::cos(TWO_PI * p));
+    const float sp = static_cast<float>(std::sin(TWO_PI * p));
+    for (long i = 0; i < len; ++i) {
+        w[i] += a * (x->unit_sine[r] * cp + x->unit_cosine[r] * sp);
+        r += step;
+        if (r >= len) r -= len;
+    }
+}
+
+void humwheel_rebuild(Humwheel* x, bool with_phases) {
+    // A crossfade still reads old_wavetable: the new list waits for the next rebuild.
+    if (x->fade_active) return;
+    if (x->harmonic_count < 1) {
+        if (with_phases)
+            tk::error("%s: no harmonics specified, waveform not created.", "humwheel~");
+        else
+            tk::error("no harmonics specified, waveform not created.");
+        return;
+    }
+    if (x->fade_type != FADE_NONE && !x->initializing) {
+        x->fade_count = x->fade_samples;
+        x->fade_active = 1;
+    }
+    const long len = x->table_length;
+    std::memcpy(x->old_wavetable, x->wavetable, static_cast<std::size_t>(len) * sizeof(float));
+    x->rebuilding.store(1, std::memory_order_release);
+
+    for (long i = 0; i < len; ++i) x->wavetable[i] = x->amplitudes[0];
+    for (long h = 1; h < x->harmonic_count; ++h)
+        if (x->amplitudes[h] != 0) add_harmonic(x, h, x->amplitudes[h], x->phases[h], with_phases);
+
+    float peak = 0;
+    for (long i = 0; i < len; ++i) peak = std::max(peak, std::fabs(x->wavetable[i]));
+    if (peak != 0) {
+        const float scale = 1 / peak;
+        for (long i = 0; i < len; ++i) x->wavetable[i] *= scale;
+    } else {
+        std::memcpy(x->wavetable, x->old_wavetable, static_cast<std::size_t>(len) * sizeof(float));
+        tk::error("all zero function ignored");
+    }
+    x->rebuilding.store(0, std::memory_order_release);
+}
+
+// ---------------------------------------------------------------------------
+// Named waveforms
+
+void humwheel_sine(Humwheel* x) {
+    x->amplitudes[0] = 0;
+    x->amplitudes[1] = 1;
+    x->harmonic_count = 2;
+    humwheel_rebuild(x, false);
+}
+
+// Odd harmonics only, amplitude(h) for odd h, 0 for the even ones; `alternate`
+// flips the sign from one odd harmonic to the next.
+template <class Amplitude>
+void odd_harmonics(Humwheel* x, bool alternate, Amplitude amplitude) {
+    x->harmonic_count = x->bl_harmonics;
+    x->amplitudes[0] = 0;
+    float sign = 1;
+    for (long h = 1; h < x->bl_harmonics; h += 2) {
+        x->amplitudes[h] = sign * amplitude(static_cast<float>(h));
+        x->amplitudes[h + 1] = 0;  // may be the one entry past the last harmonic
+        if (alternate) sign = -sign;
+    }
+    humwheel_rebuild(x, false);
+}
+
+void humwheel_triangle(Humwheel* x) {
+    odd_harmonics(x, true, [](float h) { return 1 / (h * h); });
+}
+
+void humwheel_square(Humwheel* x) {
+    odd_harmonics(x, false, [](float h) { return 1 / h; });
+}
+
+void humwheel_sawtooth(Humwheel* x) {
+    x->harmonic_count = x->bl_harmonics;
+    x->amplitudes[0] = 0;
+    float sign = 1;
+    for (long h = 1; h < x->bl_harmonics; ++h) {
+        x->amplitudes[h] = sign / static_cast<float>(h);
+        sign = -sign;
+    }
+    humwheel_rebuild(x, false);
+}
+
+void humwheel_buzz(Humwheel* x) {
+    x->harmonic_count = x->bl_harmonics;
+    x->amplitudes[0] = 0;
+    for (long h = 1; h < x->bl_harmonics; ++h) x->amplitudes[h] = 1;
+    humwheel_rebuild(x, false);
+}
+
+void humwheel_named(Humwheel* x, tk::t_symbol* name) {
+    if (name == tk::gensym("triangle"))
+        humwheel_triangle(x);
+    else if (name == tk::gensym("square"))
+        humwheel_square(x);
+    else if (name == tk::gensym("sawtooth"))
+        humwheel_sawtooth(x);
+    else if (name == tk::gensym("buzz"))
+        humwheel_buzz(x);
+    else
+        humwheel_sine(x);
+}
+
+// ---------------------------------------------------------------------------
+// Constructor and destructor
+
+void humwheel_release(Humwheel* x) {
+    const auto len = static_cast<std::size_t>(x->table_length);
+    tk::free_array(x->wavetable, len);
+    tk::free_array(x->old_wavetable, len);
+    tk::free_array(x->unit_sine, len);
+    tk::free_array(x->unit_cosine, len);
+}
+
+Humwheel* humwheel_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
+    auto* x = static_cast<Humwheel*>(tk::newobject(humwheel_class));
+    if (!x) return nullptr;
+    tk::z_dsp_setup(&x->header, 2);
+    tk::outlet_new(&x->header.z_ob, "signal");
+    tk::Args args{argc, argv};
+
+    double frequency = DEFAULT_FREQUENCY;
+    if (args.present(0)) {
+        frequency = args.number(0);
+        if (frequency == 0) {
+            tk::error("%s: zero initial frequency, resetting to 440", "humwheel~");
+            frequency = DEFAULT_FREQUENCY;
+        }
+    }
+
+    double length = std::trunc(args.number(1));
+    if (!(length >= MIN_TABLE)) {
+        x->table_length = DEFAULT_TABLE;
+    } else if (length > MAX_TABLE) {
+        tk::error("%s: Exceeded maximum - setting function length to %d", "humwheel~",
+                  static_cast<int>(MAX_TABLE));
+        x->table_length = MAX_TABLE;
+    } else {
+        x->table_length = static_cast<long>(length);
+    }
+
+    tk::t_symbol* waveform = args.symbol(2);
+
+    long harmonics = DEFAULT_HARMONICS;
+    if (args.present(3)) {
+        double h = std::trunc(args.number(3));
+        if (h > MAX_HARMONICS) {
+            tk::error("%s: too many harmonics - limit is %d", "humwheel~",
+                      static_cast<int>(MAX_HARMONICS));
+            harmonics = MAX_HARMONICS;
+        } else if (!(h >= 1)) {
+            tk::error("%s: Bad parameters. Bandlimited waveforms will have %d partials.",
+                      "humwheel~", static_cast<int>(DEFAULT_HARMONICS));
+            harmonics = DEFAULT_HARMONICS;
+        } else {
+            harmonics = static_cast<long>(h);
+        }
+    }
+    x->bl_harmonics = harmonics + 1;
+
+    const auto len = static_cast<std::size_t>(x->table_length);
+    x->wavetable = tk::new_array<float>(len);
+    x->old_wavetable = tk::new_array<float>(len);
+    x->unit_sine = tk::new_array<float>(len);
+    x->unit_cosine = tk::new_array<float>(len);
+    if (!x->wavetable || !x->old_wavetable || !x->unit_sine || !x->unit_cosine) {
+        tk::error("%s: out of memory for a table of %ld samples", "humwheel~", x->table_length);
+        humwheel_release(x);
+        tk::z_dsp_free(&x->header);
+        return nullptr;
+    }
+    for (long i = 0; i < x->table_length; ++i) {
+        x->unit_sine[i] = static_cast<float>(unit_sin(i, x->table_length));
+        x->unit_cosine[i] = static_cast<float>(unit_cos(i, x->table_length));
+    }
+
+    x->phase = 0;
+    x->sample_rate = tk::sys_getsr();
+    if (x->sample_rate == 0) {
+        tk::error("zero sampling rate - set to 44100");
+        x->sample_rate = tk::DEFAULT_SAMPLE_RATE;
+    }
+    x->si_factor = static_cast<double>(x->table_length) / x->sample_rate;
+    x->increment = x->si_factor * frequency;
+    x->fade_ms = DEFAULT_FADE_MS;
+    x->fade_samples = static_cast<long>(x->sample_rate * x->fade_ms / 1000);
+    x->fade_type = FADE_LINEAR;
+
+    x->initializing = 1;
+    humwheel_named(x, waveform);
+    x->initializing = 0;
+    return x;
+}
+
+void humwheel_free(Humwheel* x) {
+    tk::z_dsp_free(&x->header);
+    humwheel_release(x);
+}
+
+// ---------------------------------------------------------------------------
+// Perform (audio side)
+
+// One table's value at position p: truncating or linearly interpolated.
+template <bool Interpolate>
+inline float table_value(const float* t, double p, long len) {
+    if constexpr (Interpolate) {
+        double q = wrap_position(p, static_cast<double>(len));
+        long k = static_cast<long>(q);
+        if (k >= len) k = len - 1;
+        long k2 = k + 1 < len ? k + 1 : 0;
+        float f = static_cast<float>(q - static_cast<double>(k));
+        return t[k] + (t[k2] - t[k]) * f;
+    } else {
+        return t[truncated_index(p, len)];
+    }
+}
+
+template <bool Interpolate>
+void humwheel_block(Humwheel* x, const float* freq_in, const float* phase_in, float* out, long n) {
+    const long len = x->table_length;
+    const double dlen = static_cast<double>(len);
+    const double si_factor = x->si_factor;
+    const float* table = x->wavetable;
+    const float* old = x->old_wavetable;
+    const bool freq_connected = x->freq_connected;
+    const bool phase_connected = x->phase_connected;
+    const short fade_type = x->fade_type;
+    const long fade_samples = x->fade_samples;
+    double phase = x->phase;
+    double phase_offset = x->phase_offset;
+    double increment = x->increment;
+    long fade_count = fade_samples > 0 ? x->fade_count : 0;
+
+    for (long i = 0; i < n; ++i) {
+        // both inputs are read before the output, which may share their memory
+        if (freq_connected) increment = freq_in[i] * si_factor;
+        if (phase_connected) phase_offset = dlen * phase_in[i];
+        const double p = phase + phase_offset;
+
+        float value;
+        if (x->rebuilding.load(std::memory_order_acquire)) {
+            value = table_value<Interpolate>(old, p, len);
+        } else if (fade_count == 0) {
+            value = table_value<Interpolate>(table, p, len);
+        } else {
+            const float m = static_cast<float>(fade_count) / static_cast<float>(fade_samples);
+            --fade_count;
+            const float fresh = table_value<Interpolate>(table, p, len);
+            const float stale = table_value<Interpolate>(old, p, len);
+            if (fade_type == FADE_LINEAR) {
+                value = m * stale + (1 - m) * fresh;
+            } else if (fade_type == FADE_EQUAL_POWER) {
+                const float g = (1 - m) * HALF_PI;
+                value = std::sin(g) * fresh + std::cos(g) * stale;
+            } else {
+                value = fresh;
+            }
+        }
+        out[i] = value;
+        phase = wrap_position(phase + increment, dlen);
+    }
+
+    if (fade_count == 0) x->fade_active = 0;
+    x->phase = phase;
+    x->phase_offset = phase_offset;
+    x->increment = increment;
+    x->fade_count = fade_count;
+}
+
+tk::t_int* humwheel_perform(tk::t_int* w) {
+    auto* x = tk::record_arg<Humwheel>(w, 1);
+    const float* freq_in = tk::vector_arg(w, 2);
+    const float* phase_in = tk::vector_arg(w, 3);
+    float* out = tk::vector_arg(w, 4);
+    long n = tk::count_arg(w, 5);
+    if (x->mute) {
+        tk::write_zeros(out, n);
+    } else if (x->interpolate) {
+        humwheel_block<true>(x, freq_in, phase_in, out, n);
+    } else {
+        humwheel_block<false>(x, freq_in, phase_in, out, n);
+    }
+    return w + 6;
+}
+
+void humwheel_dsp(Humwheel* x, tk::t_signal** sp, short* count) {
+    const float sr = sp[0]->s_sr;
+    if (sr != x->sample_rate) {
+        if (!(sr > 0)) {
+            tk::error("humwheel~: Zero sampling rate reported!");
+            // no oscillator without a rate; the outlet stays silent
+            tk::add_zeros_perform(x, sp[2]->s_n, sp[2]->s_vec);
+            return;
+        }
+        x->increment *= static_cast<double>(x->sample_rate) / sr;  // same frequency in Hz
+        x->sample_rate = sr;
+        x->si_factor = static_cast<double>(x->table_length) / sr;
+    }
+    x->freq_connected = count[0] != 0;
+    x->phase_connected = count[1] != 0;
+    x->phase = 0;
+    tk::add_perform(humwheel_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+}
+
+// ---------------------------------------------------------------------------
+// Handlers (control side)
+
+void humwheel_float(Humwheel* x, double f) {
+    if (x->header.z_in == 0) {
+        x->increment = f * x->si_factor;
+    } else if (x->header.z_in == 1) {
+        const double len = static_cast<double>(x->table_length);
+        x->phase_offset = wrap_position(f * len, len);
+    }
+}
+
+void humwheel_int(Humwheel* x, long n) {
+    humwheel_float(x, static_cast<double>(n));
+}
+
+void humwheel_list(Humwheel* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
+    long count = argc;
+    if (count > MAX_HARMONICS + 1) {
+        tk::error("%s: too many harmonics - limit is %d, the rest is ignored", "humwheel~",
+                  static_cast<int>(MAX_HARMONICS));
+        count = MAX_HARMONICS + 1;
+    }
+    for (long i = 0; i < count; ++i)
+        x->amplitudes[i] = static_cast<float>(tk::atom_getfloatarg(i, argc, argv));
+    x->harmonic_count = count;
+    humwheel_rebuild(x, false);
+}
+
+void humwheel_amph(Humwheel* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
+    if (argc < 1) return;
+    long pairs = argc / 2;  // a0, then (amplitude, phase) pairs; the last phase may be missing
+    if (pairs > MAX_HARMONICS) {
+        tk::error("%s: too many harmonics - limit is %d, the rest is ignored", "humwheel~",
+                  static_cast<int>(MAX_HARMONICS));
+        pairs = MAX_HARMONICS;
+    }
+    x->amplitudes[0] = static_cast<float>(tk::atom_getfloatarg(0, argc, argv));
+    x->phases[0] = 0;
+    for (long h = 1; h <= pairs; ++h) {
+        x->amplitudes[h] = static_cast<float>(tk::atom_getfloatarg(2 * h - 1, argc, argv));
+        x->phases[h] = static_cast<float>(tk::atom_getfloatarg(2 * h, argc, argv));
+    }
+    x->harmonic_count = 1 + pairs;
+    humwheel_rebuild(x, true);
+}
+
+void humwheel_harmcount(Humwheel* x, double n) {
+    if (n >= 1 && n <= MAX_HARMCOUNT) {
+        x->bl_harmonics = static_cast<long>(n) + 1;
+    } else {
+        tk::error("%d is out of range and must be between 1 to %d", static_cast<int>(truncated(n)),
+                  static_cast<int>(MAX_HARMCOUNT));
+    }
+}
+
+void humwheel_fadetype(Humwheel* x, double f) {
+    const double t = std::trunc(f);
+    if (t >= 0 && t <= 2) {  // FADE_NONE .. FADE_EQUAL_POWER
+        x->fade_type = static_cast<short>(t);
+    } else {
+        tk::error("%s: unknown type of fade, selecting no fade", "humwheel~");
+        x->fade_type = FADE_NONE;
+    }
+}
+
+void humwheel_fadetime(Humwheel* x, double ms) {
+    if (!tk::audio_running()) return;
+    if (x->fade_count != 0) {
+        tk::error("humwheel: crossfade in progress, cannot update fade time");
+        return;
+    }
+    if (!(ms >= 0 && ms <= MAX_FADE_MS)) {
+        tk::error("%s: %f is not a good fade time", "humwheel~", ms);
+        ms = DEFAULT_FADE_MS;
+    }
+    x->fade_ms = static_cast<float>(ms);
+    x->fade_samples = static_cast<long>(x->sample_rate * x->fade_ms / 1000);
+}
+
+void humwheel_interpolate(Humwheel* x, double f) {
+    x->interpolate = tk::flag(f);
+}
+
+void humwheel_mute(Humwheel* x, double f) {
+    x->mute = tk::flag(f);
+}
+
+}  // namespace
+
+TK_MAIN {
+    tk::class_new<humwheel_new, humwheel_free>(&humwheel_class, "humwheel~");
+    tk::dsp<humwheel_dsp>();
+    tk::assist<humwheel_assist>();
+    tk::on_float<humwheel_float>();
+    tk::on_int<humwheel_int>();
+    tk::message<humwheel_sine>("sine");
+    tk::message<humwheel_triangle>("triangle");
+    tk::message<humwheel_square>("square");
+    tk::message<humwheel_sawtooth>("sawtooth");
+    tk::message<humwheel_buzz>("buzz");
+    tk::message<humwheel_list>("list");
+    tk::message<humwheel_amph>("amph");
+    tk::message<humwheel_harmcount>("harmcount");
+    tk::message<humwheel_fadetype>("fadetype");
+    tk::message<humwheel_fadetime>("fadetime");
+    tk::message<humwheel_interpolate>("interpolate");
+    tk::message<humwheel_mute>("mute");
+    tk::banner("humwheel~");
+    return 0;
+}

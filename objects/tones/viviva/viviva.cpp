@@ -1,0 +1,220 @@
+// viviva~: a band-limited pulse-like tone. It sums H harmonics read from one
+// sine table, harmonic k weighted by sin(pi k w) for the pulse width w in
+// [0, 1], so the timbre moves with the width. Frequency in Hz.
+#include <cmath>
+#include <numbers>
+
+#include "frame/frame.h"
+
+namespace {
+
+constexpr long TABLE_SIZE = 16384;            // one sine cycle
+constexpr float HALF_TABLE = TABLE_SIZE / 2;  // table samples per half cycle (pi)
+constexpr long MAX_HARMONICS = 256;
+constexpr long DEFAULT_HARMONICS = 8;
+constexpr float DEFAULT_FREQUENCY = 440;
+constexpr float DEFAULT_WIDTH = 0.5f;
+
+struct Viviva {
+    tk::t_pxobject header;
+
+    float frequency;         // Hz, while no signal drives inlet 0
+    float pulse_width;       // while no signal drives inlet 1; clamped to [0, 1] when used
+    long harmonic_count;     // harmonics summed, 1..MAX_HARMONICS
+    float gain;              // 1 / harmonic_count
+    float* sine_table;       // TABLE_SIZE floats: sin(2 pi i / TABLE_SIZE)
+    float* harmonic_phases;  // MAX_HARMONICS floats: read position of harmonic k at k - 1
+    float si_factor;         // TABLE_SIZE / sample_rate
+    float sample_rate;
+    short mute;
+    short freq_connected;
+    short width_connected;
+};
+
+tk::t_class* viviva_class;
+
+constexpr const char* viviva_inlets[] = {"(signal/float) Frequency", "(signal/float) Pulse Width"};
+constexpr const char* viviva_outlets[] = {"(signal) Output"};
+constexpr tk::AssistTable viviva_assist{viviva_inlets, viviva_outlets};
+
+// One sine cycle of n samples (n a multiple of 4), exact at 0, pi/2, pi and 3 pi/2.
+void fill_sine(float* t, long n) {
+    const long half = n / 2, quarter = n / 4;
+    for (long i = 0; i < n; ++i) {
+        long j = i % half;
+        if (j > quarter) j = half - j;  // sin(pi - a) = sin a
+        double v =
+            j == quarter
+                ? 1.0
+                : std::sin(2 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(n));
+        t[i] = static_cast<float>(i < half ? v : -v);
+    }
+}
+
+// A table position brought into [0, TABLE_SIZE) by whole cycles; a position
+// that cannot be (NaN, infinity) reads as 0.
+inline float wrap_table(float p) {
+    constexpr float n = TABLE_SIZE;
+    if (p < 0) p += n;
+    if (p >= n) p -= n;
+    if (p >= 0 && p < n) return p;
+    p -= n * std::floor(p / n);
+    return (p >= 0 && p < n) ? p : 0;
+}
+
+// The pulse width as used: clamped to [0, 1], NaN as 0.
+inline float clamp_width(float w) {
+    if (!(w > 0)) return 0;
+    return w < 1 ? w : 1;
+}
+
+// A number truncated toward zero for a console line (NaN as 0).
+inline int truncated(double f) {
+    if (!(f == f)) return 0;
+    if (f > 2e9) return 2000000000;
+    if (f < -2e9) return -2000000000;
+    return static_cast<int>(f);
+}
+
+Viviva* viviva_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
+    auto* x = static_cast<Viviva*>(tk::newobject(viviva_class));
+    if (!x) return nullptr;
+    tk::z_dsp_setup(&x->header, 2);
+    tk::outlet_new(&x->header.z_ob, "signal");
+
+    x->sample_rate = tk::sys_getsr();
+    if (x->sample_rate == 0) {
+        tk::error("zero sampling rate, setting to 44100");
+        x->sample_rate = tk::DEFAULT_SAMPLE_RATE;
+    }
+
+    tk::Args args{argc, argv};
+    x->frequency = static_cast<float>(args.present(0) ? args.number(0) : DEFAULT_FREQUENCY);
+    x->harmonic_count = DEFAULT_HARMONICS;
+    if (args.present(1)) {
+        double h = std::trunc(args.number(1));
+        if (h >= 1 && h <= MAX_HARMONICS) {
+            x->harmonic_count = static_cast<long>(h);
+        } else {
+            tk::error("%d is an illegal number of components, setting to 8", truncated(h));
+        }
+    }
+    x->gain = 1.0f / static_cast<float>(x->harmonic_count);
+    x->pulse_width = DEFAULT_WIDTH;
+    x->si_factor = TABLE_SIZE / x->sample_rate;
+
+    x->sine_table = tk::new_array<float>(TABLE_SIZE);
+    x->harmonic_phases = tk::new_array<float>(MAX_HARMONICS);  // zero-filled
+    if (!x->sine_table || !x->harmonic_phases) {
+        tk::error("viviva~: out of memory");
+        tk::free_array(x->sine_table, TABLE_SIZE);
+        tk::free_array(x->harmonic_phases, MAX_HARMONICS);
+        tk::z_dsp_free(&x->header);
+        return nullptr;
+    }
+    fill_sine(x->sine_table, TABLE_SIZE);
+    return x;
+}
+
+void viviva_free(Viviva* x) {
+    tk::z_dsp_free(&x->header);
+    tk::free_array(x->sine_table, TABLE_SIZE);
+    tk::free_array(x->harmonic_phases, MAX_HARMONICS);
+}
+
+tk::t_int* viviva_perform(tk::t_int* w) {
+    auto* x = tk::record_arg<Viviva>(w, 1);
+    const float* freq_in = tk::vector_arg(w, 2);
+    const float* width_in = tk::vector_arg(w, 3);
+    float* out = tk::vector_arg(w, 4);
+    long n = tk::count_arg(w, 5);
+    if (x->mute) {
+        tk::write_zeros(out, n);
+        return w + 6;
+    }
+    const float* table = x->sine_table;
+    float* phases = x->harmonic_phases;
+    const long harmonics = x->harmonic_count;
+    const float gain = x->gain;
+    const float si_factor = x->si_factor;
+    const bool freq_connected = x->freq_connected;
+    const bool width_connected = x->width_connected;
+    float inc = x->frequency * si_factor;
+    float width = x->pulse_width;
+
+    // weight of harmonic k, sin(pi k w) read from the table; recomputed when w changes
+    float weights[MAX_HARMONICS];
+    float weighted_width = -1;
+
+    for (long i = 0; i < n; ++i) {
+        // both inputs are read before the output, which may share their memory
+        if (width_connected) width = width_in[i];
+        const float wd = clamp_width(width);
+        if (freq_connected) inc = freq_in[i] * si_factor;
+        if (wd != weighted_width) {
+            for (long k = 1; k <= harmonics; ++k) {
+                long index = static_cast<long>(static_cast<float>(k) * wd * HALF_TABLE);
+                weights[k - 1] = table[index % TABLE_SIZE];
+            }
+            weighted_width = wd;
+        }
+        float s = 0;
+        for (long k = 1; k <= harmonics; ++k) {
+            float p = wrap_table(phases[k - 1] + static_cast<float>(k) * inc);
+            phases[k - 1] = p;
+            s += table[static_cast<long>(p)] * weights[k - 1];
+        }
+        out[i] = s * gain;
+    }
+    return w + 6;
+}
+
+void viviva_dsp(Viviva* x, tk::t_signal** sp, short* count) {
+    const float sr = sp[0]->s_sr;
+    if (!(sr > 0)) {
+        tk::error("zero sampling rate");
+        tk::add_zeros_perform(x, sp[2]->s_n, sp[2]->s_vec);  // silent until a rate is known
+        return;
+    }
+    if (sr != x->sample_rate) {
+        x->sample_rate = sr;
+        x->si_factor = TABLE_SIZE / sr;
+        for (long k = 0; k < MAX_HARMONICS; ++k) x->harmonic_phases[k] = 0;
+    }
+    x->freq_connected = count[0] != 0;
+    x->width_connected = count[1] != 0;
+    tk::add_perform(viviva_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+}
+
+void viviva_float(Viviva* x, double f) {
+    if (x->header.z_in == 0)
+        x->frequency = static_cast<float>(f);
+    else if (x->header.z_in == 1)
+        x->pulse_width = static_cast<float>(f);
+}
+
+void viviva_harmonics(Viviva* x, double f) {
+    if (f >= 2 && f <= MAX_HARMONICS) {
+        x->harmonic_count = static_cast<long>(f);
+        x->gain = 1.0f / static_cast<float>(x->harmonic_count);
+    } else {
+        tk::error("harmonic count out of bounds");
+    }
+}
+
+void viviva_mute(Viviva* x, double f) {
+    x->mute = tk::flag(f);
+}
+
+}  // namespace
+
+TK_MAIN {
+    tk::class_new<viviva_new, viviva_free>(&viviva_class, "viviva~");
+    tk::dsp<viviva_dsp>();
+    tk::assist<viviva_assist>();
+    tk::on_float<viviva_float>();
+    tk::message<viviva_harmonics>("harmonics");
+    tk::message<viviva_mute>("mute");
+    tk::banner("viviva~");
+    return 0;
+}
