@@ -1,0 +1,190 @@
+// fadeswitch~: routes one of 2 to 64 signal inputs to its output. Selecting
+// another input starts an equal-power crossfade (cos/sin over a quarter turn)
+// of fade_samples + 1 samples from the previous input to the new one.
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+#include "frame/frame.h"
+
+namespace {
+
+constexpr long MIN_INPUTS = 2;
+constexpr long MAX_INPUTS = 64;
+constexpr long DEFAULT_INPUTS = 8;
+constexpr float DEFAULT_FADE_SECONDS = 0.05f;
+constexpr float MIN_FADE_SECONDS = 0.0001f;
+constexpr float MAX_FADE_SECONDS = 1000.0f;
+constexpr float HALF_PI = 1.57079632679489661923f;
+
+struct Fadeswitch {
+    tk::t_pxobject header;
+    long input_count;             // signal inlets, 2..64
+    float fade_seconds;           // crossfade time
+    std::int32_t fade_samples;    // sample_rate * fade_seconds, truncated; 0: switch at once
+    std::int32_t fade_count;      // crossfade countdown; -1 when no crossfade runs
+    std::int16_t current_input;   // selected inlet, 0..input_count-1
+    std::int16_t previous_input;  // inlet faded out of, 0..input_count-1
+    float sample_rate;            // R, never 0
+};
+
+tk::t_class* fadeswitch_class;
+
+// R * seconds in single precision, truncated and kept inside the field's range.
+std::int32_t samples_of(float seconds, float sample_rate) {
+    float n = seconds * sample_rate;
+    if (!(n > 0)) return 0;
+    if (n >= 2147483520.0f) return INT32_MAX;  // the largest float below 2^31
+    return static_cast<std::int32_t>(n);
+}
+
+// The number a float atom was written as: the shortest decimal that reads back
+// as the same single-precision value, so that "fadetime 0.1" means 0.1 ms and
+// not 0.100000001490116 ms.
+double written_value(double f) {
+    float single = static_cast<float>(f);
+    if (static_cast<double>(single) != f) return f;  // not a single-precision number
+    char text[64];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, single);
+    if (ec != std::errc()) return f;
+    double value = f;
+    auto [ptr, ec2] = std::from_chars(text, end, value);
+    (void)ptr;
+    return ec2 == std::errc() ? value : f;
+}
+
+Fadeswitch* fadeswitch_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
+    tk::Args args{argc, argv};
+    long inputs = args.present(0) ? args.integer(0) : DEFAULT_INPUTS;
+    if (inputs < MIN_INPUTS || inputs > MAX_INPUTS) {
+        tk::error("%s: %ld is illegal number of inlets", "fadeswitch~", inputs);
+        return nullptr;
+    }
+    auto* x = static_cast<Fadeswitch*>(tk::newobject(fadeswitch_class));
+    tk::z_dsp_setup(&x->header, inputs);
+    x->header.z_misc |= tk::Z_NO_INPLACE;  // the output must not overwrite an input
+    tk::outlet_new(&x->header.z_ob, "signal");
+    x->input_count = inputs;
+    float seconds = static_cast<float>(args.number(1) / 1000.0);
+    x->fade_seconds = seconds > 0 ? seconds : DEFAULT_FADE_SECONDS;
+    x->sample_rate = tk::sys_getsr();
+    if (!(x->sample_rate > 0)) {
+        tk::error("zero sampling rate - set to 44100");
+        x->sample_rate = tk::DEFAULT_SAMPLE_RATE;
+    }
+    x->fade_samples = samples_of(x->fade_seconds, x->sample_rate);
+    x->fade_count = 0;  // the first sample already takes the crossfade path, weight 1 on input 0
+    return x;
+}
+
+// Words: record, input vectors, output vector, vector size.
+tk::t_int* fadeswitch_perform(tk::t_int* w) {
+    auto* x = tk::record_arg<Fadeswitch>(w, 1);
+    const long inputs = x->input_count;
+    float* out = tk::vector_arg(w, 2 + static_cast<int>(inputs));
+    const long n = tk::count_arg(w, 3 + static_cast<int>(inputs));
+    const float* current = tk::vector_arg(w, 2 + x->current_input);
+    const float* previous = tk::vector_arg(w, 2 + x->previous_input);
+    std::int32_t count = x->fade_count;
+    const std::int32_t length = x->fade_samples;
+    long i = 0;
+    if (length <= 0 && count >= 0) count = -1;  // no time to fade: switch at once
+    for (; i < n && count >= 0; ++i, --count) {
+        float g = (1.0f - static_cast<float>(count) / static_cast<float>(length)) * HALF_PI;
+        out[i] = std::cos(g) * previous[i] + std::sin(g) * current[i];
+    }
+    for (; i < n; ++i) out[i] = current[i];
+    x->fade_count = count;
+    return w + 4 + inputs;
+}
+
+void fadeswitch_dsp(Fadeswitch* x, tk::t_signal** sp, short*) {
+    float sr = sp[0]->s_sr;
+    if (!(sr > 0)) {
+        tk::error("zero sampling rate - set to 44100");
+        sr = tk::DEFAULT_SAMPLE_RATE;
+    }
+    if (sr != x->sample_rate) {
+        x->sample_rate = sr;
+        x->fade_samples = samples_of(x->fade_seconds, sr);
+        x->fade_count = 0;
+    }
+    const long inputs = x->input_count;
+    std::array<tk::t_int, MAX_INPUTS + 3> words{};
+    std::size_t k = 0;
+    words[k++] = reinterpret_cast<tk::t_int>(x);
+    for (long j = 0; j <= inputs; ++j) words[k++] = reinterpret_cast<tk::t_int>(sp[j]->s_vec);
+    words[k++] = static_cast<tk::t_int>(sp[0]->s_n);
+    tk::dsp_addv(fadeswitch_perform, static_cast<long>(k), words.data());
+}
+
+// A number truncated toward zero into a long's 32-bit range (NaN reads as 0).
+long truncated(double f) {
+    if (!(f == f)) return 0;
+    if (f >= 2147483647.0) return 2147483647L;
+    if (f <= -2147483648.0) return -2147483647L - 1;
+    return static_cast<long>(f);
+}
+
+// Selects an inlet; the crossfade starts at the next sample.
+void fadeswitch_select(Fadeswitch* x, double f) {
+    long c = truncated(f);
+    if (c < 0 || c > x->input_count - 1) {
+        tk::post("%s: channel %ld out of range", "fadeswitch~", c);
+        return;
+    }
+    auto selected = static_cast<std::int16_t>(c);
+    if (selected == x->current_input) return;
+    x->previous_input = x->current_input;
+    x->current_input = selected;
+    x->fade_count = x->fade_samples;
+}
+
+void fadeswitch_channel(Fadeswitch* x, double f) {
+    fadeswitch_select(x, f);
+}
+
+// Numbers at inlet 0 select; numbers at the other inlets are ignored.
+void fadeswitch_float(Fadeswitch* x, double f) {
+    if (x->header.z_in == 0) fadeswitch_select(x, f);
+}
+void fadeswitch_int(Fadeswitch* x, long n) {
+    if (x->header.z_in == 0) fadeswitch_select(x, static_cast<double>(n));
+}
+
+void fadeswitch_fadetime(Fadeswitch* x, double ms) {
+    float t = static_cast<float>(written_value(ms) / 1000.0);
+    if (t >= 0.0001 && t <= 1000.0) {
+        x->fade_seconds = t;
+        x->fade_samples = samples_of(t, x->sample_rate);
+        x->fade_count = 0;  // a running crossfade jumps to its end
+        return;
+    }
+    tk::error("fade time is constrained to 0.1 - 1000000, but you wanted %f", ms);
+}
+
+void fadeswitch_assist(Fadeswitch* x, long kind, long index, char* dst) {
+    if (kind == tk::ASSIST_INLET && index == 0) {
+        std::snprintf(dst, tk::ASSIST_MAX, "(signal/int) Input 0, Channel Number");
+    } else if (kind == tk::ASSIST_INLET && index > 0 && index < x->input_count) {
+        std::snprintf(dst, tk::ASSIST_MAX, "(signal) Input %ld", index);
+    } else if (kind == tk::ASSIST_OUTLET && index == 0) {
+        std::snprintf(dst, tk::ASSIST_MAX, "(signal) Output");
+    }
+}
+
+}  // namespace
+
+TK_MAIN {
+    tk::class_new<fadeswitch_new, tk::dsp_free_only<Fadeswitch>>(&fadeswitch_class, "fadeswitch~");
+    tk::dsp<fadeswitch_dsp>();
+    tk::assist_with<fadeswitch_assist>();
+    tk::message<fadeswitch_channel>("channel");
+    tk::message<fadeswitch_fadetime>("fadetime");
+    tk::on_float<fadeswitch_float>();
+    tk::on_int<fadeswitch_int>();
+    tk::banner("fadeswitch~");
+    return 0;
+}
