@@ -36,8 +36,11 @@ struct MaskObject {
     short indexmode;  // the click's value picks the position
     short noloop;     // play the mask once, then mute
     // perform state
-    long current;           // location of the current mask, -1 for none
-    long position;          // next mask index to use
+    long current;   // location of the current mask, -1 for none
+    long position;  // next mask index to use
+    // an empty location met by a sequence on the audio side, posted by the clock
+    tk::t_clock* report_clock;
+    long missing;
     float copy[COPY_ROOM];  // input and output may share memory
 };
 
@@ -70,14 +73,38 @@ void mask_store(MaskObject* x, long location, const tk::t_atom* values, long cou
     m->length = count;
 }
 
-// Makes the mask at `location` current; also called by the perform routine.
+bool mask_has(const MaskObject* x, long location) {
+    return mask_location_ok(location) && x->masks[location];
+}
+
+void mask_report_missing(long location) {
+    tk::error("no pattern stored at location %d", static_cast<int>(location));
+}
+
+// Makes the mask at `location` current.
 void mask_recall_location(MaskObject* x, long location) {
-    if (!mask_location_ok(location) || !x->masks[location]) {
-        tk::error("no pattern stored at location %d", static_cast<int>(location));
+    if (!mask_has(x, location)) {
+        mask_report_missing(location);
         return;
     }
     x->current = location;
     if (!x->phaselock) x->position = 0;
+}
+
+// The recall of the next sequence entry, on the audio side: an empty location
+// is reported by the clock, since formatting a console line may allocate.
+void mask_recall_next(MaskObject* x, long location) {
+    if (!mask_has(x, location)) {
+        x->missing = location;
+        tk::clock_delay(x->report_clock, 0);
+        return;
+    }
+    x->current = location;
+    if (!x->phaselock) x->position = 0;
+}
+
+void mask_report_tick(tk::t_object* ob) {
+    mask_report_missing(reinterpret_cast<MaskObject*>(ob)->missing);
 }
 
 MaskObject* mask_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
@@ -86,6 +113,7 @@ MaskObject* mask_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     tk::outlet_new(&x->header.z_ob, "signal");
     x->gate = 1;
     x->current = -1;
+    x->report_clock = tk::clock_new(&x->header.z_ob, mask_report_tick);
     if (argc > 0) {
         long count = argc;
         if (count > MASK_ROOM) {
@@ -100,6 +128,7 @@ MaskObject* mask_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
 
 void mask_free(MaskObject* x) {
     tk::z_dsp_free(&x->header);
+    tk::clock_free(x->report_clock);
     for (Mask*& m : x->masks) tk::free_array(m, 1);
 }
 
@@ -146,7 +175,7 @@ tk::t_int* mask_perform(tk::t_int* w) {
             }
             if (x->sequence_length > 0) {
                 x->position = position;
-                mask_recall_location(x, x->sequence[x->sequence_read]);
+                mask_recall_next(x, x->sequence[x->sequence_read]);
                 position = x->position;
                 if (++x->sequence_read >= x->sequence_length) x->sequence_read = 0;
             }
@@ -220,8 +249,8 @@ void mask_gozero(MaskObject* x) {
 
 void mask_showmask(MaskObject* x, double f) {
     long location = whole(f);
-    if (!mask_location_ok(location) || !x->masks[location]) {
-        tk::error("no pattern stored at location %d", static_cast<int>(location));
+    if (!mask_has(x, location)) {
+        mask_report_missing(location);
         return;
     }
     const Mask* m = x->masks[location];
