@@ -455,6 +455,26 @@ TEST_F(Player, StaticIncrement) {
         }
 }
 
+// Without static increments a new note steps by the block's first increment
+// (1 here) but reads in the direction of the increment at its click (-1): it
+// starts on the last frame, reads backward once and runs off the end.
+TEST_F(Player, NewNoteStepsByTheBlocksFirstIncrement) {
+    std::vector<float> inc(64, -1.0f);
+    inc[0] = 1.0f;
+    for (const Mode& m : {modes[2], modes[3]}) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        make_buffer("snd", 30, m.chans);
+        build_mode(m, "", clicks(64, {{5, 1.0f}}), inc);
+        host::dsp_start();
+        host::run(2);
+        auto v = out(0);
+        EXPECT_TRUE(silent({v.begin(), v.begin() + 5})) << m.name;
+        EXPECT_FLOAT_EQ(v[5], static_cast<float>(sample(28, 0))) << m.name;
+        EXPECT_TRUE(silent(v, 6)) << m.name;
+    }
+}
+
 // With static increments and an increment of 0 at the click, the mono
 // interpolating routine frees the note after one sample; stereo holds it.
 TEST_F(Player, StaticZeroIncrement) {
