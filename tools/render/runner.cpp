@@ -40,15 +40,17 @@ class Console {
     std::size_t printed_ = 0;
 };
 
-// "rendering x.tkpatch: 42%", redrawn a few times a second.
+// "rendering x.tkpatch: 42%", redrawn a few times a second once the render
+// has taken a quarter of a second (a quick one shows nothing).
 class Progress {
   public:
-    Progress(bool on, const std::string& file) : on_(on), file_(file) {}
+    Progress(bool on, const std::string& file)
+        : on_(on), file_(file), last_(std::chrono::steady_clock::now()) {}
     bool shown() const { return shown_; }
     void update(long done, long total) {
         if (!on_) return;
         auto now = std::chrono::steady_clock::now();
-        if (shown_ && now - last_ < std::chrono::milliseconds(125)) return;
+        if (now - last_ < std::chrono::milliseconds(shown_ ? 125 : 250)) return;
         last_ = now;
         shown_ = true;
         std::fprintf(stderr, "\r\033[Krendering %s: %ld%%", file_.c_str(),
