@@ -212,10 +212,11 @@ TEST_F(Player, ClickOnTheFirstSamplePlaysTheFirstFrames) {
 }
 
 // Several overlapping notes forward and backward at steady increments, in
-// every routine and at block sizes 1, 64 and 1000, against the sum of notes.
+// every routine and at block sizes 1, 64, 1000 and 8200, against the sum of
+// notes.
 TEST_F(Player, NotesMatchTheSumOfNotes) {
     const long frames = 300, length = 2000;
-    for (long vs : {1L, 64L, 1000L})
+    for (long vs : {1L, 64L, 1000L, 8200L})
         for (const Mode& m : modes)
             for (double inc : {1.0, 0.5, 1.5, -1.0, -0.5, -2.25}) {
                 SCOPED_TRACE(std::string(m.name) + " vs " + std::to_string(vs) + " inc " +
@@ -472,6 +473,31 @@ TEST_F(Player, NewNoteStepsByTheBlocksFirstIncrement) {
         EXPECT_TRUE(silent({v.begin(), v.begin() + 5})) << m.name;
         EXPECT_FLOAT_EQ(v[5], static_cast<float>(sample(28, 0))) << m.name;
         EXPECT_TRUE(silent(v, 6)) << m.name;
+    }
+}
+
+// A voice sounding at the start of a block steps by the signal at each sample
+// but reads in the direction of the block's first increment.
+TEST_F(Player, SoundingVoicesReadInTheDirectionOfTheBlocksFirstIncrement) {
+    std::vector<float> inc(128, 0.5f);
+    inc[64] = -0.5f;
+    for (const Mode& m : {modes[2], modes[3]}) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        make_buffer("snd", 100, m.chans);
+        build_mode(m, "", clicks(128, {{0, 1.0f}}), inc);
+        host::dsp_start();
+        host::run(2);
+        auto v = out(0);
+        EXPECT_FLOAT_EQ(v[63], static_cast<float>((sample(31, 0) + sample(32, 0)) / 2));
+        // block 2 starts at position 32 and reads backward all through
+        double p = 32;
+        for (long k = 64; k < 128; ++k) {
+            const long f = static_cast<long>(p);
+            const double r = p - f;
+            ASSERT_NEAR(v[k], (1 - r) * sample(f - 1, 0) + r * sample(f, 0), 1e-4) << m.name << k;
+            p += inc[k];
+        }
     }
 }
 

@@ -258,51 +258,32 @@ bool block_sound(const Player* x, Sound<channels_of(R)>& sound, bool& valid) {
     return true;
 }
 
-template <Routine R>
-tk::t_int* player_perform(tk::t_int* w) {
-    constexpr int C = channels_of(R);
-    constexpr bool mono = C == 1;
-    auto* x = tk::record_arg<Player>(w, 1);
-    const float* click = tk::vector_arg(w, 2);
-    const float* signal = tk::vector_arg(w, 3);
-    Block<C> b{};
-    for (int c = 0; c < C; ++c) b.outs[c] = tk::vector_arg(w, 4 + c);
-    b.n = tk::count_arg(w, 4 + C);
-    tk::t_int* const next = w + 5 + C;
-
-    if constexpr (interpolates(R)) player_bind(x, x->buffer_name, false);
-    bool valid = true;
-    if (x->mute || x->buffer_invalid || !block_sound<R>(x, b.sound, valid)) {
-        tk::write_zeros(b.outs, b.n);
-        return next;
-    }
+// Steps 4 and 5 of a block: the sounding voices, then one new note per click.
+// Connected and Fixed (static increments) are template arguments so that each
+// combination compiles to loops without those tests.
+template <Routine R, bool Connected, bool Fixed>
+void player_play(Player* x, const Block<channels_of(R)>& b, const float* click,
+                 const float* signal) {
+    constexpr bool mono = channels_of(R) == 1;
     const std::span voices(x->voices, static_cast<std::size_t>(x->voice_count));
-    if (!valid) {
-        player_free_voices(x);
-        tk::write_zeros(b.outs, b.n);
-        return next;
-    }
-    tk::write_zeros(b.outs, b.n);
-
-    const bool connected = x->increment_connected;
-    const bool fixed = x->static_increment && interpolates(R);
     const float constant = interpolates(R) ? 1.0f : x->increment;
-    const float first = connected ? signal[0] : constant;  // the block's first increment
-    auto at = [&](long k) { return connected ? signal[k] : constant; };
+    const float first = Connected ? signal[0] : constant;  // the block's first increment
+    auto at = [&](long k) { return Connected ? signal[k] : constant; };
     // Mono reads forward at an increment of exactly 0, stereo backward.
     auto ahead = [](float inc) { return mono ? inc >= 0.0f : inc > 0.0f; };
 
-    // Voices sounding at the start of the block.
     for (Voice& v : voices) {
         if (v.free) continue;
         const float own = v.voice_increment;
-        const bool free_at_zero = mono && fixed && own == 0.0f;
-        advance<R>(
-            v, b, 0, free_at_zero, [&](long k) { return fixed ? own : at(k); },
-            [&](long) { return ahead(fixed ? own : first); });
+        const bool free_at_zero = mono && Fixed && own == 0.0f;
+        const bool forward = ahead(Fixed ? own : first);
+        if constexpr (Fixed)
+            advance<R>(
+                v, b, 0, free_at_zero, [&](long) { return own; }, [&](long) { return forward; });
+        else
+            advance<R>(v, b, 0, false, at, [&](long) { return forward; });
     }
 
-    // New notes, one per non-zero click sample.
     for (long j = 0; j < b.n; ++j) {
         const float amplitude = click[j];
         if (amplitude == 0.0f) continue;
@@ -315,12 +296,12 @@ tk::t_int* player_perform(tk::t_int* w) {
         v.position = inc > 0.0f ? 0.0f : static_cast<float>(b.sound.frames - 1);
         if constexpr (interpolates(R)) {
             v.voice_increment = inc;
-            const float own = fixed ? inc : first;  // steps of the rest of the block
-            const bool free_at_zero = mono && fixed && inc == 0.0f;
+            const float own = Fixed ? inc : first;  // steps of the rest of the block
+            const bool free_at_zero = mono && Fixed && inc == 0.0f;
             if constexpr (mono)
                 advance<R>(
                     v, b, j, free_at_zero, [&](long) { return own; },
-                    [&](long k) { return ahead(fixed ? inc : at(k)); });
+                    [&](long k) { return ahead(Fixed ? inc : at(k)); });
             else
                 advance<R>(
                     v, b, j, false, [&](long) { return own; },
@@ -331,6 +312,40 @@ tk::t_int* player_perform(tk::t_int* w) {
             advance<R>(
                 v, b, j, false, [&](long) { return inc; }, [](long) { return true; });
         }
+    }
+}
+
+template <Routine R>
+tk::t_int* player_perform(tk::t_int* w) {
+    constexpr int C = channels_of(R);
+    auto* x = tk::record_arg<Player>(w, 1);
+    const float* click = tk::vector_arg(w, 2);
+    const float* signal = tk::vector_arg(w, 3);
+    Block<C> b{};
+    for (int c = 0; c < C; ++c) b.outs[c] = tk::vector_arg(w, 4 + c);
+    b.n = tk::count_arg(w, 4 + C);
+    tk::t_int* const next = w + 5 + C;
+
+    if constexpr (interpolates(R)) player_bind(x, x->buffer_name, false);
+    bool valid = true;
+    const bool playable = !x->mute && !x->buffer_invalid && block_sound<R>(x, b.sound, valid);
+    tk::write_zeros(b.outs, b.n);
+    if (!playable) return next;  // voices kept as they are
+    if (!valid) {
+        player_free_voices(x);
+        return next;
+    }
+    const bool connected = x->increment_connected;
+    if (interpolates(R) && x->static_increment) {
+        if (connected)
+            player_play<R, true, interpolates(R)>(x, b, click, signal);
+        else
+            player_play<R, false, interpolates(R)>(x, b, click, signal);
+    } else {
+        if (connected)
+            player_play<R, true, false>(x, b, click, signal);
+        else
+            player_play<R, false, false>(x, b, click, signal);
     }
     return next;
 }
