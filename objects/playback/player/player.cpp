@@ -9,8 +9,8 @@
 //
 // Four playing routines, chosen at "dsp" by channel count and interpolation,
 // plus a zeros routine when the buffer could not be bound. The routines differ
-// in where each step takes its increment and its reading direction from; the
-// table in increments() below is the one place that says which.
+// in where each step takes its increment and its reading direction from;
+// player_play() below is the one place that says which.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -258,7 +258,8 @@ bool block_sound(const Player* x, Sound<channels_of(R)>& sound, bool& valid) {
     return true;
 }
 
-// Steps 4 and 5 of a block: the sounding voices, then one new note per click.
+// The sounding part of a block: the voices already sounding advance through
+// the whole block, then each click starts a note that advances from its sample.
 // Connected and Fixed (static increments) are template arguments so that each
 // combination compiles to loops without those tests.
 template <Routine R, bool Connected, bool Fixed>
