@@ -200,7 +200,7 @@ TEST_F(Bendtable, MuteSilences) {
 }
 
 TEST_F(Bendtable, VectorSizes) {
-    for (long vs : {1L, 64L, 1000L}) {
+    for (long vs : {1L, 64L, 1000L, 10000L}) {
         host::reset();
         host::set_plugin_dir(TK_PLUGIN_DIR);
         host::set_vector_size(vs);

@@ -85,14 +85,15 @@ TEST_F(Channel, MessagesAndTheIntegerInlet) {
 TEST_F(Channel, VectorSizesAndZeroRate) {
     struct Case {
         long vs, index;
-    } cases[] = {{1, 0}, {1, 1}, {64, 63}, {64, 64}, {1000, 999}, {1000, 1000}, {1000, 17}};
+    } cases[] = {{1, 0},       {1, 1},     {64, 63},      {64, 64},     {1000, 999},
+                 {1000, 1000}, {1000, 17}, {10000, 9999}, {10000, 8192}};
     for (const Case& c : cases) {
         for (float sr : {44100.0f, 0.0f}) {
             host::reset();
             host::set_plugin_dir(TK_PLUGIN_DIR);
             host::set_vector_size(c.vs);
             host::set_sample_rate(sr);
-            start(" " + std::to_string(c.index));
+            start(" " + std::to_string(c.index), 3 * c.vs);
             host::run(3);
             expect_blocks(c.index, 0, 3);
         }

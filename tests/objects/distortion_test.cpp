@@ -191,7 +191,7 @@ TEST_F(Distortion, MuteSilencesEveryRoutine) {
 }
 
 TEST_F(Distortion, VectorSizesAndZeroRate) {
-    for (long vs : {1L, 64L, 1000L}) {
+    for (long vs : {1L, 64L, 1000L, 10000L}) {
         for (float sr : {44100.0f, 0.0f}) {
             host::reset();
             host::set_plugin_dir(TK_PLUGIN_DIR);

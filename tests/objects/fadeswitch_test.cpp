@@ -214,7 +214,7 @@ TEST_F(Fadeswitch, SampleRates) {
 }
 
 TEST_F(Fadeswitch, VectorSizes) {
-    for (long vs : {1L, 64L, 1000L}) {
+    for (long vs : {1L, 64L, 1000L, 10000L}) {
         host::reset();
         host::set_plugin_dir(TK_PLUGIN_DIR);
         host::set_vector_size(vs);

@@ -97,7 +97,7 @@ TEST_F(Offsetguard, SymbolArgumentIgnored) {
 TEST_F(Offsetguard, VectorSizesAndZeroRate) {
     auto in = test_signal(3000);
     auto want = reference(in);
-    for (long vs : {1L, 64L, 1000L}) {
+    for (long vs : {1L, 64L, 1000L, 10000L}) {
         for (float sr : {44100.0f, 0.0f}) {
             host::reset();
             host::set_plugin_dir(TK_PLUGIN_DIR);

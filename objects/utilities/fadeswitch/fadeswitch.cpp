@@ -15,8 +15,10 @@ constexpr long MIN_INPUTS = 2;
 constexpr long MAX_INPUTS = 64;
 constexpr long DEFAULT_INPUTS = 8;
 constexpr float DEFAULT_FADE_SECONDS = 0.05f;
-constexpr float MIN_FADE_SECONDS = 0.0001f;
-constexpr float MAX_FADE_SECONDS = 1000.0f;
+// Limits of "fadetime", compared in double: 0.1 ms held in single precision lies
+// just below 0.0001 and is refused, while 0.11 ms is accepted.
+constexpr double MIN_FADE_SECONDS = 0.0001;
+constexpr double MAX_FADE_SECONDS = 1000.0;
 constexpr float HALF_PI = 1.57079632679489661923f;
 
 struct Fadeswitch {
@@ -156,7 +158,7 @@ void fadeswitch_int(Fadeswitch* x, long n) {
 
 void fadeswitch_fadetime(Fadeswitch* x, double ms) {
     float t = static_cast<float>(written_value(ms) / 1000.0);
-    if (t >= 0.0001 && t <= 1000.0) {
+    if (t >= MIN_FADE_SECONDS && t <= MAX_FADE_SECONDS) {
         x->fade_seconds = t;
         x->fade_samples = samples_of(t, x->sample_rate);
         x->fade_count = 0;  // a running crossfade jumps to its end
