@@ -114,24 +114,29 @@ void flurrytick_piece(Flurrytick* x, const float* in, const float* veto_in, floa
         flurrytick_start(x, *free_voice, c, i);
     }
 
+    // Sounding. A voice sounds at most one attack per sample, at the first
+    // sample whose counter has reached the next attack time; voices only add
+    // to the output, so taking them one after another in voice order gives the
+    // same sums as going sample by sample, and each voice jumps from attack to
+    // attack instead of visiting every sample.
     for (Voice& v : x->voices) {
         if (!v.active) continue;
-        // sample by sample for this voice: voices only add to the output, so
-        // taking them one after another gives the same sums in voice order
-        long counter = v.counter;
-        for (long i = 0; i < n; ++i) {
-            if (counter >= v.times[v.next]) {
-                out[i] += v.amp;
-                v.amp *= v.gain;
-                ++v.next;
-                if (v.amp <= 0.001f || v.next >= v.attacks) {
-                    v.active = 0;
-                    break;
-                }
+        const long c0 = v.counter;  // counter at sample 0 of the piece
+        long i = 0;
+        for (;;) {
+            long due = v.times[v.next] - c0;
+            if (due > i) i = due;
+            if (i >= n) break;
+            out[i] += v.amp;
+            v.amp *= v.gain;
+            ++v.next;
+            if (v.amp <= 0.001f || v.next >= v.attacks) {
+                v.active = 0;
+                break;
             }
-            ++counter;
+            ++i;  // the next attack comes one sample later at the earliest
         }
-        v.counter = counter;
+        v.counter = c0 + n;
     }
 }
 
