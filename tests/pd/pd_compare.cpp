@@ -1,0 +1,418 @@
+// Renders the same input through an object in the stand-in host and in Pure
+// Data, and compares the two outputs.
+//
+//   tk_pd_compare render <case> <pd> <pd folder> <plug-in folder> <work folder>
+//   tk_pd_compare assist <class> <pd> <pd folder> <plug-in folder> <work folder>
+//   tk_pd_compare list
+//
+// render: the input is written as a float sound file; Pd reads it into
+// tables, plays them into the object with tabplay~, records every outlet with
+// tabwrite~ (a control outlet through sig~) and writes the tables with
+// soundfiler. The stand-in host plays the same samples through its sources.
+// assist: the object's "assist" message in Pd posts its inlet and outlet texts,
+// which must be those the stand-in host answers, in the same order.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+namespace {
+
+using namespace tk;
+
+constexpr long BLOCK = 64;
+constexpr float SR = 44100.0f;
+
+// Deterministic inputs, computed the same way for both hosts.
+std::vector<float> clicks(long n, std::vector<std::pair<long, float>> at) {
+    std::vector<float> v(static_cast<std::size_t>(n), 0.0f);
+    for (auto [i, value] : at)
+        if (i >= 0 && i < n) v[static_cast<std::size_t>(i)] = value;
+    return v;
+}
+[[maybe_unused]] std::vector<float> noise(long n, unsigned seed) {
+    std::vector<float> v(static_cast<std::size_t>(n));
+    unsigned s = seed;
+    for (auto& x : v) {
+        s = s * 1664525u + 1013904223u;
+        x = static_cast<float>(static_cast<int>(s >> 8) - (1 << 23)) / static_cast<float>(1 << 23);
+    }
+    return v;
+}
+[[maybe_unused]] std::vector<float> sine(long n, double hz, double amp, double offset = 0) {
+    std::vector<float> v(static_cast<std::size_t>(n));
+    for (long i = 0; i < n; ++i)
+        v[static_cast<std::size_t>(i)] =
+            static_cast<float>(offset + amp * std::sin(2 * M_PI * hz * i / SR));
+    return v;
+}
+[[maybe_unused]] std::vector<float> ramp(long n, double from, double to) {
+    std::vector<float> v(static_cast<std::size_t>(n));
+    for (long i = 0; i < n; ++i)
+        v[static_cast<std::size_t>(i)] = static_cast<float>(from + (to - from) * i / n);
+    return v;
+}
+
+struct Case {
+    std::string name;
+    std::string object;                      // class and creation arguments
+    std::vector<std::vector<float>> inputs;  // one per signal inlet, from the left
+    long outlets;                            // outlets recorded, from the left
+    std::vector<long> control;               // those of them that send floats
+    std::vector<std::string> messages;       // sent to the left inlet before audio starts
+    float tolerance;                         // 0: bit-exact
+};
+
+constexpr long N = 4096;  // samples rendered, a whole number of blocks
+
+std::vector<Case> cases() {
+    return {
+        {"pingkeep~",
+         "pingkeep~",
+         {clicks(N, {{10, 1}, {30, 0.5f}, {700, -0.25f}, {4000, 2}})},
+         1,
+         {},
+         {},
+         0},
+        {"pingkeep~.noise",
+         "pingkeep~",
+         {clicks(N, {{0, 0.3f}, {63, 0.7f}, {64, -1}})},
+         1,
+         {},
+         {},
+         0},
+        {"pingout~",
+         "pingout~",
+         {clicks(N, {{5, 0.25f}, {63, 3}, {200, 0.5f}, {210, 0.75f}, {1000, -1}, {4095, 2}})},
+         1,
+         {0},
+         {},
+         0},
+    };
+}
+
+// ---- running Pd
+
+int run_pd(const std::string& pd, const std::string& dir, const std::string& patch,
+           const std::string& log) {
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        std::FILE* f = std::freopen(log.c_str(), "w", stderr);
+        if (!f) _exit(127);
+        alarm(60);
+        std::vector<std::string> args = {pd,           "-batch", "-nrt", "-nosound", "-noprefs",
+                                         "-nostdpath", "-path",  dir,    "-open",    patch};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(pd.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::vector<std::string> read_lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+// Lines of Pd's console that say something went wrong.
+std::vector<std::string> trouble(const std::vector<std::string>& lines) {
+    std::vector<std::string> bad;
+    for (auto& l : lines)
+        if (l.find("error") != std::string::npos || l.find("couldn't create") != std::string::npos)
+            bad.push_back(l);
+    return bad;
+}
+
+// A patch written line by line; obj() returns the object's number.
+struct Patch {
+    std::ostringstream text;
+    int count = 0;
+    int y = 10;
+    Patch() { text << "#N canvas 0 0 800 600 12;\n"; }
+    int add(const std::string& kind, const std::string& body) {
+        text << "#X " << kind << " 10 " << y << " " << body << ";\n";
+        y += 30;
+        return count++;
+    }
+    int obj(const std::string& body) { return add("obj", body); }
+    int msg(const std::string& body) { return add("msg", body); }
+    void connect(int a, int outlet, int b, int inlet) {
+        text << "#X connect " << a << " " << outlet << " " << b << " " << inlet << ";\n";
+    }
+    bool save(const std::string& path) {
+        std::ofstream out(path);
+        out << text.str();
+        return static_cast<bool>(out);
+    }
+};
+
+// ---- the stand-in host's side
+
+bool render_host(const Case& c, const std::string& plugins, std::vector<std::vector<float>>& out,
+                 std::string& why) {
+    host::reset();
+    host::set_plugin_dir(plugins);
+    t_object* x = host::create_text(c.object);
+    if (!x) {
+        why = "stand-in host: cannot create " + c.object;
+        return false;
+    }
+    for (auto& m : c.messages) host::send_text(x, m);
+    for (std::size_t k = 0; k < c.inputs.size(); ++k)
+        host::connect(host::source(c.inputs[k]), 0, x, static_cast<long>(k));
+    std::vector<t_object*> taps(static_cast<std::size_t>(c.outlets), nullptr);
+    for (long o = 0; o < c.outlets; ++o) {
+        bool control = false;
+        for (long k : c.control) control |= k == o;
+        if (!control) taps[static_cast<std::size_t>(o)] = host::tap(x, o);
+    }
+    host::dsp_start();
+    host::run(N / BLOCK);
+    out.assign(static_cast<std::size_t>(c.outlets), {});
+    for (long o = 0; o < c.outlets; ++o) {
+        auto& v = out[static_cast<std::size_t>(o)];
+        if (t_object* t = taps[static_cast<std::size_t>(o)]) {
+            v = host::tapped(t);
+            v.resize(N, 0.0f);
+            continue;
+        }
+        // a float sent after block b reaches a sig~ from block b on
+        v.assign(N, 0.0f);
+        for (const auto& s : host::sent(x, o)) {
+            if (s.atoms.empty()) continue;
+            float value = static_cast<float>(s.atoms[0].a_type == A_LONG
+                                                 ? static_cast<double>(s.atoms[0].a_w.w_long)
+                                                 : s.atoms[0].a_w.w_float);
+            for (long i = s.block * BLOCK; i < N; ++i) v[static_cast<std::size_t>(i)] = value;
+        }
+    }
+    host::reset();
+    return true;
+}
+
+// ---- Pd's side
+
+bool render_pd(const Case& c, const std::string& pd, const std::string& dir,
+               const std::string& work, std::vector<std::vector<float>>& out, std::string& why) {
+    std::string in_file = work + "/in.wav", out_file = work + "/out.wav";
+    std::string patch_file = work + "/render.pd", log = work + "/pd.log";
+    std::remove(out_file.c_str());
+    host::Sound in;
+    in.chans = static_cast<long>(c.inputs.size());
+    in.sample_rate = SR;
+    if (in.chans > 0) {
+        in.samples.assign(static_cast<std::size_t>(N * in.chans), 0.0f);
+        for (long k = 0; k < in.chans; ++k)
+            for (long i = 0; i < N; ++i)
+                in.samples[static_cast<std::size_t>(i * in.chans + k)] =
+                    c.inputs[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)];
+        if (!host::write_sound(in_file, in, &why)) return false;
+    }
+
+    Patch p;
+    int load = p.obj("loadbang");
+    int order = p.obj("t b b b b");
+    int files = p.obj("soundfiler");
+    std::string tables;
+    for (long k = 0; k < in.chans; ++k) {
+        p.obj("array define in" + std::to_string(k) + " " + std::to_string(N));
+        tables += " in" + std::to_string(k);
+    }
+    std::string outs;
+    for (long o = 0; o < c.outlets; ++o) {
+        p.obj("array define out" + std::to_string(o) + " " + std::to_string(N));
+        outs += " out" + std::to_string(o);
+    }
+    int obj = p.obj(c.object);
+    if (in.chans > 0) {
+        int read = p.msg("read " + in_file + tables);
+        p.connect(order, 3, read, 0);
+        p.connect(read, 0, files, 0);
+    }
+    for (auto& m : c.messages) {
+        int box = p.msg(m);
+        p.connect(order, 3, box, 0);
+        p.connect(box, 0, obj, 0);
+    }
+    int dsp = p.msg("\\; pd dsp 1");
+    p.connect(order, 2, dsp, 0);
+    for (long k = 0; k < in.chans; ++k) {
+        int play = p.obj("tabplay~ in" + std::to_string(k));
+        p.connect(order, 1, play, 0);
+        p.connect(play, 0, obj, static_cast<int>(k));
+    }
+    for (long o = 0; o < c.outlets; ++o) {
+        int rec = p.obj("tabwrite~ out" + std::to_string(o));
+        p.connect(order, 1, rec, 0);
+        bool control = false;
+        for (long k : c.control) control |= k == o;
+        if (control) {
+            int sig = p.obj("sig~");
+            p.connect(obj, static_cast<int>(o), sig, 0);
+            p.connect(sig, 0, rec, 0);
+        } else {
+            p.connect(obj, static_cast<int>(o), rec, 0);
+        }
+    }
+    // well after the last sample: tabwrite~ stops by itself when its table is full
+    int wait = p.obj("delay " + std::to_string(1000.0 * (N + 4 * BLOCK) / SR));
+    int last = p.obj("t b b");
+    int write = p.msg("write -bytes 4 -rate 44100 " + out_file + outs);
+    int quit = p.msg("\\; pd quit");
+    p.connect(load, 0, order, 0);
+    p.connect(order, 0, wait, 0);
+    p.connect(wait, 0, last, 0);
+    p.connect(last, 1, write, 0);
+    p.connect(write, 0, files, 0);
+    p.connect(last, 0, quit, 0);
+    if (!p.save(patch_file)) {
+        why = "cannot write " + patch_file;
+        return false;
+    }
+    int rc = run_pd(pd, dir, patch_file, log);
+    auto lines = read_lines(log);
+    auto bad = trouble(lines);
+    if (rc != 0 || !bad.empty()) {
+        why = "Pd ended with " + std::to_string(rc) + "; console:";
+        for (auto& l : lines) why += "\n  " + l;
+        return false;
+    }
+    host::Sound got;
+    if (!host::read_sound(out_file, got, &why)) return false;
+    if (got.chans != c.outlets || got.frames() < N) {
+        why = "Pd wrote " + std::to_string(got.chans) + " channels of " +
+              std::to_string(got.frames()) + " frames";
+        return false;
+    }
+    out.assign(static_cast<std::size_t>(c.outlets), std::vector<float>(N));
+    for (long o = 0; o < c.outlets; ++o)
+        for (long i = 0; i < N; ++i)
+            out[static_cast<std::size_t>(o)][static_cast<std::size_t>(i)] =
+                got.samples[static_cast<std::size_t>(i * got.chans + o)];
+    return true;
+}
+
+std::string absolute(const std::string& path) {
+    char* full = realpath(path.c_str(), nullptr);
+    if (!full) return path;
+    std::string out = full;
+    std::free(full);
+    return out;
+}
+
+int render(const std::string& name, const std::string& pd, const std::string& dir_arg,
+           const std::string& plugins, const std::string& work_arg) {
+    std::string dir = absolute(dir_arg), work = absolute(work_arg);
+    for (const Case& c : cases()) {
+        if (c.name != name) continue;
+        std::vector<std::vector<float>> a, b;
+        std::string why;
+        if (!render_host(c, plugins, a, why) || !render_pd(c, pd, dir, work, b, why)) {
+            std::cerr << name << ": " << why << "\n";
+            return 1;
+        }
+        long bad = 0;
+        for (long o = 0; o < c.outlets; ++o) {
+            for (long i = 0; i < N; ++i) {
+                float x = a[static_cast<std::size_t>(o)][static_cast<std::size_t>(i)];
+                float y = b[static_cast<std::size_t>(o)][static_cast<std::size_t>(i)];
+                bool same = c.tolerance > 0 ? std::fabs(x - y) <= c.tolerance
+                                            : std::memcmp(&x, &y, sizeof x) == 0;
+                if (!same && bad++ < 10)
+                    std::cerr << name << ": outlet " << o << " sample " << i << ": stand-in " << x
+                              << ", Pd " << y << "\n";
+            }
+        }
+        if (bad) {
+            std::cerr << name << ": " << bad << " samples differ\n";
+            return 1;
+        }
+        std::cout << name << ": " << c.outlets << " outlet(s) x " << N << " samples agree\n";
+        return 0;
+    }
+    std::cerr << "no case " << name << "\n";
+    return 2;
+}
+
+int assist(const std::string& object, const std::string& pd, const std::string& dir_arg,
+           const std::string& plugins, const std::string& work_arg) {
+    std::string dir = absolute(dir_arg), work = absolute(work_arg);
+    std::string class_name = object.substr(0, object.find(' '));
+    host::reset();
+    host::set_plugin_dir(plugins);
+    t_object* x = host::create_text(object);
+    if (!x) {
+        std::cerr << "stand-in host: cannot create " << object << "\n";
+        return 1;
+    }
+    std::vector<std::string> want;
+    for (long kind : {ASSIST_INLET, ASSIST_OUTLET}) {
+        long n = kind == ASSIST_INLET ? host::inlet_count(x) : host::outlet_count(x);
+        for (long k = 0; k < n; ++k)
+            want.push_back(class_name + ": " + (kind == ASSIST_INLET ? "inlet " : "outlet ") +
+                           std::to_string(k) + ": " + host::assist(x, kind, k));
+    }
+    host::reset();
+
+    Patch p;
+    int load = p.obj("loadbang");
+    int order = p.obj("t b b");
+    int box = p.msg("assist");
+    int obj = p.obj(object);
+    int quit = p.msg("\\; pd quit");
+    p.connect(load, 0, order, 0);
+    p.connect(order, 1, box, 0);
+    p.connect(box, 0, obj, 0);
+    p.connect(order, 0, quit, 0);
+    std::string patch = work + "/assist.pd", log = work + "/assist.log";
+    if (!p.save(patch)) return 1;
+    int rc = run_pd(pd, dir, patch, log);
+    auto lines = read_lines(log);
+    std::vector<std::string> got;
+    for (auto& l : lines)
+        if (l.rfind(class_name + ": inlet ", 0) == 0 || l.rfind(class_name + ": outlet ", 0) == 0)
+            got.push_back(l);
+    auto bad = trouble(lines);
+    if (rc != 0 || !bad.empty() || got != want) {
+        std::cerr << object << ": Pd ended with " << rc << "\nexpected:\n";
+        for (auto& l : want) std::cerr << "  " << l << "\n";
+        std::cerr << "Pd console:\n";
+        for (auto& l : lines) std::cerr << "  " << l << "\n";
+        return 1;
+    }
+    std::cout << object << ": " << got.size() << " assist texts agree\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> a(argv + 1, argv + argc);
+    if (a.size() == 1 && a[0] == "list") {
+        for (const Case& c : cases()) std::cout << c.name << "\n";
+        return 0;
+    }
+    if (a.size() == 6 && a[0] == "render") return render(a[1], a[2], a[3], a[4], a[5]);
+    if (a.size() == 6 && a[0] == "assist") return assist(a[1], a[2], a[3], a[4], a[5]);
+    std::cerr << "usage: tk_pd_compare render|assist <case> <pd> <pd folder> <plug-in folder> "
+                 "<work folder> | list\n";
+    return 2;
+}

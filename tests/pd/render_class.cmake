@@ -1,0 +1,17 @@
+# Runs every render case of one class (cases named "<class>" or "<class>.<what>").
+execute_process(COMMAND ${COMPARE} list OUTPUT_VARIABLE names OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REPLACE "\n" ";" names "${names}")
+set(ran 0)
+foreach(name IN LISTS names)
+  if(name STREQUAL CLASS OR name MATCHES "^${CLASS}\\.")
+    execute_process(COMMAND ${COMPARE} render ${name} ${PD} ${PD_DIR} ${PLUGINS} ${WORK}
+                    RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "${name}: Pd and the stand-in host disagree")
+    endif()
+    math(EXPR ran "${ran} + 1")
+  endif()
+endforeach()
+if(ran EQUAL 0)
+  message(FATAL_ERROR "no render case for ${CLASS}")
+endif()
