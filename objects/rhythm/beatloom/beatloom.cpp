@@ -11,6 +11,7 @@
 // pattern, a sample-rate change does not.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 #include "frame/frame.h"
@@ -54,7 +55,9 @@ struct Slot {
     float transpose;  // increment = attack increment x transpose, never 0
     float held;       // increment of the slot's last attack, 1 at creation
     short mute;
-    float due;  // perform only: whole sample of the pending attack, NEVER when none
+    // perform only
+    float due;    // whole sample of the pending attack, NEVER when none
+    long filled;  // the increment outlet is written up to here in this block
 };
 
 struct Beatloom {
@@ -326,7 +329,7 @@ Beatloom* beatloom_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
         beatloom_free(x);
         return nullptr;
     }
-    for (long s = 0; s < slots; ++s) x->slot[s] = Slot{1.0f, 1.0f, 1.0f, 0, NEVER};
+    for (long s = 0; s < slots; ++s) x->slot[s] = Slot{1.0f, 1.0f, 1.0f, 0, NEVER, 0};
 
     x->tempo = tempo;
     x->beat_dur = 60.0f / tempo;
@@ -349,25 +352,44 @@ float* increment_vec(tk::t_int* w, long s) {
     return tk::vector_arg(w, FIRST_OUTLET + static_cast<int>(2 * s + 1));
 }
 
-// Increment outlets of slots that write nothing keep the slot's last increment
-// (0 with the click-increment flag), as they do between attacks.
-void hold_increments(const Beatloom* x, tk::t_int* w, long from, long to) {
-    for (long s = 0; s < x->slots; ++s) {
-        float v = x->click_incr ? 0.0f : x->slot[s].held;
-        float* out = increment_vec(w, s);
-        for (long i = from; i < to; ++i) out[i] = v;
-    }
-}
-
-// The whole sample of each slot's pending attack in pattern p.
+// The whole sample of each slot's pending attack in pattern p, NEVER for a
+// slot that cannot fire (line inactive or finished, slot muted).
 void prime(Beatloom* x, long p) {
     const Line* lines = lines_of(x, p);
     for (long s = 0; s < x->slots; ++s) {
         const Line& ln = lines[s];
-        x->slot[s].due = ln.index < ln.count ? whole(attacks_of(x, p, s)[ln.index].time) : NEVER;
+        Slot& sl = x->slot[s];
+        sl.due = ln.active && !sl.mute && ln.index < ln.count
+                     ? whole(attacks_of(x, p, s)[ln.index].time)
+                     : NEVER;
     }
 }
 
+// The earliest due time not before `now` (NEVER when there is none). A due
+// time already passed cannot fire before the next pattern start, because the
+// whole part of the position never decreases within a pattern.
+float earliest(const Beatloom* x, float now) {
+    float first = NEVER;
+    for (long s = 0; s < x->slots; ++s) {
+        float due = x->slot[s].due;
+        if (due >= now && !(due >= first)) first = due;
+    }
+    return first;
+}
+
+// Fills an increment outlet from sample `from` up to `to` with the slot's
+// value between attacks: its held increment, or 0 with the click-increment flag.
+void hold_increment(const Beatloom* x, const Slot& sl, float* out, long from, long to) {
+    const float v = x->click_incr ? 0.0f : sl.held;
+    for (long i = from; i < to; ++i) out[i] = v;
+}
+
+// Per sample, in order: a pattern start when the position has reached the
+// length, then every slot whose pending attack lies on the whole sample of the
+// position fires, then the position moves on by one. Between those events the
+// outlets are constant, so the loop only looks at the slots when the earliest
+// due time is reached; trigger outlets were cleared and increment outlets are
+// filled up to each attack.
 tk::t_int* beatloom_perform(tk::t_int* w) {
     auto* x = tk::record_arg<Beatloom>(w, 1);
     const long slots = x->slots;
@@ -380,20 +402,20 @@ tk::t_int* beatloom_perform(tk::t_int* w) {
         if (x->connected[static_cast<std::size_t>(1 + 2 * s)])
             tk::write_zeros(trigger_vec(w, s), n);
     if (x->mute || x->no_patterns) {
-        hold_increments(x, w, 0, n);
+        for (long s = 0; s < slots; ++s) hold_increment(x, x->slot[s], increment_vec(w, s), 0, n);
         return done;
     }
 
     float pos = x->position;
     long cur = x->current;
-    Line* lines = lines_of(x, cur);
+    float length = x->patterns[static_cast<std::size_t>(cur)].length;
     prime(x, cur);
-    const bool click_incr = x->click_incr != 0;
+    for (long s = 0; s < slots; ++s) x->slot[s].filled = 0;
+    float first_due = -std::numeric_limits<float>::infinity();  // look at every slot once
     long i = 0;
     for (; i < n; ++i) {
-        // pattern start
-        if (pos >= x->patterns[static_cast<std::size_t>(cur)].length) {
-            pos -= x->patterns[static_cast<std::size_t>(cur)].length;
+        if (pos >= length) {  // pattern start
+            pos -= length;
             float sync_value = 1.0f;
             if (!x->seq_active) {
                 cur = x->next;
@@ -408,38 +430,37 @@ tk::t_int* beatloom_perform(tk::t_int* w) {
                 cur = x->sequence[static_cast<std::size_t>(x->seq_read++)];
                 sync_value = cur == 0 ? -1.0f : static_cast<float>(cur);
             }
-            lines = lines_of(x, cur);
+            length = x->patterns[static_cast<std::size_t>(cur)].length;
+            Line* lines = lines_of(x, cur);
             for (long s = 0; s < slots; ++s) lines[s].index = 0;
             prime(x, cur);
+            first_due = -std::numeric_limits<float>::infinity();
             sync[i] = sync_value;
         }
-        // attacks of this sample
         const float now = whole(pos);
-        for (long s = 0; s < slots; ++s) {
-            Slot& sl = x->slot[s];
-            Line& ln = lines[s];
-            float* inc = increment_vec(w, s);
-            if (!ln.active || sl.mute) {
-                inc[i] = click_incr ? 0.0f : sl.held;
-                continue;
-            }
-            float* trig = trigger_vec(w, s);
-            if (sl.due == now) {
+        if (now >= first_due) {
+            Line* lines = lines_of(x, cur);
+            for (long s = 0; s < slots; ++s) {
+                Slot& sl = x->slot[s];
+                if (sl.due != now) continue;
+                Line& ln = lines[s];
                 const Attack* line_attacks = attacks_of(x, cur, s);
                 const Attack& a = line_attacks[ln.index];
+                float* inc = increment_vec(w, s);
+                hold_increment(x, sl, inc, sl.filled, i);
                 sl.held = a.increment * sl.transpose;
-                trig[i] = a.amplitude * sl.gain;
+                trigger_vec(w, s)[i] = a.amplitude * sl.gain;
                 inc[i] = sl.held;
+                sl.filled = i + 1;
                 ++ln.index;
                 sl.due = ln.index < ln.count ? whole(line_attacks[ln.index].time) : NEVER;
-            } else {
-                trig[i] = 0.0f;
-                inc[i] = click_incr ? 0.0f : sl.held;
             }
+            first_due = earliest(x, now);
         }
         pos += 1.0f;
     }
-    if (i < n) hold_increments(x, w, i, n);
+    for (long s = 0; s < slots; ++s)
+        hold_increment(x, x->slot[s], increment_vec(w, s), x->slot[s].filled, n);
     x->position = pos;
     x->current = cur;
     return done;
