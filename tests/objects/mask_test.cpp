@@ -249,6 +249,7 @@ TEST_F(Mask, RefusedMessagesChangeNothing) {
         {numbers("addmask 0", 257), "mask is limited to length 256"},
         {"addmask 1024 9", "illegal location"},
         {"addmask -1 9", "illegal location"},
+        {"addmask 1e20 9", "illegal location"},
         {"recall 7", "no pattern stored at location 7"},
         {"recall -2", "no pattern stored at location -2"},
         {"recall 5000", "no pattern stored at location 5000"},

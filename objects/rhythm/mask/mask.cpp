@@ -200,7 +200,7 @@ void mask_addmask(MaskObject* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         tk::error("mask is limited to length %d", static_cast<int>(MASK_ROOM));
         return;
     }
-    long location = tk::atom_getintarg(0, argc, argv);
+    long location = whole(tk::atom_getfloatarg(0, argc, argv));
     if (!mask_location_ok(location)) {
         tk::error("illegal location");
         return;
