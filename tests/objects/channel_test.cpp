@@ -71,7 +71,7 @@ TEST_F(Channel, MessagesAndTheIntegerInlet) {
         {"channel -0.5", 0, 1}, {"7", 1, 7},
         {"-2", 1, 7},           {"2.9", 1, 2},
         {"channel 0", 0, 0},    {"channel 100", 0, 100},
-        {"63", 1, 63},
+        {"63", 1, 63},          {"channel 1e20", 0, -1},
     };
     long block = 0;
     for (const Step& s : steps) {

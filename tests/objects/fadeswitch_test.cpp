@@ -96,6 +96,9 @@ TEST_F(Fadeswitch, RefusedAndRepeatedSelections) {
         EXPECT_EQ(entries()[0].text, "fadeswitch~: channel " + std::to_string(c) + " out of range");
     }
     host::clear_console();
+    ASSERT_TRUE(host::send_text(x, "channel 1e20"));
+    EXPECT_EQ(lines(), std::vector<std::string>{"fadeswitch~: channel 2147483647 out of range"});
+    host::clear_console();
     ASSERT_TRUE(host::send_text(x, "channel 0"));  // already current: nothing happens
     host::run(2);
     expect_signal(output(), 64, std::vector<double>(128, 1.0), "unchanged");

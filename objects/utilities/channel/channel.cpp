@@ -20,7 +20,8 @@ constexpr tk::AssistTable channel_assist{channel_inlets, channel_outlets};
 
 // A number truncated toward zero into the index's range (NaN reads as 0).
 std::int32_t to_index(double f) {
-    if (!(f > INT32_MIN)) return f != f ? 0 : INT32_MIN;
+    if (f != f) return 0;
+    if (f <= INT32_MIN) return INT32_MIN;
     if (f >= INT32_MAX) return INT32_MAX;
     return static_cast<std::int32_t>(f);
 }

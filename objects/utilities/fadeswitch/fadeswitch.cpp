@@ -57,6 +57,14 @@ double written_value(double f) {
     return ec2 == std::errc() ? value : f;
 }
 
+// A number truncated toward zero into the 32-bit range (NaN reads as 0).
+long truncated(double f) {
+    if (f != f) return 0;
+    if (f <= INT32_MIN) return INT32_MIN;
+    if (f >= INT32_MAX) return INT32_MAX;
+    return static_cast<long>(f);
+}
+
 Fadeswitch* fadeswitch_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     tk::Args args{argc, argv};
     long inputs = args.present(0) ? args.integer(0) : DEFAULT_INPUTS;
@@ -120,14 +128,6 @@ void fadeswitch_dsp(Fadeswitch* x, tk::t_signal** sp, short*) {
     for (long j = 0; j <= inputs; ++j) words[k++] = reinterpret_cast<tk::t_int>(sp[j]->s_vec);
     words[k++] = static_cast<tk::t_int>(sp[0]->s_n);
     tk::dsp_addv(fadeswitch_perform, static_cast<long>(k), words.data());
-}
-
-// A number truncated toward zero into a long's 32-bit range (NaN reads as 0).
-long truncated(double f) {
-    if (!(f == f)) return 0;
-    if (f >= 2147483647.0) return 2147483647L;
-    if (f <= -2147483648.0) return -2147483647L - 1;
-    return static_cast<long>(f);
 }
 
 // Selects an inlet; the crossfade starts at the next sample.
