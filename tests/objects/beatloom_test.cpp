@@ -866,4 +866,179 @@ TEST_F(Beatloom, SyncClickInletIsNotRead) {
     EXPECT_EQ(events(T(0), 600), (Events{{0, 1}, {500, 1}}));
 }
 
+// ---------------------------------------------------------------------------
+// A slow reference: the drum machine written out sample by sample, with one
+// group per drum line, driven by the same random messages as the object.
+
+struct RefLine {
+    bool active = false;
+    std::vector<float> time, inc, amp;
+    std::size_t index = 0;
+};
+struct RefPattern {
+    float beats = 0, length = 0;
+    std::vector<RefLine> lines;
+};
+struct RefMachine {
+    float tempo, sr, pos = 0;
+    long cur = 0, next = 0;
+    bool any = false;
+    std::vector<RefPattern> pats;
+    std::vector<float> held, transpose;
+    std::vector<bool> muted;
+    RefMachine(float t, float rate, long slots)
+        : tempo(t), sr(rate), pats(128), held(slots, 1), transpose(slots, 1), muted(slots) {}
+    float beat() const { return 60.0f / tempo; }
+    // one group of `beats` beats and amps.size() subdivisions per line
+    void store(long p, float beats, const std::vector<std::vector<float>>& amps,
+               const std::vector<std::vector<float>>& incs) {
+        RefPattern& pat = pats[p];
+        pat = RefPattern{beats, beats * beat() * sr, std::vector<RefLine>(held.size())};
+        for (std::size_t s = 0; s < amps.size(); ++s) {
+            RefLine& ln = pat.lines[s];
+            ln.active = true;
+            float step = beats / static_cast<float>(amps[s].size()) * beat() * sr;
+            float place = 0;
+            for (std::size_t j = 0; j < amps[s].size(); ++j, place += step) {
+                if (amps[s][j] == 0) continue;
+                ln.time.push_back(std::trunc(place));
+                ln.amp.push_back(amps[s][j]);
+                ln.inc.push_back(incs[s][ln.inc.size()]);
+            }
+        }
+        cur = next = p;
+        any = true;
+    }
+    void set_tempo(float t) {
+        float ratio = tempo / t;
+        pos *= ratio;
+        tempo = t;
+        for (auto& pat : pats) {
+            if (pat.lines.empty()) continue;
+            pat.length = pat.beats * beat() * sr;
+            for (auto& ln : pat.lines)
+                for (float& v : ln.time) v *= ratio;
+        }
+    }
+    void run(long n, std::vector<std::vector<float>>& out) {  // out: trig, inc per slot, sync
+        for (long i = 0; i < n; ++i) {
+            std::vector<float> frame(2 * held.size() + 1, 0.0f);
+            if (any) {
+                if (pos >= pats[cur].length) {
+                    pos -= pats[cur].length;
+                    cur = next;
+                    for (auto& ln : pats[cur].lines) ln.index = 0;
+                    frame.back() = 1;
+                }
+                for (std::size_t s = 0; s < held.size(); ++s) {
+                    RefLine& ln = pats[cur].lines[s];
+                    if (ln.active && !muted[s] && ln.index < ln.time.size() &&
+                        std::trunc(ln.time[ln.index]) == std::trunc(pos)) {
+                        held[s] = ln.inc[ln.index] * transpose[s];
+                        frame[2 * s] = ln.amp[ln.index];
+                        ++ln.index;
+                    }
+                    frame[2 * s + 1] = held[s];
+                }
+                pos += 1.0f;
+            } else {
+                for (std::size_t s = 0; s < held.size(); ++s) frame[2 * s + 1] = held[s];
+            }
+            for (std::size_t k = 0; k < frame.size(); ++k) out[k].push_back(frame[k]);
+        }
+    }
+};
+
+std::string number_text(float v) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.9g", static_cast<double>(v));
+    return t;
+}
+
+TEST_F(Beatloom, RandomPatternsTempoChangesAndRecallsMatchAReference) {
+    const long nslots = 3;
+    for (long vs : {1L, 64L, 1000L, 10000L}) {
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            host::reset();
+            host::set_plugin_dir(TK_PLUGIN_DIR);
+            trig.clear();
+            incr.clear();
+            const float sr = 8000;
+            start("beatloom~ 120 3", nslots, sr, vs);
+            RefMachine ref(120, sr, nslots);
+            std::vector<std::vector<float>> want(2 * nslots + 1);
+            unsigned state = seed * 2654435761u;
+            auto rnd = [&](unsigned m) {
+                state = state * 1664525u + 1013904223u;
+                return (state >> 8) % m;
+            };
+            const float beat_choices[] = {0.5f, 1, 1.5f, 3};
+            const float tempo_choices[] = {90, 120, 137.5f, 61.3f, 200, 240};
+            std::vector<long> stored;
+            host::dsp_start();
+            for (int step = 0; step < 40; ++step) {
+                unsigned what = rnd(8);
+                if (what < 2 || stored.empty()) {
+                    long p = static_cast<long>(rnd(5));
+                    float beats = beat_choices[rnd(4)];
+                    std::vector<std::vector<float>> amps(nslots), incs(nslots);
+                    std::string text = "store " + std::to_string(p) + " " + number_text(beats);
+                    for (long s = 0; s < nslots; ++s) {
+                        long n = 1 + static_cast<long>(rnd(13));
+                        text += " " + std::to_string(s) + " " + number_text(beats) + " " +
+                                std::to_string(n);
+                        for (long j = 0; j < n; ++j) {
+                            float a = rnd(5) < 2 ? 0.0f : static_cast<float>(1 + rnd(9)) / 10;
+                            amps[s].push_back(a);
+                            text += " " + number_text(a);
+                        }
+                        for (float a : amps[s])
+                            if (a != 0) {
+                                incs[s].push_back(static_cast<float>(1 + rnd(7)) / 4);
+                                text += " " + number_text(incs[s].back());
+                            }
+                    }
+                    msg(text);
+                    ref.store(p, beats, amps, incs);
+                    if (std::find(stored.begin(), stored.end(), p) == stored.end())
+                        stored.push_back(p);
+                } else if (what < 4) {
+                    float t = tempo_choices[rnd(6)];
+                    msg("tempo " + number_text(t));
+                    ref.set_tempo(t);
+                } else if (what < 6) {
+                    long p = stored[rnd(static_cast<unsigned>(stored.size()))];
+                    msg("recall " + std::to_string(p));
+                    ref.cur = ref.next = p;
+                } else if (what < 7) {
+                    long s = static_cast<long>(rnd(nslots));
+                    bool m = !ref.muted[static_cast<std::size_t>(s)];
+                    msg("muteslot " + std::to_string(s) + (m ? " 1" : " 0"));
+                    ref.muted[static_cast<std::size_t>(s)] = m;
+                } else {
+                    float f = static_cast<float>(1 + rnd(4)) / 2;
+                    long s = static_cast<long>(rnd(nslots));
+                    msg("transpose " + std::to_string(s) + " " + number_text(f));
+                    ref.transpose[static_cast<std::size_t>(s)] = f;
+                }
+                long blocks = 1 + static_cast<long>(rnd(static_cast<unsigned>(6000 / vs + 2)));
+                host::run(blocks);
+                ref.run(blocks * vs, want);
+            }
+            for (long k = 0; k < 2 * nslots + 1; ++k) {
+                const auto& got = k == 2 * nslots ? Y() : (k % 2 == 0 ? T(k / 2) : I(k / 2));
+                ASSERT_EQ(got.size(), want[static_cast<std::size_t>(k)].size());
+                long first_miss = -1;
+                for (std::size_t i = 0; i < got.size() && first_miss < 0; ++i)
+                    if (got[i] != want[static_cast<std::size_t>(k)][i])
+                        first_miss = static_cast<long>(i);
+                EXPECT_EQ(first_miss, -1)
+                    << "outlet " << k << " vector size " << vs << " seed " << seed;
+            }
+            auto fired = events(T(0), 1u << 30).size() + events(T(1), 1u << 30).size();
+            EXPECT_GT(fired, 20u);
+        }
+    }
+}
+
 }  // namespace
