@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <tuple>
 #include <type_traits>
@@ -313,9 +314,22 @@ constexpr T clamp(T value, T lo, T hi) {
     return value < lo ? lo : (value > hi ? hi : value);
 }
 
+// A number truncated toward zero into T, saturating at T's limits (NaN gives 0):
+// the rule for every float argument that sets a count, an index or a flag.
+template <class T = long>
+constexpr T truncate(double f) {
+    static_assert(std::is_integral_v<T>);
+    constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
+    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+    if (!(f == f)) return 0;
+    if (f <= lo) return std::numeric_limits<T>::min();
+    if (f >= hi) return std::numeric_limits<T>::max();
+    return static_cast<T>(f);
+}
+
 // A 16-bit message flag from a float argument: truncated toward zero.
 inline short flag(double f) {
-    return static_cast<short>(static_cast<long>(f));
+    return truncate<short>(f);
 }
 
 // ---------------------------------------------------------------------------

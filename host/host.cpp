@@ -14,6 +14,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "frame/frame.h"
 #include "host/guard.h"
 
 namespace tk {
@@ -203,6 +204,10 @@ bool is_number(const t_atom& a) {
 double num(const t_atom& a) {
     return a.a_type == A_FLOAT ? a.a_w.w_float : static_cast<double>(a.a_w.w_long);
 }
+// A number as an integer: truncated toward zero, saturating, NaN 0.
+long whole(const t_atom& a) {
+    return a.a_type == A_LONG ? a.a_w.w_long : truncate<long>(a.a_w.w_float);
+}
 
 // Converts atoms to the registered types. False when a required argument is
 // missing or an argument has the wrong kind.
@@ -227,7 +232,7 @@ bool convert(const std::vector<short>& types, std::span<const t_atom> in, std::v
                 if (!have && t == A_DEFLONG) {
                     out.push_back(long_atom(0));
                 } else if (have && is_number(*a)) {
-                    out.push_back(long_atom(static_cast<long>(num(*a))));
+                    out.push_back(long_atom(whole(*a)));
                 } else {
                     return false;
                 }
@@ -476,12 +481,14 @@ t_symbol* gensym(const char* name) {
 }
 
 void post(const char* fmt, ...) {
+    guard::Suspend quiet;  // the console is the host's, wherever it is written from
     va_list ap;
     va_start(ap, fmt);
     console_line(false, vformat(fmt, ap));
     va_end(ap);
 }
 void error(const char* fmt, ...) {
+    guard::Suspend quiet;
     va_list ap;
     va_start(ap, fmt);
     console_line(true, vformat(fmt, ap));
@@ -528,7 +535,7 @@ double atom_getfloatarg(long index, long argc, const t_atom* argv) {
 }
 long atom_getintarg(long index, long argc, const t_atom* argv) {
     if (index < 0 || index >= argc || !argv || !is_number(argv[index])) return 0;
-    return static_cast<long>(num(argv[index]));
+    return whole(argv[index]);
 }
 t_symbol* atom_getsymarg(long index, long argc, const t_atom* argv) {
     if (index < 0 || index >= argc || !argv || argv[index].a_type != A_SYM) return gensym("");
@@ -546,7 +553,7 @@ long atom_arg_getdouble(double* dst, long index, long argc, const t_atom* argv) 
 }
 long atom_arg_getlong(long* dst, long index, long argc, const t_atom* argv) {
     if (index < 0 || index >= argc || !argv || !dst) return 1;
-    if (is_number(argv[index])) *dst = static_cast<long>(num(argv[index]));
+    if (is_number(argv[index])) *dst = whole(argv[index]);
     return 0;
 }
 long atom_arg_getsym(t_symbol** dst, long index, long argc, const t_atom* argv) {
@@ -1085,7 +1092,7 @@ bool send(t_object* x, const std::string& selector, const std::vector<t_atom>& a
             if (in.kind == Inlet::Kind::floating && c->ftx[n])
                 c->ftx[n](x, v);
             else if (c->inx[n])
-                c->inx[n](x, static_cast<long>(v));
+                c->inx[n](x, truncate<long>(v));
             else if (c->ftx[n])
                 c->ftx[n](x, v);
             else {
@@ -1095,11 +1102,11 @@ bool send(t_object* x, const std::string& selector, const std::vector<t_atom>& a
             return true;
         }
         if (as_int && c->in)
-            c->in(x, static_cast<long>(v));
+            c->in(x, truncate<long>(v));
         else if (c->fl)
             c->fl(x, v);
         else if (c->in)
-            c->in(x, static_cast<long>(v));
+            c->in(x, truncate<long>(v));
         else {
             host_error("%s: doesn't understand \"%s\"", cname, selector.c_str());
             return false;
