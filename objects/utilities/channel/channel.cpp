@@ -1,5 +1,5 @@
 // channel~: picks one sample of each incoming block by its index and holds it
-// for the whole output block (a spectrum arriving one bin per sample becomes
+// for the whole output block (bin magnitudes arriving one per sample become
 // the value of one bin).
 #include <cstdint>
 
