@@ -130,8 +130,8 @@ Stepvolt* stepvolt_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
 
     tk::Args args{argc, argv};
     x->tempo = tk::positive_or(static_cast<float>(args.number(0)), 120.0f);
-    x->divisions = static_cast<long>(args.number(1));
-    if (x->divisions < 1) x->divisions = 2;
+    double divisions = std::trunc(args.number(1));
+    x->divisions = divisions >= 1 ? static_cast<long>(std::fmin(divisions, 1e9)) : 2;
     x->constant_level = tk::positive_or(static_cast<float>(args.number(2)), 0.5f);
 
     x->sr = tk::sys_getsr();
