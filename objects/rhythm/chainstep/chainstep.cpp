@@ -44,13 +44,6 @@ struct Chainstep {
 
 tk::t_class* chainstep_class;
 
-// A number truncated toward zero, saturated to the range of an int.
-int whole(double f) {
-    if (!(f > -2147483648.0)) return f != f ? 0 : -2147483647 - 1;
-    if (!(f < 2147483647.0)) return 2147483647;
-    return static_cast<int>(f);
-}
-
 // (60 / tempo) * sr / subdiv, truncated. A tempo or subdivision of 0 (or one
 // that makes the length negative) gives an event at every sample.
 void chainstep_set_length(Chainstep* x) {
@@ -88,7 +81,7 @@ Chainstep* chainstep_new(double maximum) {
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");  // sync, right
     tk::outlet_new(&x->header.z_ob, "signal");  // output, left
-    long m = whole(maximum);
+    long m = tk::truncate<int>(maximum);
     if (m < 2 || m > MAX_EVENTS) {
         tk::error("maximum event length limited to 256, set to 16 here");
         m = DEFAULT_EVENTS;
@@ -185,7 +178,7 @@ void chainstep_event_odds(Chainstep* x, tk::t_symbol*, long argc, tk::t_atom* ar
         tk::error("there must be %d values in this list", static_cast<int>(x->events + 1));
         return;
     }
-    long e = whole(tk::atom_getfloatarg(0, argc, argv));
+    long e = tk::truncate<int>(tk::atom_getfloatarg(0, argc, argv));
     if (e < 0 || e >= x->events) {
         tk::error("attempt to set event outside range of 0 to %d", static_cast<int>(x->events - 1));
         return;
@@ -205,7 +198,7 @@ void chainstep_event_odds(Chainstep* x, tk::t_symbol*, long argc, tk::t_atom* ar
 }
 
 void chainstep_set_events(Chainstep* x, double f) {
-    long n = whole(f);
+    long n = tk::truncate<int>(f);
     if (n < 1 || n > x->max_events) {
         tk::error("%d is an illegal length", static_cast<int>(n));
         return;
@@ -219,12 +212,12 @@ void chainstep_tempo(Chainstep* x, double t) {
 }
 
 void chainstep_subdiv(Chainstep* x, double d) {
-    x->subdiv = whole(d);
+    x->subdiv = tk::truncate<int>(d);
     chainstep_set_length(x);
 }
 
 void chainstep_manual(Chainstep* x, double f) {
-    x->manual = static_cast<short>(whole(f));
+    x->manual = tk::flag(f);
 }
 
 void chainstep_bang(Chainstep* x) {

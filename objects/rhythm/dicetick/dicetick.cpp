@@ -21,13 +21,6 @@ tk::t_class* dicetick_class;
 // rand() scaled to 0 <= u < 1: odds of 1 click at every sample.
 constexpr double RAND_SCALE = 1.0 / (static_cast<double>(RAND_MAX) + 1.0);
 
-// A number truncated toward zero, saturated to the range of an int.
-int whole(double f) {
-    if (!(f > -2147483648.0)) return f != f ? 0 : -2147483647 - 1;
-    if (!(f < 2147483647.0)) return 2147483647;
-    return static_cast<int>(f);
-}
-
 Dicetick* dicetick_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     auto* x = static_cast<Dicetick*>(tk::newobject(dicetick_class));
     tk::z_dsp_setup(&x->header, 1);
@@ -74,7 +67,7 @@ void dicetick_odds(Dicetick* x, double f) {
     x->odds = static_cast<float>(f);
 }
 void dicetick_mute(Dicetick* x, double f) {
-    x->mute = static_cast<short>(whole(f));
+    x->mute = tk::flag(f);
 }
 
 constexpr const char* dicetick_inlets[] = {"(signal) Unused"};

@@ -46,13 +46,6 @@ struct MaskObject {
 
 tk::t_class* mask_class;
 
-// A number truncated toward zero, saturated to the range of an int.
-int whole(double f) {
-    if (!(f > -2147483648.0)) return f != f ? 0 : -2147483647 - 1;
-    if (!(f < 2147483647.0)) return 2147483647;
-    return static_cast<int>(f);
-}
-
 bool mask_location_ok(long location) {
     return location >= 0 && location < LOCATIONS;
 }
@@ -200,7 +193,7 @@ void mask_addmask(MaskObject* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         tk::error("mask is limited to length %d", static_cast<int>(MASK_ROOM));
         return;
     }
-    long location = whole(tk::atom_getfloatarg(0, argc, argv));
+    long location = tk::truncate<int>(tk::atom_getfloatarg(0, argc, argv));
     if (!mask_location_ok(location)) {
         tk::error("illegal location");
         return;
@@ -209,7 +202,7 @@ void mask_addmask(MaskObject* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
 }
 
 void mask_recall(MaskObject* x, double location) {
-    mask_recall_location(x, whole(location));
+    mask_recall_location(x, tk::truncate<int>(location));
 }
 
 void mask_sequence(MaskObject* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
@@ -221,7 +214,8 @@ void mask_sequence(MaskObject* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         tk::error("you must sequence at least 1 mask");
         return;
     }
-    for (long i = 0; i < argc; ++i) x->sequence[i] = whole(tk::atom_getfloatarg(i, argc, argv));
+    for (long i = 0; i < argc; ++i)
+        x->sequence[i] = tk::truncate<int>(tk::atom_getfloatarg(i, argc, argv));
     if (x->sequence[0] < 0) {
         tk::post("sequencing turned off");
         x->sequence_length = 0;
@@ -236,11 +230,11 @@ void mask_sequence(MaskObject* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
 void mask_playonce(MaskObject* x, double location) {
     x->mute = 0;
     x->noloop = 1;
-    mask_recall_location(x, whole(location));
+    mask_recall_location(x, tk::truncate<int>(location));
 }
 
 void mask_noloop(MaskObject* x, double f) {
-    x->noloop = static_cast<short>(whole(f));
+    x->noloop = tk::flag(f);
 }
 
 void mask_gozero(MaskObject* x) {
@@ -248,7 +242,7 @@ void mask_gozero(MaskObject* x) {
 }
 
 void mask_showmask(MaskObject* x, double f) {
-    long location = whole(f);
+    long location = tk::truncate<int>(f);
     if (!mask_has(x, location)) {
         mask_report_missing(location);
         return;
@@ -260,16 +254,16 @@ void mask_showmask(MaskObject* x, double f) {
 }
 
 void mask_gate(MaskObject* x, double f) {
-    x->gate = static_cast<short>(whole(f));
+    x->gate = tk::flag(f);
 }
 void mask_phaselock(MaskObject* x, double f) {
-    x->phaselock = static_cast<short>(whole(f));
+    x->phaselock = tk::flag(f);
 }
 void mask_indexmode(MaskObject* x, double f) {
-    x->indexmode = static_cast<short>(whole(f));
+    x->indexmode = tk::flag(f);
 }
 void mask_mute(MaskObject* x, double f) {
-    x->mute = static_cast<short>(whole(f));
+    x->mute = tk::flag(f);
 }
 
 constexpr const char* mask_inlets[] = {"(signal) Trigger Impulses"};

@@ -31,13 +31,6 @@ struct Pulsegrid {
 
 tk::t_class* pulsegrid_class;
 
-// A number truncated toward zero, saturated to the range of an int.
-int whole(double f) {
-    if (!(f > -2147483648.0)) return f != f ? 0 : -2147483647 - 1;
-    if (!(f < 2147483647.0)) return 2147483647;
-    return static_cast<int>(f);
-}
-
 void pulsegrid_set_durations(Pulsegrid* x) {
     for (long k = 0; k < x->streams; ++k) x->duration[k] = x->relative[k] * x->samples_per_beat;
 }
@@ -263,7 +256,7 @@ void pulsegrid_arm(Pulsegrid* x) {
     pulsegrid_restart(x);
 }
 void pulsegrid_mute(Pulsegrid* x, double f) {
-    x->mute = static_cast<short>(whole(f));
+    x->mute = tk::flag(f);
 }
 
 void pulsegrid_beatinfo(Pulsegrid* x) {
