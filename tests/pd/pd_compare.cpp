@@ -41,7 +41,7 @@ std::vector<float> clicks(long n, std::vector<std::pair<long, float>> at) {
         if (i >= 0 && i < n) v[static_cast<std::size_t>(i)] = value;
     return v;
 }
-[[maybe_unused]] std::vector<float> noise(long n, unsigned seed) {
+std::vector<float> noise(long n, unsigned seed) {
     std::vector<float> v(static_cast<std::size_t>(n));
     unsigned s = seed;
     for (auto& x : v) {
@@ -50,14 +50,14 @@ std::vector<float> clicks(long n, std::vector<std::pair<long, float>> at) {
     }
     return v;
 }
-[[maybe_unused]] std::vector<float> sine(long n, double hz, double amp, double offset = 0) {
+std::vector<float> sine(long n, double hz, double amp, double offset = 0) {
     std::vector<float> v(static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i)
         v[static_cast<std::size_t>(i)] =
             static_cast<float>(offset + amp * std::sin(2 * M_PI * hz * i / SR));
     return v;
 }
-[[maybe_unused]] std::vector<float> ramp(long n, double from, double to) {
+std::vector<float> ramp(long n, double from, double to) {
     std::vector<float> v(static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i)
         v[static_cast<std::size_t>(i)] = static_cast<float>(from + (to - from) * i / n);
@@ -70,36 +70,61 @@ struct Case {
     std::vector<std::vector<float>> inputs;  // one per signal inlet, from the left
     long outlets;                            // outlets recorded, from the left
     std::vector<long> control;               // those of them that send floats
-    std::vector<std::string> messages;       // sent to the left inlet before audio starts
+    std::vector<std::string> messages;       // sent before audio starts: "@N v" is v to inlet N
     float tolerance;                         // 0: bit-exact
 };
 
 constexpr long N = 4096;  // samples rendered, a whole number of blocks
 
-std::vector<Case> cases() {
+// A case whose outlets all carry signals, compared bit for bit.
+Case signals(std::string name, std::string object, std::vector<std::vector<float>> inputs,
+             long outlets, std::vector<std::string> messages = {}) {
     return {
-        {"pingkeep~",
-         "pingkeep~",
-         {clicks(N, {{10, 1}, {30, 0.5f}, {700, -0.25f}, {4000, 2}})},
-         1,
-         {},
-         {},
-         0},
-        {"pingkeep~.noise",
-         "pingkeep~",
-         {clicks(N, {{0, 0.3f}, {63, 0.7f}, {64, -1}})},
-         1,
-         {},
-         {},
-         0},
+        std::move(name), std::move(object), std::move(inputs), outlets, {}, std::move(messages), 0};
+}
+
+std::vector<Case> cases() {
+    using V = std::vector<std::vector<float>>;
+    std::vector<Case> all = {
+        signals("pingkeep~", "pingkeep~",
+                {clicks(N, {{10, 1}, {30, 0.5f}, {700, -0.25f}, {4000, 2}})}, 1),
+        signals("pingkeep~.edges", "pingkeep~", {clicks(N, {{0, 0.3f}, {63, 0.7f}, {64, -1}})}, 1),
+        signals("offsetguard~", "offsetguard~", {sine(N, 220, 0.5, 0.3)}, 1),
+        signals("bendtable~", "bendtable~", {sine(N, 330, 0.9)}, 1),
+        signals("distortion~.floats", "distortion~", {sine(N, 220, 0.9)}, 1, {"@1 0.3", "@2 0.6"}),
+        signals("distortion~.signals", "distortion~",
+                {sine(N, 220, 0.9), ramp(N, 0.1, 0.5), ramp(N, 0.9, 0.4)}, 1),
+        signals("warpsine~.floats", "warpsine~", V{}, 1, {"@0 440", "@1 0.3"}),
+        signals("warpsine~.signals", "warpsine~", {ramp(N, 100, 900), ramp(N, 0, 1)}, 1),
+        signals("viviva~.floats", "viviva~", V{}, 1, {"@0 300", "@1 0.25"}),
+        signals("viviva~.signals", "viviva~", {ramp(N, 50, 2000), ramp(N, 0.1, 0.9)}, 1),
+        signals("humwheel~", "humwheel~", {ramp(N, 100, 400)}, 1),
+        signals("channel~", "channel~", {noise(N, 7)}, 1, {"@1 5"}),
+        signals("fadeswitch~", "fadeswitch~", {noise(N, 1), noise(N, 2)}, 1, {"@0 1"}),
+        signals("mask~", "mask~", {clicks(N, {{0, 1}, {500, 1}, {1000, 1}, {1500, 1}, {2000, 1}})},
+                1),
+        signals("pulsegrid~", "pulsegrid~ 120 1 2", {clicks(N, {{0, 1}})}, 2),
+        signals("fourstage~", "fourstage~", V{}, 1, {"bang"}),
+    };
+    // a float outlet is recorded through sig~: the value from the block after its click
+    all.push_back(
         {"pingout~",
          "pingout~",
          {clicks(N, {{5, 0.25f}, {63, 3}, {200, 0.5f}, {210, 0.75f}, {1000, -1}, {4095, 2}})},
          1,
          {0},
          {},
-         0},
-    };
+         0});
+    return all;
+}
+
+// "@2 0.5" is the number 0.5 for inlet 2; anything else a message to inlet 0.
+std::string split_inlet(const std::string& m, long& inlet) {
+    inlet = 0;
+    if (m.size() < 3 || m[0] != '@') return m;
+    std::size_t space = m.find(' ');
+    inlet = std::atol(m.substr(1, space - 1).c_str());
+    return m.substr(space + 1);
 }
 
 // ---- running Pd
@@ -175,7 +200,14 @@ bool render_host(const Case& c, const std::string& plugins, std::vector<std::vec
         why = "stand-in host: cannot create " + c.object;
         return false;
     }
-    for (auto& m : c.messages) host::send_text(x, m);
+    for (auto& m : c.messages) {
+        long inlet = 0;
+        std::string text = split_inlet(m, inlet);
+        if (inlet > 0 || text != m)
+            host::send_float(x, std::atof(text.c_str()), inlet);
+        else
+            host::send_text(x, text);
+    }
     for (std::size_t k = 0; k < c.inputs.size(); ++k)
         host::connect(host::source(c.inputs[k]), 0, x, static_cast<long>(k));
     std::vector<t_object*> taps(static_cast<std::size_t>(c.outlets), nullptr);
@@ -248,9 +280,10 @@ bool render_pd(const Case& c, const std::string& pd, const std::string& dir,
         p.connect(read, 0, files, 0);
     }
     for (auto& m : c.messages) {
-        int box = p.msg(m);
+        long inlet = 0;
+        int box = p.msg(split_inlet(m, inlet));
         p.connect(order, 3, box, 0);
-        p.connect(box, 0, obj, 0);
+        p.connect(box, 0, obj, static_cast<int>(inlet));
     }
     int dsp = p.msg("\\; pd dsp 1");
     p.connect(order, 2, dsp, 0);
