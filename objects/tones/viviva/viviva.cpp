@@ -2,13 +2,15 @@
 // sine table, harmonic k weighted by sin(pi k w) for the pulse width w in
 // [0, 1], so the timbre moves with the width. Frequency in Hz.
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "frame/frame.h"
 
 namespace {
 
-constexpr long TABLE_SIZE = 16384;            // one sine cycle
+constexpr long TABLE_SIZE = 16384;  // one sine cycle
+constexpr float TABLE_F = TABLE_SIZE;
 constexpr float HALF_TABLE = TABLE_SIZE / 2;  // table samples per half cycle (pi)
 constexpr long MAX_HARMONICS = 256;
 constexpr long DEFAULT_HARMONICS = 8;
@@ -60,6 +62,18 @@ inline float wrap_table(float p) {
     if (p >= 0 && p < n) return p;
     p -= n * std::floor(p / n);
     return (p >= 0 && p < n) ? p : 0;
+}
+
+// Advances harmonic k (at k - 1 of the arrays) by its step and returns its
+// weighted table value.
+inline float harmonic(const float* table, float* phases, const float* steps, const float* weights,
+                      long k) {
+    float p = phases[k] + steps[k];
+    p += p < 0 ? TABLE_F : 0.0f;
+    p -= p >= TABLE_F ? TABLE_F : 0.0f;
+    if (!(p >= 0 && p < TABLE_F)) p = wrap_table(p);  // steps beyond a cycle, NaN
+    phases[k] = p;
+    return table[static_cast<long>(p)] * weights[k];
 }
 
 // The pulse width as used: clamped to [0, 1], NaN as 0.
@@ -142,9 +156,12 @@ tk::t_int* viviva_perform(tk::t_int* w) {
     float inc = x->frequency * si_factor;
     float width = x->pulse_width;
 
-    // weight of harmonic k, sin(pi k w) read from the table; recomputed when w changes
+    // per harmonic k (at k - 1): its weight sin(pi k w) read from the table and
+    // its phase step k inc, recomputed only when w or inc change
     float weights[MAX_HARMONICS];
+    float steps[MAX_HARMONICS];
     float weighted_width = -1;
+    float stepped_inc = std::numeric_limits<float>::quiet_NaN();
 
     for (long i = 0; i < n; ++i) {
         // both inputs are read before the output, which may share their memory
@@ -158,12 +175,21 @@ tk::t_int* viviva_perform(tk::t_int* w) {
             }
             weighted_width = wd;
         }
-        float s = 0;
-        for (long k = 1; k <= harmonics; ++k) {
-            float p = wrap_table(phases[k - 1] + static_cast<float>(k) * inc);
-            phases[k - 1] = p;
-            s += table[static_cast<long>(p)] * weights[k - 1];
+        if (!(inc == stepped_inc)) {
+            for (long k = 1; k <= harmonics; ++k) steps[k - 1] = static_cast<float>(k) * inc;
+            stepped_inc = inc;
         }
+        // four partial sums, so that the additions need not wait for each other
+        float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        long k = 0;
+        for (; k + 4 <= harmonics; k += 4) {
+            s0 += harmonic(table, phases, steps, weights, k);
+            s1 += harmonic(table, phases, steps, weights, k + 1);
+            s2 += harmonic(table, phases, steps, weights, k + 2);
+            s3 += harmonic(table, phases, steps, weights, k + 3);
+        }
+        for (; k < harmonics; ++k) s0 += harmonic(table, phases, steps, weights, k);
+        const float s = (s0 + s1) + (s2 + s3);
         out[i] = s * gain;
     }
     return w + 6;
