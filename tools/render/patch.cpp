@@ -2,6 +2,7 @@
 #include "tools/render/patch.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -69,7 +70,8 @@ class LineReader {
     bool usage(const char* form) { return fail(std::string("expected \"") + form + "\""); }
     std::size_t count() const { return w_.size(); }
 
-    // A finite number; `what` names it in the message.
+    // A finite decimal number ("0.5", "-2", "1e-3"; not "nan", "inf" or hex);
+    // `what` names it in the message.
     bool number(std::size_t k, const char* what, double& out) {
         const std::string& s = w_[k];
         char* end = nullptr;
@@ -202,7 +204,7 @@ bool LineReader::buffer() {
     } else if (source == "empty") {
         if (count() != 5) return usage("buffer NAME empty FRAMES CHANNELS");
         b.source = BufferDecl::Source::empty;
-        if (!whole_in(3, "frames", 0, static_cast<long>(max_seconds * max_sample_rate), b.frames) ||
+        if (!whole_in(3, "frames", 0, max_samples, b.frames) ||
             !whole_in(4, "channels", 1, max_channels, b.channels))
             return false;
     } else {

@@ -112,6 +112,7 @@ inline constexpr double max_seconds = 3600;
 inline constexpr long max_channels = 64;
 inline constexpr long max_sample_rate = 768000;
 inline constexpr long max_block_size = 65536;
+inline constexpr long max_samples = 1L << 28;  // in one buffer, input or output (1 GiB)
 
 // Reads a patch from its text. `file` names it in messages and `dir` is where
 // its relative paths start. On failure `problem` says what and where.

@@ -135,18 +135,23 @@ class Runner {
 };
 
 bool Runner::make_buffer(const BufferDecl& b) {
+    long frames = b.source == BufferDecl::Source::tone ? frames_for(b.tone.seconds, p_.sample_rate)
+                                                       : b.frames;  // 0 for a file
+    if (frames > max_samples / b.channels)
+        return fail(b.line, "buffer " + b.name + " is too large (" + plural(frames, "frame") +
+                                " of " + plural(b.channels, "channel") + ")");
     switch (b.source) {
         case BufferDecl::Source::empty:
             host::buffer_new(b.name, b.frames, b.channels);
             return true;
         case BufferDecl::Source::tone: {
             std::vector<float> mono = make_tone(b.tone, p_.sample_rate);
-            std::vector<float> frames(mono.size() * static_cast<std::size_t>(b.channels));
+            std::vector<float> interleaved(mono.size() * static_cast<std::size_t>(b.channels));
             for (std::size_t f = 0; f < mono.size(); ++f)
                 for (long c = 0; c < b.channels; ++c)
-                    frames[f * static_cast<std::size_t>(b.channels) + c] = mono[f];
+                    interleaved[f * static_cast<std::size_t>(b.channels) + c] = mono[f];
             host::buffer_new(b.name, static_cast<long>(mono.size()), b.channels);
-            host::buffer_fill(b.name, frames, b.channels);
+            host::buffer_fill(b.name, interleaved, b.channels);
             return true;
         }
         case BufferDecl::Source::file: {
@@ -161,6 +166,9 @@ bool Runner::make_buffer(const BufferDecl& b) {
 }
 
 bool Runner::make_input(const InputDecl& in) {
+    double seconds = in.source == InputDecl::Source::tone ? in.tone.seconds : in.clicks.seconds;
+    if (frames_for(seconds, p_.sample_rate) > max_samples)
+        return fail(in.line, "input " + in.id + " is too long");
     std::vector<float> samples;
     switch (in.source) {
         case InputDecl::Source::tone:
@@ -279,6 +287,9 @@ bool Runner::run(host::Sound& out) {
 
     const long frames = frames_for(p_.length, p_.sample_rate);
     if (frames < 1) return fail(0, "length is shorter than one sample");
+    if (frames > max_samples / static_cast<long>(p_.outputs.size()))
+        return fail(0, "the output is too large (" + plural(frames, "frame") + " of " +
+                           plural(static_cast<long>(p_.outputs.size()), "channel") + ")");
     const long blocks = (frames + p_.block_size - 1) / p_.block_size;
 
     bool ok = true;

@@ -192,6 +192,33 @@ TEST_F(Render, MessagesLandAtTheStartOfTheBlockHoldingTheirTime) {
     }
 }
 
+TEST_F(Render, BuffersFromFilesAndEmptyBuffers) {
+    if (!have_plugin("player~")) GTEST_SKIP() << "player~ is not built";
+    tk::host::Sound snd;
+    snd.chans = 1;
+    snd.sample_rate = 1000;
+    for (int f = 0; f < 30; ++f) snd.samples.push_back(0.01f * f);
+    ASSERT_TRUE(tk::host::write_sound((dir_ / "snd.wav").string(), snd));
+    write("p.tkpatch",
+          "samplerate 1000\nblocksize 8\nlength 0.05\n"
+          "buffer b file snd.wav\nbuffer e empty 0 1\nbuffer z empty 40 1\n"
+          "input go clicks 0.05 1\n"
+          "object pb player~ b 1 2\nobject pe player~ e 1 2\nobject pz player~ z 1 2\n"
+          "connect go 0 pb 0\nconnect go 0 pe 0\nconnect go 0 pz 0\n"
+          "output pb 0\noutput pe 0\noutput pz 0\n");
+    Result r = render("p.tkpatch");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // the object's own console line reaches stderr
+    EXPECT_NE(r.err.find("player~: empty buffer: e"), std::string::npos) << r.err;
+    tk::host::Sound s = output();
+    ASSERT_EQ(s.frames(), 50);
+    for (long n = 0; n < 50; ++n) {
+        EXPECT_NEAR(channel(s, 0)[n], n < 30 ? 0.01 * n : 0.0, 1e-6) << n;
+        EXPECT_EQ(channel(s, 1)[n], 0.0f) << n;
+        EXPECT_EQ(channel(s, 2)[n], 0.0f) << n;
+    }
+}
+
 // ---- bad input
 
 // Six lines every case starts from, unless it gives the whole patch.
@@ -247,6 +274,8 @@ const BadCase bad_cases[] = {
     {"MessageNoSuchInlet", "at 0 hold inlet 2 1\n", 7, "bad message: hold (pingkeep~) has 1 inlet"},
     {"ClicksFinerThanASample", "input c clicks 1 0.0001\n", 7,
      "click interval shorter than one sample"},
+    {"BufferTooLarge", "buffer b empty 200000000 2\n", 7,
+     "buffer b is too large (200000000 frames of 2 channels)"},
     {"NoLength", "samplerate 1000\ninput a tone sine 1\noutput a 0\n", 0, "no length statement",
      true},
     {"NoOutput", "length 1\ninput a tone sine 1\n", 0, "no output statement", true},
