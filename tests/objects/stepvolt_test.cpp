@@ -411,6 +411,13 @@ TEST_F(Stepvolt, TempoZeroIsTheDefaultAndNegativeStepsEverySample) {
     for (float v : envelope()) ASSERT_TRUE(std::isfinite(v));
 }
 
+TEST_F(Stepvolt, HugeDivisionCountStepsEverySample) {
+    start("120 1e30", {}, {"list 1 2"});  // a step of 0 samples: even the first sample steps
+    run_samples(64);
+    for (long i = 0; i < 64; ++i) ASSERT_EQ(values()[i], i % 2 == 0 ? 2.0f : 1.0f) << i;
+    for (float v : envelope()) ASSERT_TRUE(std::isfinite(v));
+}
+
 TEST_F(Stepvolt, MuteWritesZerosAndHoldsTheSequence) {
     start();
     run_samples(640);
