@@ -64,6 +64,13 @@ std::vector<float> ramp(long n, double from, double to) {
     return v;
 }
 
+// A buffer~ made before the object: frames interleaved.
+struct BufferSpec {
+    std::string name;
+    std::vector<float> samples;
+    long chans;
+};
+
 struct Case {
     std::string name;
     std::string object;                      // class and creation arguments
@@ -72,6 +79,7 @@ struct Case {
     std::vector<long> control;               // those of them that send floats
     std::vector<std::string> messages;       // sent before audio starts: "@N v" is v to inlet N
     float tolerance;                         // 0: bit-exact
+    std::vector<BufferSpec> buffers = {};
 };
 
 constexpr long N = 4096;  // samples rendered, a whole number of blocks
@@ -101,11 +109,26 @@ std::vector<Case> cases() {
         signals("humwheel~", "humwheel~", {ramp(N, 100, 400)}, 1),
         signals("channel~", "channel~", {noise(N, 7)}, 1, {"@1 5"}),
         signals("fadeswitch~", "fadeswitch~", {noise(N, 1), noise(N, 2)}, 1, {"@0 1"}),
-        signals("mask~", "mask~", {clicks(N, {{0, 1}, {500, 1}, {1000, 1}, {1500, 1}, {2000, 1}})},
-                1),
+        signals("mask~", "mask~ 1 0 1 1",
+                {clicks(N, {{0, 1}, {500, 0.5f}, {1000, 1}, {1500, -1}, {2000, 1}, {2500, 1}})}, 1,
+                {"addmask 2 0 1", "sequence 0 2"}),
         signals("pulsegrid~", "pulsegrid~ 120 1 2", {clicks(N, {{0, 1}})}, 2),
         signals("fourstage~", "fourstage~", V{}, 1, {"bang"}),
     };
+    // player~ on a buffer~ of the same samples in both hosts
+    BufferSpec mono{"snd", noise(1000, 3), 1}, stereo{"snd2", noise(2000, 4), 2};
+    auto with = [](Case c, BufferSpec b) {
+        c.buffers.push_back(std::move(b));
+        return c;
+    };
+    auto notes = clicks(N, {{3, 1}, {100, 0.5f}, {101, -0.7f}, {700, 1}, {1500, 0.25f}, {3000, 1}});
+    all.push_back(with(
+        signals("player~.interpolating", "player~ snd 1 2", {notes, ramp(N, 0.5, 2)}, 1), mono));
+    all.push_back(with(signals("player~.truncating", "player~ snd 1 3", {notes}, 1,
+                               {"interpolation 0", "@1 -0.75"}),
+                       mono));
+    all.push_back(
+        with(signals("player~.stereo", "player~ snd2 2 4", {notes, ramp(N, 1.5, -1)}, 2), stereo));
     // a float outlet is recorded through sig~: the value from the block after its click
     all.push_back(
         {"pingout~",
@@ -195,6 +218,10 @@ bool render_host(const Case& c, const std::string& plugins, std::vector<std::vec
                  std::string& why) {
     host::reset();
     host::set_plugin_dir(plugins);
+    for (const BufferSpec& b : c.buffers) {
+        host::buffer_new(b.name, 0, b.chans);
+        host::buffer_fill(b.name, b.samples, b.chans);
+    }
     t_object* x = host::create_text(c.object);
     if (!x) {
         why = "stand-in host: cannot create " + c.object;
@@ -272,6 +299,12 @@ bool render_pd(const Case& c, const std::string& pd, const std::string& dir,
     for (long o = 0; o < c.outlets; ++o) {
         p.obj("array define out" + std::to_string(o) + " " + std::to_string(N));
         outs += " out" + std::to_string(o);
+    }
+    for (const BufferSpec& b : c.buffers) {
+        host::Sound sound{b.samples, b.chans, SR};
+        std::string file = work + "/" + b.name + ".wav";
+        if (!host::write_sound(file, sound, &why)) return false;
+        p.obj("buffer~ " + b.name + " " + file);
     }
     int obj = p.obj(c.object);
     if (in.chans > 0) {
@@ -376,6 +409,13 @@ int render(const std::string& name, const std::string& pd, const std::string& di
         }
         if (bad) {
             std::cerr << name << ": " << bad << " samples differ\n";
+            return 1;
+        }
+        bool sound = false;
+        for (const auto& v : a)
+            for (float f : v) sound |= f != 0.0f;
+        if (!sound) {  // two silent hosts agree on nothing
+            std::cerr << name << ": the output is silent in both hosts\n";
             return 1;
         }
         std::cout << name << ": " << c.outlets << " outlet(s) x " << N << " samples agree\n";
