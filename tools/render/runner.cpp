@@ -97,10 +97,11 @@ class Runner {
         problem_ = {line, std::move(text)};
         return false;
     }
-    void note(int line, const std::string& text) {
+    // "file:line: note: text" on stderr; `kind` may be "warning" instead
+    void note(int line, const std::string& text, const char* kind = "note") {
         console_.flush(progress_.shown());
         progress_.finish();
-        std::fprintf(stderr, "%s\n", describe(p_.file, {line, "note: " + text}).c_str());
+        std::fprintf(stderr, "%s\n", describe(p_.file, {line, kind + (": " + text)}).c_str());
     }
     std::string path_of(const std::string& written) const {
         if (!written.empty() && written[0] == '/') return written;
@@ -340,6 +341,20 @@ bool Runner::run(host::Sound& out) {
     host::dsp_stop();
     host::destroy_all();
     console_.flush(false);
+    // the host's ledger: what would fail an object's tests shows here too
+    if (host::perform_allocations() > 0)
+        note(0, "perform routines allocated memory " + plural(host::perform_allocations(), "time"),
+             "warning");
+    if (host::leaked_bytes() > 0)
+        note(0,
+             "objects kept " + plural(static_cast<long>(host::leaked_bytes()), "byte") +
+                 " after they were freed",
+             "warning");
+    if (host::ledger_errors() > 0 || host::bad_perform_returns() > 0)
+        note(0,
+             plural(host::ledger_errors(), "bad free") + " and " +
+                 plural(host::bad_perform_returns(), "wrong perform return") + " (see above)",
+             "warning");
     return true;
 }
 
