@@ -414,6 +414,21 @@ tk::t_int* beatloom_perform(tk::t_int* w) {
     float first_due = -std::numeric_limits<float>::infinity();  // look at every slot once
     long i = 0;
     for (; i < n; ++i) {
+        // From a whole position below 2^24 every step of 1 is exact, so the
+        // samples before the next pattern start or due attack can be skipped.
+        if (pos == whole(pos) && static_cast<double>(pos) + static_cast<double>(n) < 16777216.0) {
+            double quiet = static_cast<double>(n - i);
+            const double to_start = std::ceil(static_cast<double>(length) - pos);
+            if (to_start < quiet) quiet = to_start;
+            const double to_attack = static_cast<double>(first_due) - pos;
+            if (to_attack < quiet) quiet = to_attack;
+            if (quiet > 0) {
+                const long k = static_cast<long>(quiet);
+                i += k;
+                pos += static_cast<float>(k);
+                if (i >= n) break;
+            }
+        }
         if (pos >= length) {  // pattern start
             pos -= length;
             float sync_value = 1.0f;
