@@ -64,8 +64,8 @@ inline float wrap_table(float p) {
     return (p >= 0 && p < n) ? p : 0;
 }
 
-// Advances harmonic k (at k - 1 of the arrays) by its step and returns its
-// weighted table value.
+// Advances the harmonic at index k (harmonic k + 1) by its step and returns
+// its weighted table value.
 inline float harmonic(const float* table, float* phases, const float* steps, const float* weights,
                       long k) {
     float p = phases[k] + steps[k];
