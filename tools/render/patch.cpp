@@ -22,7 +22,8 @@ constexpr struct {
     {ToneKind::pluck, "pluck"},
 };
 
-// The words of one line, comment removed.
+}  // namespace
+
 std::vector<std::string> words_of(std::string_view line) {
     std::vector<std::string> words;
     std::size_t p = 0;
@@ -39,6 +40,8 @@ std::vector<std::string> words_of(std::string_view line) {
     }
     return words;
 }
+
+namespace {
 
 std::string joined(const std::vector<std::string>& words, std::size_t from) {
     std::string s;

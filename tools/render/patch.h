@@ -122,6 +122,10 @@ std::optional<Patch> parse_patch(std::string_view text, const std::string& file,
 // Reads the patch file `path`; its folder becomes the patch's `dir`.
 std::optional<Patch> read_patch(const std::string& path, Problem& problem);
 
+// The words of one line, blanks between them, without the comment (a word
+// that starts with '#' and the rest of the line).
+std::vector<std::string> words_of(std::string_view line);
+
 // The kind named `word`, if any ("sine", "saw", ...).
 std::optional<ToneKind> tone_kind(std::string_view word);
 const char* tone_name(ToneKind kind);

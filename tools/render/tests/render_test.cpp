@@ -199,11 +199,12 @@ TEST_F(Render, BuffersFromFilesAndEmptyBuffers) {
     snd.sample_rate = 1000;
     for (int f = 0; f < 30; ++f) snd.samples.push_back(0.01f * f);
     ASSERT_TRUE(tk::host::write_sound((dir_ / "snd.wav").string(), snd));
+    // "inf" is a buffer name here, not a number
     write("p.tkpatch",
           "samplerate 1000\nblocksize 8\nlength 0.05\n"
-          "buffer b file snd.wav\nbuffer e empty 0 1\nbuffer z empty 40 1\n"
+          "buffer inf file snd.wav\nbuffer e empty 0 1\nbuffer z empty 40 1\n"
           "input go clicks 0.05 1\n"
-          "object pb player~ b 1 2\nobject pe player~ e 1 2\nobject pz player~ z 1 2\n"
+          "object pb player~ inf 1 2\nobject pe player~ e 1 2\nobject pz player~ z 1 2\n"
           "connect go 0 pb 0\nconnect go 0 pe 0\nconnect go 0 pz 0\n"
           "output pb 0\noutput pe 0\noutput pz 0\n");
     Result r = render("p.tkpatch");
