@@ -21,6 +21,12 @@ bool find_file(t_object* x, const char* file, std::string& path);
 // The path `file` stands for when written from the patch of `x`.
 std::string write_path(t_object* x, const char* file);
 
+// The length of the Pd array named `name`, or -1 when there is none.
+long array_size(const char* name);
+// Copies up to `frames` values of the Pd array `name` to dst[0], dst[stride],
+// dst[2 * stride]...; returns how many it copied.
+long array_copy(const char* name, float* dst, long stride, long frames);
+
 // Gives the class being registered a "dsp" method that adds nothing, so Pd
 // rebuilds its chain (and objects bind again) when an instance is deleted.
 void add_silent_dsp();

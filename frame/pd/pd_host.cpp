@@ -964,6 +964,27 @@ std::string write_path(t_object* x, const char* file) {
     return file;
 }
 
+static t_word* array_words(const char* name, int& size) {
+    auto* a = reinterpret_cast<t_garray*>(::pd_findbyclass(::gensym(name), garray_class));
+    t_word* words = nullptr;
+    if (!a || !::garray_getfloatwords(a, &size, &words)) return nullptr;
+    return words;
+}
+
+long array_size(const char* name) {
+    int size = 0;
+    return array_words(name, size) ? size : -1;
+}
+
+long array_copy(const char* name, float* dst, long stride, long frames) {
+    int size = 0;
+    t_word* words = array_words(name, size);
+    if (!words || !dst) return 0;
+    long n = frames < size ? frames : size;
+    for (long k = 0; k < n; ++k) dst[k * stride] = words[k].w_float;
+    return n;
+}
+
 static void silent_dsp(Box*, ::t_signal**) {}
 
 void add_silent_dsp() {

@@ -7,7 +7,8 @@
 //   [buffer~ name frames channels] that many zeroed frames
 //   [buffer~ name file.wav]        loaded from the file
 //
-// Messages: "read file", "write file", "size frames [channels]", "clear".
+// Messages: "read file", "write file", "size frames [channels]", "clear",
+// "import array [channel]" (a copy of a Pd array).
 // Every change of memory rebuilds Pd's chain (if audio runs), so objects that
 // bind at "dsp" see the new frames; deleting the buffer~ does the same.
 #include <sndfile.h>
@@ -162,6 +163,30 @@ void buffer_size(Buffer* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     if (buffer_alloc(x, args.integer(0), chans, true)) buffer_changed();
 }
 
+// Copies a Pd array into one channel: the buffer grows to the array's length
+// and to that channel if it must; other channels keep their samples.
+void buffer_import(Buffer* x, tk::t_symbol* array, long channel) {
+    long size = tk::pd::array_size(array->s_name);
+    if (size < 0) {
+        tk::error("buffer~: %s: no array named \"%s\"", x->b.b_name->s_name, array->s_name);
+        return;
+    }
+    if (channel < 0 || channel >= MAX_CHANNELS) {
+        tk::error("buffer~: %s: no channel %ld", x->b.b_name->s_name, channel);
+        return;
+    }
+    long frames = size > x->b.b_frames ? size : x->b.b_frames;
+    long chans = channel + 1 > x->b.b_nchans ? channel + 1 : x->b.b_nchans;
+    if (channel == 0 && x->b.b_nchans == 1)
+        frames = size;  // a mono buffer takes the array's length
+    if ((frames != x->b.b_frames || chans != x->b.b_nchans) &&
+        !buffer_alloc(x, frames, chans, true))
+        return;
+    for (long f = 0; f < x->b.b_frames; ++f) x->b.b_samples[f * chans + channel] = 0.0f;
+    tk::pd::array_copy(array->s_name, x->b.b_samples + channel, chans, size);
+    buffer_changed();
+}
+
 void buffer_clear(Buffer* x) {
     if (x->b.b_samples) std::memset(x->b.b_samples, 0, bytes_of(x->b.b_frames, x->b.b_nchans));
 }
@@ -182,6 +207,7 @@ TK_MAIN {
     tk::message<buffer_write>("write");
     tk::message<buffer_size>("size");
     tk::message<buffer_clear>("clear");
+    tk::message<buffer_import, tk::A_SYM, tk::A_DEFLONG>("import");
     static constexpr short internal[] = {tk::A_CANT, tk::A_NOTHING};
     tk::addmess(reinterpret_cast<tk::method>(buffer_dblclick), "dblclick", internal);
     tk::pd::add_silent_dsp();
