@@ -146,7 +146,7 @@ class Runner {
     bool make_object(const ObjectDecl& o);
     bool make_connection(const ConnectDecl& c);
     bool make_output(const OutputDecl& o);
-    bool make_event(const EventDecl& e, long blocks);
+    bool make_event(const EventDecl& e, long frames);
     bool send(const Event& e);
 
     const Patch& p_;
@@ -271,7 +271,7 @@ bool Runner::make_output(const OutputDecl& o) {
     return true;
 }
 
-bool Runner::make_event(const EventDecl& e, long blocks) {
+bool Runner::make_event(const EventDecl& e, long frames) {
     const Node& n = nodes_[e.id];
     long ins = host::inlet_count(n.x);
     if (e.inlet >= ins)
@@ -280,7 +280,7 @@ bool Runner::make_event(const EventDecl& e, long blocks) {
     // the tolerance keeps a time such as 0.1 s from landing a sample early
     double sample = std::floor(e.time * static_cast<double>(p_.sample_rate) + 1e-6);
     long block = static_cast<long>(sample / static_cast<double>(p_.block_size));
-    if (sample >= static_cast<double>(blocks) * static_cast<double>(p_.block_size)) {
+    if (sample >= static_cast<double>(frames)) {
         note(e.line, "at " + seconds_text(e.time) + " is after the end; never sent");
         return true;
     }
@@ -331,7 +331,7 @@ bool Runner::run(host::Sound& out) {
     }
     for (const ConnectDecl& c : p_.connections) ok = ok && make_connection(c);
     for (const OutputDecl& o : p_.outputs) ok = ok && make_output(o);
-    for (const EventDecl& e : p_.events) ok = ok && make_event(e, blocks);
+    for (const EventDecl& e : p_.events) ok = ok && make_event(e, frames);
     console_.flush(false);
     if (!ok) return false;
     std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) {

@@ -306,6 +306,16 @@ TEST_P(BadInput, FailsWithFileAndLineAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(bad_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Render, MessageAfterTheEndIsNeverSent) {
+    // "foo" would fail the render if it were sent: pingkeep~ takes no messages
+    write("p.tkpatch", std::string(base) + "at 0.1 hold foo\n");
+    Result r = render("p.tkpatch");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("p.tkpatch:7: note: at 0.1 is after the end; never sent"),
+              std::string::npos)
+        << r.err;
+}
+
 TEST_F(Render, MissingPatchFile) {
     Result r = render("absent.tkpatch");
     EXPECT_EQ(r.status, 1);
