@@ -1083,7 +1083,10 @@ bool send(t_object* x, const std::string& selector, const std::vector<t_atom>& a
     auto* px = reinterpret_cast<t_pxobject*>(x);
     px->z_in = inlet;
     bool number = (selector == "float" || selector == "int") && !args.empty() && is_number(args[0]);
-    if (selector == "list" && args.size() == 1 && is_number(args[0])) number = true;
+    // a one-number list is that number, unless it reaches a class that takes lists
+    if (selector == "list" && args.size() == 1 && is_number(args[0]) &&
+        !(inlet == 0 && c->messages.count(gensym("list"))))
+        number = true;
     if (number) {
         double v = num(args[0]);
         bool as_int = selector == "int" || (selector == "list" && args[0].a_type == A_LONG);

@@ -100,6 +100,7 @@ void register_probe() {
     message<probe_two, A_FLOAT, A_DEFLONG>("two");
     message<probe_name>("name");
     message<probe_any>("any");
+    message<probe_any>("list");
     message<probe_arm>("arm");
 }
 
@@ -147,6 +148,13 @@ TEST_F(Host, DispatchConvertsArgumentsByType) {
                                                  "probe~: bad arguments for message \"name\"",
                                                  "probe~: doesn't understand \"nothing\"",
                                                  "probe~: doesn't understand \"dsp\""}));
+}
+
+TEST_F(Host, OneNumberListReachesListHandlerWhenThereIsOne) {
+    t_object* x = host::create_text("probe~");
+    EXPECT_TRUE(host::send(x, "list", {host::float_atom(1.5)}));
+    EXPECT_TRUE(host::send(x, "list", {host::long_atom(2)}, 1));  // a signal inlet: the number
+    EXPECT_EQ(heard, (std::vector<std::string>{"new ", "list 1.5", "float 1 2.000000"}));
 }
 
 TEST_F(Host, InletsStandInOrderOfCreation) {
