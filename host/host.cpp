@@ -876,6 +876,11 @@ bool class_loaded(const std::string& name) {
 }
 bool require_class(const std::string& name, std::string* why) {
     if (class_loaded(name)) return true;
+    // the name becomes a file name in the plug-in folder: no other folder may be reached
+    if (name.empty() || name.find('/') != std::string::npos || name[0] == '.') {
+        if (why) *why = "not a class name: " + name;
+        return false;
+    }
     std::string path = S().plugin_dir + "/" + name + ".so";
     if (!load_plugin(path, why)) return false;
     if (!class_loaded(name)) {
@@ -919,8 +924,11 @@ std::vector<t_atom> parse_atoms(const std::string& text) {
             out.push_back(long_atom(n));
             continue;
         }
-        double f = std::strtod(w.c_str(), &end);
-        if (*end == '\0' && w != "." && w != "-" && w != "+") {
+        // decimal numbers only: "inf", "nan" and "0x1f" stay symbols
+        bool decimal = w.find_first_not_of("0123456789.eE+-") == std::string::npos &&
+                       w.find_first_of("0123456789") != std::string::npos;
+        double f = decimal ? std::strtod(w.c_str(), &end) : 0.0;
+        if (decimal && *end == '\0') {
             out.push_back(float_atom(f));
             continue;
         }

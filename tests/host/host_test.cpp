@@ -157,6 +157,22 @@ TEST_F(Host, OneNumberListReachesListHandlerWhenThereIsOne) {
     EXPECT_EQ(heard, (std::vector<std::string>{"new ", "list 1.5", "float 1 2.000000"}));
 }
 
+TEST_F(Host, ParsesDecimalNumbersOnly) {
+    auto atoms = host::parse_atoms("1 -2.5 1e3 inf nan 0x1f - . drums");
+    ASSERT_EQ(atoms.size(), 9u);
+    std::vector<short> types;
+    for (auto& a : atoms) types.push_back(a.a_type);
+    EXPECT_EQ(types, (std::vector<short>{A_LONG, A_FLOAT, A_FLOAT, A_SYM, A_SYM, A_SYM, A_SYM,
+                                         A_SYM, A_SYM}));
+    EXPECT_EQ(atoms[2].a_w.w_float, 1000.0f);
+    EXPECT_EQ(std::string(atoms[3].a_w.w_sym->s_name), "inf");
+}
+
+TEST_F(Host, ClassNamesNeverLeaveThePluginFolder) {
+    EXPECT_EQ(host::create_text("../lib/libtkhost"), nullptr);
+    EXPECT_EQ(host::create_text("/tmp/x"), nullptr);
+}
+
 TEST_F(Host, InletsStandInOrderOfCreation) {
     t_object* x = host::create_text("probe~");
     ASSERT_EQ(host::inlet_count(x), 5);
