@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "frame/frame.h"
+#include "frame/tables.h"
 
 namespace {
 
@@ -73,23 +74,10 @@ constexpr tk::AssistTable humwheel_assist{humwheel_inlets, humwheel_outlets};
 // ---------------------------------------------------------------------------
 // Positions
 
-// `p` brought into [0, len) by whole cycles; anything that cannot be brought
-// there (NaN, infinity) reads as 0, so no read ever leaves the table.
-inline double wrap_position(double p, double len) {
-    if (p >= 0 && p < len) return p;
-    if (p >= len && p < 2 * len) return p - len;
-    if (p < 0 && p >= -len) {
-        p += len;
-        return p < len ? p : 0;  // a tiny negative p rounds up to len
-    }
-    p -= len * std::floor(p / len);
-    return (p >= 0 && p < len) ? p : 0;
-}
-
 // Truncating read: the position truncated toward zero, then brought into the table.
 inline long truncated_index(double p, long len) {
     double t = std::trunc(p);
-    double w = wrap_position(t, static_cast<double>(len));
+    double w = tk::wrap(t, static_cast<double>(len));
     long k = static_cast<long>(w);
     return k < len ? k : len - 1;
 }
@@ -346,7 +334,7 @@ void humwheel_free(Humwheel* x) {
 template <bool Interpolate>
 inline float table_value(const float* t, double p, long len) {
     if constexpr (Interpolate) {
-        double q = wrap_position(p, static_cast<double>(len));
+        double q = tk::wrap(p, static_cast<double>(len));
         long k = static_cast<long>(q);
         if (k >= len) k = len - 1;
         long k2 = k + 1 < len ? k + 1 : 0;
@@ -399,7 +387,7 @@ void humwheel_block(Humwheel* x, const float* freq_in, const float* phase_in, fl
             }
         }
         out[i] = value;
-        phase = wrap_position(phase + increment, dlen);
+        phase = tk::wrap(phase + increment, dlen);
     }
 
     if (fade_count == 0) x->fade_active = 0;
@@ -452,7 +440,7 @@ void humwheel_float(Humwheel* x, double f) {
         x->increment = f * x->si_factor;
     } else if (x->header.z_in == 1) {
         const double len = static_cast<double>(x->table_length);
-        x->phase_offset = wrap_position(f * len, len);
+        x->phase_offset = tk::wrap(f * len, len);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "frame/frame.h"
+#include "frame/tables.h"
 
 namespace {
 
@@ -39,31 +40,6 @@ constexpr const char* viviva_inlets[] = {"(signal/float) Frequency", "(signal/fl
 constexpr const char* viviva_outlets[] = {"(signal) Output"};
 constexpr tk::AssistTable viviva_assist{viviva_inlets, viviva_outlets};
 
-// One sine cycle of n samples (n a multiple of 4), exact at 0, pi/2, pi and 3 pi/2.
-void fill_sine(float* t, long n) {
-    const long half = n / 2, quarter = n / 4;
-    for (long i = 0; i < n; ++i) {
-        long j = i % half;
-        if (j > quarter) j = half - j;  // sin(pi - a) = sin a
-        double v =
-            j == quarter
-                ? 1.0
-                : std::sin(2 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(n));
-        t[i] = static_cast<float>(i < half ? v : -v);
-    }
-}
-
-// A table position brought into [0, TABLE_SIZE) by whole cycles; a position
-// that cannot be (NaN, infinity) reads as 0.
-inline float wrap_table(float p) {
-    constexpr float n = TABLE_SIZE;
-    if (p < 0) p += n;
-    if (p >= n) p -= n;
-    if (p >= 0 && p < n) return p;
-    p -= n * std::floor(p / n);
-    return (p >= 0 && p < n) ? p : 0;
-}
-
 // Advances the harmonic at index k (harmonic k + 1) by its step and returns
 // its weighted table value.
 inline float harmonic(const float* table, float* phases, const float* steps, const float* weights,
@@ -71,7 +47,7 @@ inline float harmonic(const float* table, float* phases, const float* steps, con
     float p = phases[k] + steps[k];
     p += p < 0 ? TABLE_F : 0.0f;
     p -= p >= TABLE_F ? TABLE_F : 0.0f;
-    if (!(p >= 0 && p < TABLE_F)) p = wrap_table(p);  // steps beyond a cycle, NaN
+    if (!(p >= 0 && p < TABLE_F)) p = tk::wrap(p, TABLE_F);  // steps beyond a cycle, NaN
     phases[k] = p;
     return table[static_cast<long>(p)] * weights[k];
 }
@@ -126,7 +102,7 @@ Viviva* viviva_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
         tk::z_dsp_free(&x->header);
         return nullptr;
     }
-    fill_sine(x->sine_table, TABLE_SIZE);
+    tk::fill_sine({x->sine_table, TABLE_SIZE});
     return x;
 }
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "frame/frame.h"
+#include "frame/tables.h"
 
 namespace {
 
@@ -34,20 +35,6 @@ constexpr const char* warpsine_inlets[] = {"(signal/float) Frequency ",
                                            "(signal/float) Slope Factor "};
 constexpr const char* warpsine_outlets[] = {"(signal) Output "};
 constexpr tk::AssistTable warpsine_assist{warpsine_inlets, warpsine_outlets};
-
-// One sine cycle of n samples (n a multiple of 4), exact at 0, pi/2, pi and 3 pi/2.
-void fill_sine(float* t, long n) {
-    const long half = n / 2, quarter = n / 4;
-    for (long i = 0; i < n; ++i) {
-        long j = i % half;
-        if (j > quarter) j = half - j;  // sin(pi - a) = sin a
-        double v =
-            j == quarter
-                ? 1.0
-                : std::sin(2 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(n));
-        t[i] = static_cast<float>(i < half ? v : -v);
-    }
-}
 
 // The phase after an advance: whole cycles taken off while it is above 1 (a
 // phase of exactly 1 stays). NaN and infinity restart the cycle at 0.
@@ -95,7 +82,7 @@ Warpsine* warpsine_new(tk::t_symbol*, long, tk::t_atom*) {  // arguments are ign
         tk::z_dsp_free(&x->header);
         return nullptr;
     }
-    fill_sine(x->sine_table, TABLE_SIZE);
+    tk::fill_sine({x->sine_table, TABLE_SIZE});
     x->frequency = DEFAULT_FREQUENCY;
     x->sample_rate = tk::host_sample_rate();  // 44100 without a message when the host says 0
     x->si = 1 / x->sample_rate;
