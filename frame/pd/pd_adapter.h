@@ -30,7 +30,5 @@ long array_copy(const char* name, float* dst, long stride, long frames);
 // Gives the class being registered a "dsp" method that adds nothing, so Pd
 // rebuilds its chain (and objects bind again) when an instance is deleted.
 void add_silent_dsp();
-// Rebuilds Pd's chain if audio runs, so every object binds its buffers again.
-void rebuild_chain();
 
 }  // namespace tk::pd

@@ -992,9 +992,5 @@ void add_silent_dsp() {
         ::class_addmethod(current->pd, as_method(silent_dsp), ::gensym("dsp"), ::A_CANT, ::A_NULL);
 }
 
-void rebuild_chain() {
-    ::canvas_update_dsp();
-}
-
 }  // namespace pd
 }  // namespace tk

@@ -80,7 +80,19 @@ struct Case {
     std::vector<std::string> messages;       // sent before audio starts: "@N v" is v to inlet N
     float tolerance;                         // 0: bit-exact
     std::vector<BufferSpec> buffers = {};
+    // (block, message) sent before that block: "@N v", a message to the object,
+    // or "buffer <name> size <frames> <chans>", "buffer <name> read <file>"
+    // (a name in `files`), "buffer <name> delete"
+    std::vector<std::pair<long, std::string>> events = {};
+    std::vector<BufferSpec> files = {};  // sound files for "read"
 };
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
 
 constexpr long N = 4096;  // samples rendered, a whole number of blocks
 
@@ -129,6 +141,17 @@ std::vector<Case> cases() {
                        mono));
     all.push_back(
         with(signals("player~.stereo", "player~ snd2 2 4", {notes, ramp(N, 1.5, -1)}, 2), stereo));
+    // the buffer's life while notes play: shrunk, reloaded, deleted
+    Case life = with(signals("player~.life", "player~ snd 1 4",
+                             {clicks(N, {{0, 1}, {700, 0.5f}, {1300, 1}, {2600, 1}, {3300, 1}})}, 1,
+                             {"interpolation 0", "@1 0.5"}),
+                     mono);
+    life.events = {{4, "buffer snd size 300 1"},
+                   {15, "buffer snd read other"},
+                   {30, "@1 -0.25"},
+                   {45, "buffer snd delete"}};
+    life.files = {{"other", sine(1500, 500, 0.8), 1}};
+    all.push_back(life);
     // a float outlet is recorded through sig~: the value from the block after its click
     all.push_back(
         {"pingout~",
@@ -202,6 +225,16 @@ struct Patch {
     }
     int obj(const std::string& body) { return add("obj", body); }
     int msg(const std::string& body) { return add("msg", body); }
+    // A subpatch holding `boxes`; it counts as one object here.
+    int subpatch(const std::string& name, const std::vector<std::string>& boxes) {
+        text << "#N canvas 0 0 300 200 " << name << " 0;\n";
+        int yy = 10;
+        for (auto& b : boxes) {
+            text << "#X obj 10 " << yy << " " << b << ";\n";
+            yy += 30;
+        }
+        return add("restore", "pd " + name);
+    }
     void connect(int a, int outlet, int b, int inlet) {
         text << "#X connect " << a << " " << outlet << " " << b << " " << inlet << ";\n";
     }
@@ -214,8 +247,8 @@ struct Patch {
 
 // ---- the stand-in host's side
 
-bool render_host(const Case& c, const std::string& plugins, std::vector<std::vector<float>>& out,
-                 std::string& why) {
+bool render_host(const Case& c, const std::string& plugins, const std::string& work,
+                 std::vector<std::vector<float>>& out, std::string& why) {
     host::reset();
     host::set_plugin_dir(plugins);
     for (const BufferSpec& b : c.buffers) {
@@ -244,7 +277,25 @@ bool render_host(const Case& c, const std::string& plugins, std::vector<std::vec
         if (!control) taps[static_cast<std::size_t>(o)] = host::tap(x, o);
     }
     host::dsp_start();
-    host::run(N / BLOCK);
+    for (long block = 0; block < N / BLOCK; ++block) {
+        for (const auto& [at, m] : c.events) {
+            if (at != block) continue;
+            auto w = words(m);
+            long inlet = 0;
+            std::string text = split_inlet(m, inlet);
+            if (w.size() >= 3 && w[0] == "buffer" && w[2] == "size")
+                host::buffer_resize(w[1], std::atol(w[3].c_str()), std::atol(w[4].c_str()));
+            else if (w.size() >= 4 && w[0] == "buffer" && w[2] == "read")
+                host::buffer_read(w[1], work + "/" + w[3] + ".wav");
+            else if (w.size() >= 3 && w[0] == "buffer" && w[2] == "delete")
+                host::buffer_delete(w[1]);
+            else if (text != m)
+                host::send_float(x, std::atof(text.c_str()), inlet);
+            else
+                host::send_text(x, text);
+        }
+        host::run(1);
+    }
     out.assign(static_cast<std::size_t>(c.outlets), {});
     for (long o = 0; o < c.outlets; ++o) {
         auto& v = out[static_cast<std::size_t>(o)];
@@ -272,6 +323,7 @@ bool render_host(const Case& c, const std::string& plugins, std::vector<std::vec
 bool render_pd(const Case& c, const std::string& pd, const std::string& dir,
                const std::string& work, std::vector<std::vector<float>>& out, std::string& why) {
     std::string in_file = work + "/in.wav", out_file = work + "/out.wav";
+
     std::string patch_file = work + "/render.pd", log = work + "/pd.log";
     std::remove(out_file.c_str());
     host::Sound in;
@@ -300,12 +352,14 @@ bool render_pd(const Case& c, const std::string& pd, const std::string& dir,
         p.obj("array define out" + std::to_string(o) + " " + std::to_string(N));
         outs += " out" + std::to_string(o);
     }
+    std::vector<std::string> buffer_boxes;
     for (const BufferSpec& b : c.buffers) {
         host::Sound sound{b.samples, b.chans, SR};
         std::string file = work + "/" + b.name + ".wav";
         if (!host::write_sound(file, sound, &why)) return false;
-        p.obj("buffer~ " + b.name + " " + file);
+        buffer_boxes.push_back("buffer~ " + b.name + " " + file);
     }
+    if (!buffer_boxes.empty()) p.subpatch("tkbufs", buffer_boxes);
     int obj = p.obj(c.object);
     if (in.chans > 0) {
         int read = p.msg("read " + in_file + tables);
@@ -336,6 +390,24 @@ bool render_pd(const Case& c, const std::string& pd, const std::string& dir,
             p.connect(sig, 0, rec, 0);
         } else {
             p.connect(obj, static_cast<int>(o), rec, 0);
+        }
+    }
+    for (const auto& [at, m] : c.events) {
+        auto w = words(m);
+        long inlet = 0;
+        std::string text = split_inlet(m, inlet);
+        int wait = p.obj("delay " + std::to_string(at) + " 64 samp");
+        p.connect(order, 0, wait, 0);
+        if (w.size() >= 3 && w[0] == "buffer" && w[2] == "read") {
+            p.connect(wait, 0, p.msg("\\; " + w[1] + " read " + work + "/" + w[3] + ".wav"), 0);
+        } else if (w.size() >= 3 && w[0] == "buffer" && w[2] == "delete") {
+            p.connect(wait, 0, p.msg("\\; pd-tkbufs clear"), 0);
+        } else if (w.size() >= 3 && w[0] == "buffer") {
+            p.connect(wait, 0, p.msg("\\; " + m.substr(7)), 0);
+        } else {
+            int box = p.msg(text);
+            p.connect(wait, 0, box, 0);
+            p.connect(box, 0, obj, static_cast<int>(inlet));
         }
     }
     // well after the last sample: tabwrite~ stops by itself when its table is full
@@ -391,7 +463,14 @@ int render(const std::string& name, const std::string& pd, const std::string& di
         if (c.name != name) continue;
         std::vector<std::vector<float>> a, b;
         std::string why;
-        if (!render_host(c, plugins, a, why) || !render_pd(c, pd, dir, work, b, why)) {
+        for (const BufferSpec& f : c.files) {  // both hosts read these
+            host::Sound sound{f.samples, f.chans, SR};
+            if (!host::write_sound(work + "/" + f.name + ".wav", sound, &why)) {
+                std::cerr << name << ": " << why << "\n";
+                return 1;
+            }
+        }
+        if (!render_host(c, plugins, work, a, why) || !render_pd(c, pd, dir, work, b, why)) {
             std::cerr << name << ": " << why << "\n";
             return 1;
         }

@@ -9,8 +9,9 @@
 //
 // Messages: "read file", "write file", "size frames [channels]", "clear",
 // "import array [channel]" (a copy of a Pd array).
-// Every change of memory rebuilds Pd's chain (if audio runs), so objects that
-// bind at "dsp" see the new frames; deleting the buffer~ does the same.
+// Objects see new memory as they bind: at every block, or at their next "dsp"
+// or "setbuf". Deleting a buffer~ rebuilds Pd's chain, so every object binds
+// again and finds it gone.
 #include <sndfile.h>
 
 #include <climits>
@@ -98,10 +99,6 @@ bool buffer_load(Buffer* x, tk::t_symbol* file) {
     return ok;
 }
 
-void buffer_changed() {
-    tk::pd::rebuild_chain();
-}
-
 Buffer* buffer_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     tk::Args args{argc, argv};
     if (!args.is_symbol(0) || !args.symbol(0)->s_name[0]) {
@@ -128,7 +125,7 @@ void buffer_free(Buffer* x) {
 }
 
 void buffer_read(Buffer* x, tk::t_symbol* file) {
-    if (buffer_load(x, file)) buffer_changed();
+    buffer_load(x, file);
 }
 
 void buffer_write(Buffer* x, tk::t_symbol* file) {
@@ -160,7 +157,7 @@ void buffer_size(Buffer* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         return;
     }
     long chans = args.is_number(1) ? args.integer(1) : x->b.b_nchans;
-    if (buffer_alloc(x, args.integer(0), chans, true)) buffer_changed();
+    buffer_alloc(x, args.integer(0), chans, true);
 }
 
 // Copies a Pd array into one channel: the buffer grows to the array's length
@@ -184,7 +181,6 @@ void buffer_import(Buffer* x, tk::t_symbol* array, long channel) {
         return;
     for (long f = 0; f < x->b.b_frames; ++f) x->b.b_samples[f * chans + channel] = 0.0f;
     tk::pd::array_copy(array->s_name, x->b.b_samples + channel, chans, size);
-    buffer_changed();
 }
 
 void buffer_clear(Buffer* x) {
