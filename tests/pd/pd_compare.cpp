@@ -152,6 +152,18 @@ std::vector<Case> cases() {
                    {45, "buffer snd delete"}};
     life.files = {{"other", sine(1500, 500, 0.8), 1}};
     all.push_back(life);
+    // messages while audio runs
+    Case wheel =
+        signals("humwheel~.changes", "humwheel~ 220 4096 sawtooth 12", V{}, 1, {"fadetime 20"});
+    wheel.events = {{10, "square"}, {25, "list 0 1 0.5 0.25"}, {40, "@1 0.25"}, {50, "@0 330"}};
+    all.push_back(wheel);
+    all.push_back(signals("beatloom~", "beatloom~ 120 2", {clicks(N, {})}, 5,
+                          {"store 0 1 0 1 4 1 0.5 0 1 1 2 3 1 1 2 0.7 0 0.3 4 1 0.5 1 1"}));
+    all.push_back(signals("stepvolt~", "stepvolt~ 600 4 0.5", {clicks(N, {})}, 2,
+                          {"list 1 2 3 4 5", "fourstage 1 2 3 0.5", "internal_clock 1"}));
+    all.push_back(signals("flurrytick~", "flurrytick~",
+                          {clicks(N, {{10, 1}, {1200, 0.5f}, {2500, -1}})}, 1,
+                          {"setflam 10 2 6 1.5 0.8"}));
     // a float outlet is recorded through sig~: the value from the block after its click
     all.push_back(
         {"pingout~",
