@@ -6,6 +6,10 @@
 set -u
 pd=$1 dir=$2 help=$3 quit=$4
 [ -f "$help" ] || { echo "no help patch $help"; exit 1; }
+# the [pd META] subpatch a Pd user looks for
+for field in DESCRIPTION INLET_0 ARGUMENTS LICENSE VERSION "restore .* pd META"; do
+  grep -q "$field" "$help" || { echo "$(basename "$help"): no $field in [pd META]"; exit 1; }
+done
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 timeout 60 "$pd" -batch -nrt -nosound -noprefs -nostdpath -path "$dir" \
