@@ -66,7 +66,7 @@ std::vector<float> ramp(long n, double from, double to) {
 }
 
 // A buffer~ made before the object: frames interleaved.
-struct BufferSpec {
+struct TestBuffer {
     std::string name;
     std::vector<float> samples;
     long chans;
@@ -80,12 +80,12 @@ struct Case {
     std::vector<long> control;               // those of them that send floats
     std::vector<std::string> messages;       // sent before audio starts: "@N v" is v to inlet N
     float tolerance;                         // 0: bit-exact
-    std::vector<BufferSpec> buffers = {};
+    std::vector<TestBuffer> buffers = {};
     // (block, message) sent before that block: "@N v", a message to the object,
     // or "buffer <name> size <frames> <chans>", "buffer <name> read <file>"
     // (a name in `files`), "buffer <name> delete"
     std::vector<std::pair<long, std::string>> events = {};
-    std::vector<BufferSpec> files = {};  // sound files for "read"
+    std::vector<TestBuffer> files = {};  // sound files for "read"
 };
 
 std::vector<std::string> words(const std::string& text) {
@@ -129,8 +129,8 @@ std::vector<Case> cases() {
         signals("fourstage~", "fourstage~", V{}, 1, {"bang"}),
     };
     // player~ on a buffer~ of the same samples in both hosts
-    BufferSpec mono{"snd", noise(1000, 3), 1}, stereo{"snd2", noise(2000, 4), 2};
-    auto with = [](Case c, BufferSpec b) {
+    TestBuffer mono{"snd", noise(1000, 3), 1}, stereo{"snd2", noise(2000, 4), 2};
+    auto with = [](Case c, TestBuffer b) {
         c.buffers.push_back(std::move(b));
         return c;
     };
@@ -264,7 +264,7 @@ bool render_host(const Case& c, const std::string& plugins, const std::string& w
                  std::vector<std::vector<float>>& out, std::string& why) {
     host::reset();
     host::set_plugin_dir(plugins);
-    for (const BufferSpec& b : c.buffers) {
+    for (const TestBuffer& b : c.buffers) {
         host::buffer_new(b.name, 0, b.chans);
         host::buffer_fill(b.name, b.samples, b.chans);
     }
@@ -366,7 +366,7 @@ bool render_pd(const Case& c, const std::string& pd, const std::string& dir,
         outs += " out" + std::to_string(o);
     }
     std::vector<std::string> buffer_boxes;
-    for (const BufferSpec& b : c.buffers) {
+    for (const TestBuffer& b : c.buffers) {
         host::Sound sound{b.samples, b.chans, SR};
         std::string file = work + "/" + b.name + ".wav";
         if (!host::write_sound(file, sound, &why)) return false;
@@ -476,7 +476,7 @@ int render(const std::string& name, const std::string& pd, const std::string& di
         if (c.name != name) continue;
         std::vector<std::vector<float>> a, b;
         std::string why;
-        for (const BufferSpec& f : c.files) {  // both hosts read these
+        for (const TestBuffer& f : c.files) {  // both hosts read these
             host::Sound sound{f.samples, f.chans, SR};
             if (!host::write_sound(work + "/" + f.name + ".wav", sound, &why)) {
                 std::cerr << name << ": " << why << "\n";
