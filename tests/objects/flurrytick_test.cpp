@@ -299,6 +299,17 @@ TEST_F(Flurrytick, InletsAndAssist) {
     EXPECT_EQ(host::assist(x, 2, 1, "keep"), "keep");
 }
 
+// A zero rate at creation is replaced by 44100 without a console line.
+TEST_F(Flurrytick, ZeroSampleRateAtCreation) {
+    host::set_sample_rate(0);
+    start(clicks(64, {{0, 1.0f}}));
+    run_samples(30000);
+    std::vector<double> want(30000, 0.0);
+    Flam{}.add(want, 0, 1.0);
+    expect_output(want);
+    EXPECT_TRUE(lines().empty());
+}
+
 TEST_F(Flurrytick, SampleRateIsReadAtCreation) {
     host::set_sample_rate(48000);
     start(clicks(64, {{0, 1.0f}}), {"setflam 10 10 3 -3 1"});

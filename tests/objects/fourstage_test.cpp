@@ -208,6 +208,29 @@ TEST_F(Fourstage, ShortListSetsTheFirstDurationsOnly) {
     expect_shape({100, 200, 4410, 4410, 0.7, 0.1}, 0, 1.0, 0, 12000);
 }
 
+// A one-number list reaches the list handler: it sets the attack, as a number does.
+TEST_F(Fourstage, OneNumberListSetsTheAttack) {
+    start();
+    ASSERT_TRUE(host::send_text(x, "list 20"));
+    host::send_bang(x);
+    run_samples(12000);
+    expect_shape({ms(20), 2205, 4410, 4410, 0.7, 0.1}, 0, 1.0, 0, 12000);
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(Fourstage, LongListSetsFourDurationsWithANotice) {
+    start();
+    host::clear_console();
+    ASSERT_TRUE(host::send_text(x, "list 2.27 4.54 6.81 9.08 50 60"));
+    auto e = entries();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_FALSE(e[0].is_error);
+    EXPECT_EQ(e[0].text, "fourstage~: list takes four durations, the rest is ignored");
+    host::send_bang(x);
+    run_samples(3000);
+    expect_shape({100, 200, 300, 400, 0.7, 0.1}, 0, 1.0, 0, 3000);
+}
+
 TEST_F(Fourstage, BadListChangesNothing) {
     start();
     host::clear_console();
@@ -248,6 +271,16 @@ TEST_F(Fourstage, MuteWritesZerosAndHoldsTheCounter) {
     host::clear_taps();
     run_samples(12000);
     expect_shape(defaults, -960, 1.0, 0, 12000);
+}
+
+TEST_F(Fourstage, MuteWithoutArgumentIsOff) {
+    start();
+    host::send_text(x, "mute 1");
+    host::clear_console();
+    ASSERT_TRUE(host::send_text(x, "mute"));
+    EXPECT_TRUE(lines().empty());
+    run_samples(12000);
+    expect_shape(defaults, 0, 1.0, 0, 12000);
 }
 
 TEST_F(Fourstage, ZeroSampleRateAtCreation) {

@@ -119,12 +119,27 @@ TEST_F(Stepvolt, ListReplacesTheSequence) {
     EXPECT_EQ(changes(5 * 11025), want);
 }
 
-TEST_F(Stepvolt, SingleNumberIsASequenceOfOne) {
+TEST_F(Stepvolt, OneNumberListIsASequenceOfOne) {
     start();
-    host::send_float(x, 7.5);
+    ASSERT_TRUE(host::send_text(x, "list 7.5"));
     host::clear_taps();
     run_samples(3 * 11025);
     EXPECT_EQ(changes(), (std::vector<Change>{{0, 7.5f}}));
+    ASSERT_TRUE(host::send(x, "list", {host::long_atom(4)}));
+    host::clear_taps();
+    run_samples(11025);
+    EXPECT_EQ(changes(), (std::vector<Change>{{0, 4.0f}}));
+}
+
+// A bare number is not one of the object's messages: the host refuses it and
+// the sequence stays.
+TEST_F(Stepvolt, FloatAtTheInletIsRefused) {
+    start();
+    host::clear_console();
+    EXPECT_FALSE(host::send_float(x, 7.5));
+    EXPECT_EQ(lines(), std::vector<std::string>{"stepvolt~: doesn't understand \"float\""});
+    run_samples(2 * 11025);
+    EXPECT_EQ(changes(2 * 11025), (std::vector<Change>{{0, 511}, {11025, 71}}));
 }
 
 TEST_F(Stepvolt, EmptyListChangesNothing) {
@@ -250,6 +265,34 @@ TEST_F(Stepvolt, RandomDrawNeverReachesTheLength) {
     EXPECT_GE(*seen.begin(), 0.0f);
     EXPECT_LE(*seen.rbegin(), 1023.0f);
     EXPECT_GT(seen.size(), 1000u);
+}
+
+// Every sample steps (a step of 0 samples) and draws once: with 1024 values the
+// position is the draw modulo 32768 divided by 32, and the largest draw, 32767,
+// lands on the last value, never one past it.
+TEST_F(Stepvolt, RandomPositionFollowsEachDraw) {
+    unsigned seed = 1;
+    long top = -1;  // the first draw of 32767 after srand(seed)
+    std::srand(seed);
+    for (long k = 0; k < 2000000 && top < 0; ++k)
+        if (std::rand() % 32768 == 32767) top = k;
+    ASSERT_GE(top, 0);
+    std::vector<t_atom> atoms;
+    for (int i = 0; i < 1024; ++i) atoms.push_back(host::float_atom(i));
+    x = make("stepvolt~ 120 1e30");
+    host::send(x, "list", atoms);
+    host::send_text(x, "rand 1");
+    value_tap = host::tap(x, 0);
+    host::dsp_start();
+    std::srand(seed);
+    run_samples(top + 1);
+    ASSERT_GT(static_cast<long>(values().size()), top);
+    std::srand(seed);
+    for (long k = 0; k <= top; ++k) {
+        float want = static_cast<float>((std::rand() % 32768) / 32);
+        ASSERT_EQ(values()[static_cast<std::size_t>(k)], want) << k;
+    }
+    EXPECT_EQ(values()[static_cast<std::size_t>(top)], 1023.0f);
 }
 
 TEST_F(Stepvolt, ExternalClockStepsOnEachClick) {
@@ -523,6 +566,17 @@ TEST_F(Stepvolt, ZeroSampleRateAtCreation) {
     EXPECT_EQ(entries()[0].text, "zero sampling rate - set to 44100");
     value_tap = host::tap(x, 0);
     host::dsp_start();
+    run_samples(11025 + 1);
+    EXPECT_EQ(changes(), (std::vector<Change>{{0, 511}, {11025, 71}}));
+}
+
+TEST_F(Stepvolt, ZeroSampleRateAtDspKeeps44100) {
+    x = make("stepvolt~");
+    value_tap = host::tap(x, 0);
+    host::set_sample_rate(0);
+    host::clear_console();
+    host::dsp_start();
+    EXPECT_EQ(lines(), std::vector<std::string>{"warning: zero sampling rate!"});
     run_samples(11025 + 1);
     EXPECT_EQ(changes(), (std::vector<Change>{{0, 511}, {11025, 71}}));
 }

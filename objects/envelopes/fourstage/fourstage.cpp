@@ -2,7 +2,6 @@
 // rises from 0 to 1, a decay falls to gain1, a sustain segment moves from gain1
 // to gain2 and a release falls to 0. A click (any non-zero input sample) or a
 // bang restarts it; the click's value scales the whole envelope.
-#include <cmath>
 
 #include "frame/frame.h"
 
@@ -41,9 +40,7 @@ constexpr tk::AssistTable fourstage_assist{fourstage_inlets, fourstage_outlets};
 long fourstage_samples(float seconds, float sr) {
     constexpr double limit = 1e15;
     double n = static_cast<double>(seconds) * static_cast<double>(sr);
-    if (!(n > -limit)) n = std::isnan(n) ? 0.0 : -limit;
-    if (n > limit) n = limit;
-    return static_cast<long>(n);
+    return tk::truncate<long>(tk::clamp(n, -limit, limit));
 }
 
 void fourstage_lengths(Fourstage* x) {
@@ -207,7 +204,7 @@ TK_MAIN {
     tk::on_ftx<fourstage_gain1>(4);
     tk::on_ftx<fourstage_gain2>(5);
     tk::message<fourstage_list>("list");
-    tk::message<fourstage_mute>("mute");
+    tk::message<fourstage_mute, tk::A_DEFFLOAT>("mute");
     tk::banner("fourstage~");
     return 0;
 }

@@ -4,7 +4,6 @@
 // internal clock (tempo and divisions per beat) or from clicks on the inlet;
 // they go forward, backward or to random positions.
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -58,10 +57,7 @@ constexpr tk::AssistTable stepvolt_assist{stepvolt_inlets, stepvolt_outlets};
 // that sums of segments cannot overflow.
 long stepvolt_samples(double n) {
     constexpr double limit = 1e15;
-    if (std::isnan(n)) return 0;
-    if (n > limit) return static_cast<long>(limit);
-    if (n < -limit) return static_cast<long>(-limit);
-    return static_cast<long>(n);
+    return tk::truncate<long>(tk::clamp(n, -limit, limit));
 }
 
 void stepvolt_envelope(Stepvolt* x) {
@@ -130,8 +126,8 @@ Stepvolt* stepvolt_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
 
     tk::Args args{argc, argv};
     x->tempo = tk::positive_or(static_cast<float>(args.number(0)), 120.0f);
-    double divisions = std::trunc(args.number(1));
-    x->divisions = divisions >= 1 ? static_cast<long>(std::fmin(divisions, 1e9)) : 2;
+    x->divisions = tk::truncate<long>(args.number(1));
+    if (x->divisions < 1) x->divisions = 2;
     x->constant_level = tk::positive_or(static_cast<float>(args.number(2)), 0.5f);
 
     x->sr = tk::sys_getsr();
@@ -244,13 +240,6 @@ void stepvolt_list(Stepvolt* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     x->current = x->sequence[0];
 }
 
-// A single number is a sequence of one value.
-void stepvolt_float(Stepvolt* x, double f) {
-    tk::t_atom a = {tk::A_FLOAT, {}};
-    a.a_w.w_float = static_cast<float>(f);
-    stepvolt_list(x, nullptr, 1, &a);
-}
-
 void stepvolt_fourstage(Stepvolt* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     tk::Args args{argc, argv};
     bool ok = argc == 4;
@@ -347,7 +336,6 @@ TK_MAIN {
     tk::dsp<stepvolt_dsp>();
     tk::assist<stepvolt_assist>();
     tk::message<stepvolt_list>("list");
-    tk::on_float<stepvolt_float>();
     tk::message<stepvolt_fourstage>("fourstage");
     tk::message<stepvolt_envelope_gate, tk::A_DEFFLOAT>("fourstagegate");
     tk::message<stepvolt_bang_gate, tk::A_DEFFLOAT>("banggate");

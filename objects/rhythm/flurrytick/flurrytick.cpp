@@ -173,13 +173,13 @@ void flurrytick_setflam(Flurrytick* x, tk::t_symbol*, long argc, tk::t_atom* arg
     }
     float start = static_cast<float>(args.number(0) * 0.001);
     float end = static_cast<float>(args.number(1) * 0.001);
-    double attacks = std::trunc(args.number(2));
+    long attacks = tk::truncate<long>(args.number(2));
     float slope = static_cast<float>(args.number(3));
     float gain = static_cast<float>(args.number(4));
     if (slope == 0.0f) slope = 0.0001f;
     if (!(start > 0.0f)) start = 0.00001f;
     if (!(end > 0.0f)) end = 0.00001f;
-    if (!(attacks >= 2)) attacks = 2;  // NaN too
+    if (attacks < 2) attacks = 2;
     if (attacks > MAX_ATTACKS) {
         tk::post("%s: exceeded maximum of %d attacks", "flurrytick~",
                  static_cast<int>(MAX_ATTACKS));
@@ -187,7 +187,7 @@ void flurrytick_setflam(Flurrytick* x, tk::t_symbol*, long argc, tk::t_atom* arg
     }
     x->start_delay = start;
     x->end_delay = end;
-    x->attacks = static_cast<long>(attacks);
+    x->attacks = attacks;
     x->slope = slope;
     x->gain = gain;
 }
