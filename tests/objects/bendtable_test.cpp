@@ -173,6 +173,31 @@ TEST_F(Bendtable, WeightsBeyondTheCapacityAreIgnored) {
     for (std::size_t i = 0; i < in.size(); ++i) ASSERT_NEAR(output()[i], in[i], 4.0 / L);
 }
 
+// Only weights above 0 count: a NaN weight is not above 0 and adds nothing.
+TEST_F(Bendtable, NanWeightsAreSkipped) {
+    auto in = ramp(256, -1.0f, 1.0f);
+    start(in);
+    ASSERT_TRUE(host::send(x, "list",
+                           {host::long_atom(0), host::long_atom(1), host::float_atom(NAN),
+                            host::float_atom(-INFINITY)}));
+    EXPECT_TRUE(lines().empty()) << console_dump();
+    run_samples(256);
+    for (std::size_t i = 0; i < in.size(); ++i) ASSERT_NEAR(output()[i], in[i], 4.0 / L) << i;
+}
+
+// A list of one number is a list of one weight: 5 T0 is the constant 5, which
+// the normalisation turns into 1 (its minimum stays at the starting value 1).
+TEST_F(Bendtable, OneNumberListIsOneWeight) {
+    start({-0.5f, 0.0f, 0.5f});
+    ASSERT_TRUE(host::send_text(x, "5"));
+    EXPECT_TRUE(lines().empty()) << console_dump();
+    run_samples(3);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(output()[i], 1.0f);
+    host::clear_console();
+    ASSERT_TRUE(host::send(x, "list", {host::float_atom(0.5)}));  // 0.5 T0: flat
+    EXPECT_EQ(lines(), std::vector<std::string>{"all zero function - watch out!"});
+}
+
 TEST_F(Bendtable, HighHarmonicWeight) {
     auto in = ramp(400, -1.0f, 1.0f);
     start(in);

@@ -42,7 +42,7 @@ void bendtable_rebuild(Bendtable* x) {
         double angle = std::acos(static_cast<double>(pos));  // T_k(pos) = cos(k * angle)
         for (long k = 0; k < x->weight_count; ++k) {
             float w = x->weights[k];
-            if (w <= 0.0f) continue;
+            if (!(w > 0.0f)) continue;  // only weights above 0 count (NaN does not)
             build[i] = static_cast<float>(build[i] + w * std::cos(static_cast<double>(k) * angle));
         }
     }
