@@ -1,6 +1,8 @@
 // beatloom~ through its plug-in: patterns entered, listed and played, checked
 // against sample positions worked out by hand from beats, tempo and sample rate.
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 #include "tests/support/plugin_test.h"
 
@@ -455,6 +457,63 @@ TEST_F(BeatloomPlaying, CopyPatternCopiesWithoutChangingTheCurrentOne) {
     EXPECT_EQ(atom_values(last_raw(x, 1), 1), (std::vector<float>{9, 1, 0, 1, 3, 1, 0}));
 }
 
+// "slotamps" starts its line over (index 0), "slotampsfull" keeps the index,
+// and both make their pattern current and next at once. Pattern 1 (two beats,
+// 1000 samples) has played its one attack at 0 when pattern 5 is recalled at
+// position 128; the edit writes attacks at 0, 250, 500 and 750 into pattern 1.
+TEST_F(BeatloomPlaying, SlotEditsTakeTheirPatternAndKeepOrResetTheIndex) {
+    struct Case {
+        const char* edit;
+        Events want;
+    };
+    const Case cases[] = {
+        {"slotampsfull 1 0 2 4 1 1 1 1",  // index 1: the attack at 250 is next
+         {{0, 2}, {250, 1}, {500, 1}, {750, 1}, {1000, 1}, {1250, 1}}},
+        {"slotamps 1 0 4 1 1 1 1",  // index 0: the attack at 0 has passed
+         {{0, 2}, {1000, 1}, {1250, 1}}},
+    };
+    for (const Case& c : cases) {
+        msg("store 1 2 0 2 1 2 1");
+        msg("arm 1");
+        msg("mute 0");
+        host::clear_taps();
+        run_samples(128);
+        msg("recall 5");  // its attack at 0 has passed too: 5 would stay silent
+        msg(c.edit);
+        run_samples(1300 - 128);
+        EXPECT_EQ(events(T(0), 1300), c.want) << c.edit;
+        EXPECT_EQ(events(Y(), 1300), (Events{{1000, 1}})) << c.edit;
+    }
+}
+
+TEST_F(BeatloomPlaying, SlotIncrsTakesItsPatternOnlyWhenTheCountMatches) {
+    run_samples(128);  // pattern 5, 500 samples
+    host::clear_console();
+    msg("slotincrs 2 0 9 9");  // pattern 2 has one attack: nothing happens
+    EXPECT_TRUE(lines().empty()) << console_dump();
+    host::clear_taps();
+    run_samples(1024);  // pattern 5 starts at 500 and 1000
+    EXPECT_EQ(events(T(0), 1024), (Events{{500 - 128, 6}, {1000 - 128, 6}}));
+    msg("slotincrs 2 0 9");  // position 1152 - 1000 = 152: pattern 2 takes over
+    EXPECT_TRUE(lines().empty()) << console_dump();
+    host::clear_taps();
+    run_samples(1024);
+    EXPECT_EQ(events(T(0), 1024), (Events{{500 - 152, 3}, {1000 - 152, 3}}));
+    EXPECT_EQ(I(0)[500 - 153], 1.0f);
+    EXPECT_EQ(I(0)[500 - 152], 9.0f);
+}
+
+TEST_F(BeatloomPlaying, NumbersBeyondAnIntAreCutToItsRange) {
+    host::clear_console();
+    host::send(x, "recall", {host::float_atom(5e9)});
+    host::send(x, "gain", {host::float_atom(-3e9), host::float_atom(1)});
+    host::send(x, "show", {host::float_atom(1e12)});
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"requested index is greater than the maximum of 127",
+                                        "illegal slot index: -2147483648",
+                                        "illegal pattern number: 2147483647"}));
+}
+
 // ---------------------------------------------------------------------------
 // Tempo.
 
@@ -490,6 +549,48 @@ TEST_F(Beatloom, TempoDoublingHalvesLengthsTimesAndPosition) {
     run_samples(1200);
     EXPECT_EQ(events(Y(), 1200), (Events{{144, 1}, {1144, 1}}));
     EXPECT_EQ(events(T(0), 1200), (Events{{144, 1}, {644, 1}, {1144, 1}}));
+}
+
+TEST_F(Beatloom, TempoRescalesEveryStoredPattern) {
+    start("beatloom~ 120 1", 1);
+    msg("store 0 2 0 2 2 1 1 1 1");        // 1000 samples, attacks at 0 and 500
+    msg("readraw 2 1 0 2 1 1 0 1 1 0.5");  // 500 samples, attacks at 0 and 250
+    msg("store 1 1 0 1 2 1 1 1 1");        // 500 samples, attacks at 0 and 250
+    msg("tempo 240");
+    for (auto [p, later] : {std::pair{0, 250}, {1, 125}, {2, 125}}) {
+        host::clear_console();
+        msg("show " + std::to_string(p));
+        char want[80];
+        std::snprintf(want, sizeof want, "amp: 1.000000, transp: 1.000000, trigger: %d.000000",
+                      later);
+        EXPECT_TRUE(has_line(want)) << p << ": " << console_dump();
+    }
+    host::dsp_start();
+    run_samples(640);  // pattern 1, now 250 samples
+    EXPECT_EQ(events(T(0), 640),
+              (Events{{0, 1}, {125, 1}, {250, 1}, {375, 1}, {500, 1}, {625, 1}}));
+    EXPECT_EQ(events(Y(), 640), (Events{{250, 1}, {500, 1}}));
+    msg("recall 2");  // position 140 of 250
+    host::clear_taps();
+    run_samples(256);
+    EXPECT_EQ(events(Y(), 256), (Events{{110, 1}}));
+    EXPECT_EQ(events(T(0), 256), (Events{{110, 1}, {235, 1}}));
+}
+
+TEST_F(Beatloom, AnInfiniteTempoLeavesNoTempoFactorToList) {
+    x = make("beatloom~ 120 1");
+    msg("store 0 1 0 1 1 1 1");
+    host::send(x, "tempo", {host::float_atom(std::numeric_limits<double>::infinity())});
+    host::clear_console();
+    msg("listraw 0");
+    msg("printraw 0");
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"tempo factor is zero!", "tempo factor is zero!"}));
+    for (auto& e : entries()) EXPECT_TRUE(e.is_error);
+    EXPECT_TRUE(host::sent(x, 3).empty());
+    host::clear_console();
+    msg("show 0");
+    EXPECT_EQ(lines().size(), 4u);
 }
 
 // ---------------------------------------------------------------------------
@@ -594,6 +695,31 @@ TEST_F(Beatloom, ReadrawLoadsAndReloads) {
     EXPECT_EQ(I(0)[500], 2.0f);
     EXPECT_EQ(I(1)[749], 1.0f);
     EXPECT_EQ(I(1)[750], 3.0f);
+}
+
+// A length of 0 or below would make every sample a pattern start: such beats
+// are reported as "store" reports them and the pattern gets 4 beats.
+TEST_F(Beatloom, ReadrawWithBeatsNotAboveZeroTakesFourBeats) {
+    for (const char* beats : {"0", "-2"}) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        trig.clear();
+        incr.clear();
+        start("beatloom~ 120 1", 1);
+        host::clear_console();
+        msg(std::string("readraw 0 ") + beats + " 0 2 1 1 0 0.5 1 3");
+        char want[64];
+        std::snprintf(want, sizeof want, "illegal beats at pnum 0: %f", std::atof(beats));
+        EXPECT_EQ(lines(), (std::vector<std::string>{"readraw: loading pattern 0", want}));
+        for (auto& e : entries()) EXPECT_FALSE(e.is_error);
+        host::clear_console();
+        msg("printraw 0");
+        EXPECT_EQ(lines()[0], "readraw 0 4.000000");
+        host::dsp_start();
+        run_samples(2100);  // 4 beats of 500 samples; attacks at beats 0 and 3
+        EXPECT_EQ(events(T(0), 2100), (Events{{0, 1}, {1500, 0.5f}, {2000, 1}}));
+        EXPECT_EQ(events(Y(), 2100), (Events{{2000, 1}}));
+    }
 }
 
 TEST_F(Beatloom, ReadrawWithABadPatternKeepsTheMuteFlag) {

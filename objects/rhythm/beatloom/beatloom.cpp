@@ -106,14 +106,9 @@ float whole(float v) {
     return std::fabs(v) < 8388608.0f ? static_cast<float>(static_cast<std::int32_t>(v)) : v;
 }
 
-// A pattern number, slot number or count from a message number: truncated
-// toward zero and kept within the range of an int, NaN read as 0.
-long whole_number(double v) {
-    if (std::isnan(v)) return 0;
-    return static_cast<long>(tk::clamp(v, -2147483648.0, 2147483647.0));
-}
-
 // Message atoms read one after the other as numbers (a symbol reads as 0).
+// Pattern and slot numbers and counts go through tk::truncate<int>: toward
+// zero, saturating at the range of an int (they are printed with %d), NaN 0.
 struct Reader {
     tk::Args args;
     long at = 0;
@@ -202,7 +197,7 @@ long read_groups(const Beatloom* x, Reader& r, float beats, bool with_increments
     while (remaining > 0.0f && r.more()) {
         float duration = r.next();
         if (!r.more()) break;
-        long subdivisions = whole_number(r.next());
+        long subdivisions = tk::truncate<int>(r.next());
         long first = count;
         long placed = 0;  // non-zero amplitudes of this group, with or without room
         if (subdivisions > 0) {
@@ -297,7 +292,7 @@ Beatloom* beatloom_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
         tk::post("beatloom~: tempo %f is out of range (above 0 up to 6666), using 60", tempo);
         tempo = FALLBACK_TEMPO;
     }
-    long slots = args.present(1) ? whole_number(args.number(1)) : DEFAULT_SLOTS;
+    long slots = args.present(1) ? tk::truncate<int>(args.number(1)) : DEFAULT_SLOTS;
     if (slots < 1) {
         tk::post("beatloom~: slot count %d is below 1, using %d", static_cast<int>(slots),
                  static_cast<int>(DEFAULT_SLOTS));
@@ -529,7 +524,7 @@ void beatloom_store(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         return;
     }
     Reader r{{argc, argv}};
-    const long p = whole_number(r.next());
+    const long p = tk::truncate<int>(r.next());
     if (!valid_pattern(p)) {
         tk::error("invalid pattern number: %d", static_cast<int>(p));
         return;
@@ -544,7 +539,7 @@ void beatloom_store(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     pattern_of(x, p) = Pattern{beats, length_of(x, beats)};
     Line* lines = lines_of(x, p);
     while (r.more()) {
-        const long s = whole_number(r.next());
+        const long s = tk::truncate<int>(r.next());
         const bool ok = valid_slot(x, s);
         if (!ok) tk::post("%s: %d is an illegal slot", "beatloom~", static_cast<int>(s));
         // a line for a slot the object lacks is read into scratch and dropped
@@ -571,7 +566,7 @@ void beatloom_readraw(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     const short was_muted = x->mute;
     x->mute = 1;  // no block plays a half-loaded pattern
     Reader r{{argc, argv}};
-    const long p = whole_number(r.next());
+    const long p = tk::truncate<int>(r.next());
     if (!valid_pattern(p)) {
         tk::error("%s: illegal pattern number: %d", "beatloom~", static_cast<int>(p));
         x->mute = was_muted;
@@ -592,8 +587,8 @@ void beatloom_readraw(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     pattern_of(x, p) = Pattern{beats, length_of(x, beats)};
     Line* lines = lines_of(x, p);
     while (r.left() >= 2) {
-        const long s = whole_number(r.next());
-        const long c = whole_number(r.next());
+        const long s = tk::truncate<int>(r.next());
+        const long c = tk::truncate<int>(r.next());
         const bool ok = valid_slot(x, s);
         if (!ok) tk::post("%s: %d is an illegal slot", "beatloom~", static_cast<int>(s));
         Attack* dst = ok ? attacks_of(x, p, s) : nullptr;
@@ -622,9 +617,9 @@ void beatloom_readraw(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
 // slotamps P S N a1..aN: one drum line from N equally spaced amplitudes.
 void beatloom_slotamps(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     tk::Args args{argc, argv};
-    const long p = whole_number(args.number(0));
-    const long s = whole_number(args.number(1));
-    const long subdivisions = whole_number(args.number(2));
+    const long p = tk::truncate<int>(args.number(0));
+    const long s = tk::truncate<int>(args.number(1));
+    const long subdivisions = tk::truncate<int>(args.number(2));
     if (!editable(x, p, s)) return;
     long count = 0;
     long dropped = 0;
@@ -659,8 +654,8 @@ void beatloom_slotampsfull(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* ar
         return;
     }
     Reader r{{argc, argv}};
-    const long p = whole_number(r.next());
-    const long s = whole_number(r.next());
+    const long p = tk::truncate<int>(r.next());
+    const long s = tk::truncate<int>(r.next());
     if (!editable(x, p, s)) return;
     make_current(x, p);
     long dropped = 0;
@@ -678,8 +673,8 @@ void beatloom_slotincrs(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv)
         return;
     }
     tk::Args args{argc, argv};
-    const long p = whole_number(args.number(0));
-    const long s = whole_number(args.number(1));
+    const long p = tk::truncate<int>(args.number(0));
+    const long s = tk::truncate<int>(args.number(1));
     if (!valid_slot(x, s)) {
         tk::post("%s: %d is an illegal slot", "beatloom~", static_cast<int>(s));
         return;
@@ -706,7 +701,7 @@ void beatloom_slotincrs(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv)
 
 void beatloom_listraw(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     tk::Args args{argc, argv};
-    const long p = argc > 0 ? whole_number(args.number(0)) : x->current;
+    const long p = argc > 0 ? tk::truncate<int>(args.number(0)) : x->current;
     if (!listable(x, p, true)) return;
     std::span<tk::t_atom> out(x->raw);
     std::size_t n = 0;
@@ -742,7 +737,7 @@ void beatloom_listraw(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
 }
 
 void beatloom_printraw(Beatloom* x, double f) {
-    const long p = whole_number(f);
+    const long p = tk::truncate<int>(f);
     if (!listable(x, p, true)) return;
     tk::post("readraw %d %f", static_cast<int>(p), pattern_of(x, p).beats);
     const Line* lines = lines_of(x, p);
@@ -756,7 +751,7 @@ void beatloom_printraw(Beatloom* x, double f) {
 }
 
 void beatloom_show(Beatloom* x, double f) {
-    const long p = whole_number(f);
+    const long p = tk::truncate<int>(f);
     if (!listable(x, p, false)) return;
     tk::post("showing pattern %d", static_cast<int>(p));
     const Line* lines = lines_of(x, p);
@@ -774,8 +769,8 @@ void beatloom_show(Beatloom* x, double f) {
 // Choosing patterns.
 
 void beatloom_copypattern(Beatloom* x, double source, double dest) {
-    const long from = whole_number(source);
-    const long to = whole_number(dest);
+    const long from = tk::truncate<int>(source);
+    const long to = tk::truncate<int>(dest);
     if (!valid_pattern(from)) {
         tk::error("illegal source pattern number: %d", static_cast<int>(from));
         return;
@@ -807,7 +802,7 @@ void beatloom_copypattern(Beatloom* x, double source, double dest) {
 }
 
 void beatloom_recall(Beatloom* x, double f) {
-    const long p = whole_number(f);
+    const long p = tk::truncate<int>(f);
     if (p < 0) {
         tk::error("requested index is less than zero");
         return;
@@ -825,7 +820,7 @@ void beatloom_recall(Beatloom* x, double f) {
 }
 
 void beatloom_arm(Beatloom* x, double f) {
-    const long p = whole_number(f);
+    const long p = tk::truncate<int>(f);
     if (p < 0) {
         tk::error("requested index is less than zero");
         return;
@@ -858,14 +853,14 @@ void start_sequence(Beatloom* x, long argc, const tk::t_atom* argv, bool loop) {
         return;
     }
     for (long k = 0; k < argc; ++k) {
-        const long p = whole_number(args.number(k));
+        const long p = tk::truncate<int>(args.number(k));
         if (!is_stored(x, p)) {
             tk::error("%d is not currently stored", static_cast<int>(p));
             return;
         }
     }
     for (long k = 0; k < argc; ++k)
-        x->sequence[static_cast<std::size_t>(k)] = whole_number(args.number(k));
+        x->sequence[static_cast<std::size_t>(k)] = tk::truncate<int>(args.number(k));
     x->seq_length = argc;
     x->seq_read = 0;
     x->seq_active = 1;
@@ -914,7 +909,7 @@ void beatloom_tempo(Beatloom* x, double t) {
 }
 
 void beatloom_gain(Beatloom* x, double slot, double gain) {
-    const long s = whole_number(slot);
+    const long s = tk::truncate<int>(slot);
     if (!valid_slot(x, s)) {
         tk::error("illegal slot index: %d", static_cast<int>(s));
         return;
@@ -923,7 +918,7 @@ void beatloom_gain(Beatloom* x, double slot, double gain) {
 }
 
 void beatloom_transpose(Beatloom* x, double slot, double factor) {
-    const long s = whole_number(slot);
+    const long s = tk::truncate<int>(slot);
     if (!valid_slot(x, s)) {
         tk::error("%s: transpose given illegal slot index: %d", "beatloom~", static_cast<int>(s));
         return;
@@ -941,7 +936,7 @@ void beatloom_muteslot(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) 
         return;
     }
     tk::Args args{argc, argv};
-    const long s = whole_number(args.number(0));
+    const long s = tk::truncate<int>(args.number(0));
     if (!valid_slot(x, s)) {
         tk::error("muteslot: illegal slot index: %d", static_cast<int>(s));
         return;
