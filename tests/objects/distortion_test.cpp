@@ -167,6 +167,27 @@ TEST_F(Distortion, OneParameterSignal) {
     }
 }
 
+// With only the cut as a signal, a cut at or below 0.000001 also scales by 1,
+// and the last cut of the block is what the numbers-only routine goes on with.
+TEST_F(Distortion, TinyCutSignalAloneScalesByOne) {
+    x = make("distortion~ 0.2 0.5");
+    t_object* c = host::source({0.0f, -1.0f, 0.000001f, 0.4f});
+    ASSERT_TRUE(host::connect(host::source(std::vector<float>(128, 0.6f)), 0, x, 0));
+    ASSERT_TRUE(host::connect(c, 0, x, 2));
+    out = host::tap(x, 0);
+    host::dsp_start();
+    host::run(1);
+    auto unscaled = [](double knee, double cut) { return knee + (cut - knee) * (0.6 - knee); };
+    EXPECT_NEAR(output()[0], unscaled(0.2, 0.0), 1e-6);
+    EXPECT_NEAR(output()[1], unscaled(0.2, -1.0), 1e-6);
+    EXPECT_NEAR(output()[2], unscaled(0.2, 0.000001), 1e-6);
+    EXPECT_NEAR(output()[3], unscaled(0.2, 0.4) / 0.4, 1e-6);
+    EXPECT_NEAR(output()[4], unscaled(0.2, 0.0), 1e-6);  // the source ended: cut 0
+    ASSERT_TRUE(host::disconnect(c, 0, x, 2));
+    host::run(1);  // no signals now: the stored cut 0 with its scale 1
+    EXPECT_NEAR(output()[64], unscaled(0.2, 0.0), 1e-6);
+}
+
 TEST_F(Distortion, NoInputGivesZeros) {
     x = make("distortion~");
     ASSERT_TRUE(host::send_float(x, 0.5, 1));

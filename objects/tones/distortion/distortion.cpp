@@ -54,23 +54,13 @@ Distortion* distortion_new(double knee, double cut) {
     return x;
 }
 
-// Knee and cut from the fields for the whole block.
-tk::t_int* distortion_perform_fixed(tk::t_int* w) {
-    auto* x = tk::record_arg<Distortion>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    float* out = tk::vector_arg(w, 5);
-    long n = tk::count_arg(w, 6);
-    if (x->mute) {
-        tk::write_zeros(out, n);
-        return w + 7;
-    }
-    const float knee = x->knee, cut = x->cut, rcut = x->rcut;
-    for (long i = 0; i < n; ++i) out[i] = shape(in[i], knee, cut, rcut);
-    return w + 7;
-}
-
-// Knee and cut from their signals; the last values are kept in the fields.
-tk::t_int* distortion_perform_both(tk::t_int* w) {
+// One routine for every connection: knee and cut come from their signals
+// where `KneeSignal` / `CutSignal` say so, else from the fields. A cut read
+// from a signal gets its scale per sample; values read from signals are kept
+// in the fields at the end of the block, so numbers and the routine without
+// signals carry on from them.
+template <bool KneeSignal, bool CutSignal>
+tk::t_int* distortion_perform(tk::t_int* w) {
     auto* x = tk::record_arg<Distortion>(w, 1);
     const float* in = tk::vector_arg(w, 2);
     const float* knee_in = tk::vector_arg(w, 3);
@@ -82,53 +72,28 @@ tk::t_int* distortion_perform_both(tk::t_int* w) {
         return w + 7;
     }
     float knee = x->knee, cut = x->cut, rcut = x->rcut;
+    if constexpr (KneeSignal && !CutSignal) rcut = signal_rcut(cut);
     for (long i = 0; i < n; ++i) {
-        float v = in[i];  // read every input before the output may overwrite it
-        knee = knee_in[i];
-        cut = cut_in[i];
-        rcut = signal_rcut(cut);
-        out[i] = shape(v, knee, cut, rcut);
-    }
-    x->knee = knee;
-    x->cut = cut;
-    x->rcut = rcut;
-    return w + 7;
-}
-
-// One of knee and cut from its signal, the other from its field.
-tk::t_int* distortion_perform_one(tk::t_int* w) {
-    auto* x = tk::record_arg<Distortion>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    const float* knee_in = tk::vector_arg(w, 3);
-    const float* cut_in = tk::vector_arg(w, 4);
-    float* out = tk::vector_arg(w, 5);
-    long n = tk::count_arg(w, 6);
-    if (x->mute) {
-        tk::write_zeros(out, n);
-        return w + 7;
-    }
-    float knee = x->knee, cut = x->cut, rcut = x->rcut;
-    if (x->knee_from_signal) {
-        rcut = signal_rcut(cut);
-        for (long i = 0; i < n; ++i) {
-            float v = in[i];
-            knee = knee_in[i];
-            out[i] = shape(v, knee, cut, rcut);
-        }
-    } else {
-        for (long i = 0; i < n; ++i) {
-            float v = in[i];
+        float v = in[i];  // every input is read before the output may overwrite it
+        if constexpr (KneeSignal) knee = knee_in[i];
+        if constexpr (CutSignal) {
             cut = cut_in[i];
             rcut = signal_rcut(cut);
-            out[i] = shape(v, knee, cut, rcut);
         }
+        out[i] = shape(v, knee, cut, rcut);
     }
-    if (n > 0) {
+    if constexpr (KneeSignal || CutSignal) {
         x->knee = knee;
         x->cut = cut;
         x->rcut = rcut;
     }
     return w + 7;
+}
+
+// One of knee and cut from its signal: `knee_from_signal` tells which.
+tk::t_int* distortion_perform_one(tk::t_int* w) {
+    return tk::record_arg<Distortion>(w, 1)->knee_from_signal ? distortion_perform<true, false>(w)
+                                                              : distortion_perform<false, true>(w);
 }
 
 void distortion_dsp(Distortion* x, tk::t_signal** sp, short* count) {
@@ -140,9 +105,9 @@ void distortion_dsp(Distortion* x, tk::t_signal** sp, short* count) {
         tk::add_zeros_perform(x, n, out);
         return;
     }
-    tk::perf_routine routine = distortion_perform_fixed;
+    tk::perf_routine routine = distortion_perform<false, false>;
     if (count[1] && count[2]) {
-        routine = distortion_perform_both;
+        routine = distortion_perform<true, true>;
     } else if (count[1] || count[2]) {
         x->knee_from_signal = count[1] ? 1 : 0;
         routine = distortion_perform_one;
