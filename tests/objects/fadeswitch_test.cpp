@@ -244,6 +244,8 @@ TEST_F(Fadeswitch, Assist) {
     EXPECT_EQ(host::assist(x, 1, 4, "keep"), "keep");
     EXPECT_EQ(host::assist(x, 1, -1, "keep"), "keep");
     EXPECT_EQ(host::assist(x, 2, 1, "keep"), "keep");
+    // the output never shares a vector with an input
+    EXPECT_TRUE(reinterpret_cast<t_pxobject*>(x)->z_misc & Z_NO_INPLACE);
 }
 
 }  // namespace

@@ -18,20 +18,12 @@ constexpr const char* channel_inlets[] = {"(signal) Input", "(int) Channel Numbe
 constexpr const char* channel_outlets[] = {"(signal) Channel Value"};
 constexpr tk::AssistTable channel_assist{channel_inlets, channel_outlets};
 
-// A number truncated toward zero into the index's range (NaN reads as 0).
-std::int32_t to_index(double f) {
-    if (f != f) return 0;
-    if (f <= INT32_MIN) return INT32_MIN;
-    if (f >= INT32_MAX) return INT32_MAX;
-    return static_cast<std::int32_t>(f);
-}
-
 Channel* channel_new(double index) {
     auto* x = static_cast<Channel*>(tk::newobject(channel_class));
     tk::intin(&x->header.z_ob, 1);
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
-    x->channel_index = to_index(index);
+    x->channel_index = tk::truncate<std::int32_t>(index);
     return x;
 }
 
@@ -54,12 +46,12 @@ void channel_dsp(Channel* x, tk::t_signal** sp, short*) {
 
 // "channel" with a float: a negative value is ignored.
 void channel_channel(Channel* x, double f) {
-    if (f >= 0) x->channel_index = to_index(f);
+    if (f >= 0) x->channel_index = tk::truncate<std::int32_t>(f);
 }
 
 // An integer at inlet 1: a negative value is ignored.
 void channel_in1(Channel* x, long n) {
-    if (n >= 0) x->channel_index = to_index(static_cast<double>(n));
+    if (n >= 0) x->channel_index = tk::truncate<std::int32_t>(static_cast<double>(n));
 }
 
 }  // namespace

@@ -34,12 +34,16 @@ struct Fadeswitch {
 
 tk::t_class* fadeswitch_class;
 
-// R * seconds in single precision, truncated and kept inside the field's range.
+// R * seconds in single precision, truncated into the field's range.
 std::int32_t samples_of(float seconds, float sample_rate) {
-    float n = seconds * sample_rate;
-    if (!(n > 0)) return 0;
-    if (n >= 2147483520.0f) return INT32_MAX;  // the largest float below 2^31
-    return static_cast<std::int32_t>(n);
+    return tk::truncate<std::int32_t>(seconds * sample_rate);
+}
+
+// The host's rate, or 44100 with this object's console line when it is 0.
+float rate_or_default(float sr) {
+    if (sr > 0) return sr;
+    tk::error("zero sampling rate - set to 44100");
+    return tk::DEFAULT_SAMPLE_RATE;
 }
 
 // The number a float atom was written as: the shortest decimal that reads back
@@ -57,14 +61,6 @@ double written_value(double f) {
     return ec2 == std::errc() ? value : f;
 }
 
-// A number truncated toward zero into the 32-bit range (NaN reads as 0).
-long truncated(double f) {
-    if (f != f) return 0;
-    if (f <= INT32_MIN) return INT32_MIN;
-    if (f >= INT32_MAX) return INT32_MAX;
-    return static_cast<long>(f);
-}
-
 Fadeswitch* fadeswitch_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     tk::Args args{argc, argv};
     long inputs = args.present(0) ? args.integer(0) : DEFAULT_INPUTS;
@@ -79,11 +75,7 @@ Fadeswitch* fadeswitch_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     x->input_count = inputs;
     float seconds = static_cast<float>(args.number(1) / 1000.0);
     x->fade_seconds = seconds > 0 ? seconds : DEFAULT_FADE_SECONDS;
-    x->sample_rate = tk::sys_getsr();
-    if (!(x->sample_rate > 0)) {
-        tk::error("zero sampling rate - set to 44100");
-        x->sample_rate = tk::DEFAULT_SAMPLE_RATE;
-    }
+    x->sample_rate = rate_or_default(tk::sys_getsr());
     x->fade_samples = samples_of(x->fade_seconds, x->sample_rate);
     x->fade_count = 0;  // the first sample already takes the crossfade path, weight 1 on input 0
     return x;
@@ -111,11 +103,7 @@ tk::t_int* fadeswitch_perform(tk::t_int* w) {
 }
 
 void fadeswitch_dsp(Fadeswitch* x, tk::t_signal** sp, short*) {
-    float sr = sp[0]->s_sr;
-    if (!(sr > 0)) {
-        tk::error("zero sampling rate - set to 44100");
-        sr = tk::DEFAULT_SAMPLE_RATE;
-    }
+    float sr = rate_or_default(sp[0]->s_sr);
     if (sr != x->sample_rate) {
         x->sample_rate = sr;
         x->fade_samples = samples_of(x->fade_seconds, sr);
@@ -132,7 +120,7 @@ void fadeswitch_dsp(Fadeswitch* x, tk::t_signal** sp, short*) {
 
 // Selects an inlet; the crossfade starts at the next sample.
 void fadeswitch_select(Fadeswitch* x, double f) {
-    long c = truncated(f);
+    long c = tk::truncate<std::int32_t>(f);
     if (c < 0 || c > x->input_count - 1) {
         tk::post("%s: channel %ld out of range", "fadeswitch~", c);
         return;
