@@ -243,6 +243,20 @@ TEST_F(Flurrytick, HugeSlopeStaysBetweenTheDelays) {
     EXPECT_NEAR(imp[4].first, 1323 + 882, 1);
 }
 
+// Delays beyond any run keep the voice waiting without overflowing its times;
+// the voice stays busy, so 16 such flams refuse the next click.
+TEST_F(Flurrytick, AbsurdDelaysWaitForever) {
+    std::vector<float> in(64, 0.0f);
+    for (int k = 0; k < 17; ++k) in[2 * k] = 1.0f;
+    start(in, {"setflam 1e30 1e30 4 -3 0.9"});
+    run_samples(20000);
+    std::vector<double> want(20000, 0.0);
+    for (int k = 0; k < 16; ++k) want[2 * k] = 2.0;
+    want[32] = 1.0;
+    expect_output(want);
+    EXPECT_EQ(lines(), std::vector<std::string>{"too many flams"});
+}
+
 TEST_F(Flurrytick, SetflamFormat) {
     start(clicks(64, {{0, 1.0f}}));
     host::clear_console();

@@ -260,6 +260,15 @@ TEST_F(Fourstage, NegativeDurationNeverHolds) {
     for (long i = 0; i < 300; ++i) ASSERT_EQ(o[i], 0.0f) << i;
 }
 
+// Durations beyond any run are held to a finite count of samples: the attack
+// rises by 1 / 1e15 a sample.
+TEST_F(Fourstage, AbsurdDurationsStayFinite) {
+    start("1e30 1e30 1e30 1e30");
+    run_samples(1000);
+    const auto& o = output();
+    for (long i = 0; i < 1000; ++i) ASSERT_NEAR(o[i], double(i) * 1e-15, 1e-18) << i;
+}
+
 TEST_F(Fourstage, MuteWritesZerosAndHoldsTheCounter) {
     start();
     run_samples(1000 - 1000 % 64);  // 960 samples

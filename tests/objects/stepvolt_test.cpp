@@ -350,6 +350,14 @@ TEST_F(Stepvolt, FourstageSetsTheEnvelope) {
     for (long i = 0; i < 11025 * 2; ++i) ASSERT_NEAR(e[i], want.at(i % 11025), 2e-6) << i;
 }
 
+// Segments of 0 samples are skipped: no attack, decay or release leaves the
+// sustain level for the whole step, with no division by a zero length.
+TEST_F(Stepvolt, FourstageWithZeroSegments) {
+    start("", {}, {"fourstage 0 0 0 0.25"});
+    run_samples(11025 * 2);
+    for (float v : envelope()) ASSERT_EQ(v, 0.25f);
+}
+
 TEST_F(Stepvolt, FourstageLongerThanTheStepHasNoSustain) {
     start("", {}, {"fourstage 100 100 300 0.5"});
     run_samples(11025);

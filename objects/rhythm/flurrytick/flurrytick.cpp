@@ -14,13 +14,12 @@ constexpr long INPUT_COPY = 8192;  // longer blocks are worked through in pieces
 
 struct Voice {
     short active;
-    long attacks;                // attacks in this flam, 2 .. MAX_ATTACKS
-    long times[MAX_ATTACKS];     // attack times, samples from the start of its first piece
-    float offsets[MAX_ATTACKS];  // cumulative offsets, seconds
-    long next;                   // index of the next attack
-    float amp;                   // amplitude of the next attack
-    float gain;                  // factor applied after each attack
-    long counter;                // samples since the start of its first piece
+    long attacks;             // attacks in this flam, 2 .. MAX_ATTACKS
+    long times[MAX_ATTACKS];  // attack times, samples from the start of its first piece
+    long next;                // index of the next attack
+    float amp;                // amplitude of the next attack
+    float gain;               // factor applied after each attack
+    long counter;             // samples since the start of its first piece
 };
 
 struct Flurrytick {
@@ -31,6 +30,7 @@ struct Flurrytick {
     float slope;                   // never 0; below 0 bunches the change at the start
     float gain;                    // amplitude factor after each attack
     float sr;                      // sample rate, read at creation
+    long pattern[MAX_ATTACKS];     // attack times after the click, samples, from the above
     short bypass;
     short veto_connected;
     Voice voices[VOICES];
@@ -45,6 +45,32 @@ constexpr const char* flurrytick_inlets[] = {"(signal) Trigger Click"};
 constexpr const char* flurrytick_outlets[] = {"(signal) Flam Clicks"};
 constexpr tk::AssistTable flurrytick_assist{flurrytick_inlets, flurrytick_outlets};
 
+// (1 - e^(f s)) / (1 - e^s) for 0 < f <= 1: how far step k has moved from the
+// start delay towards the end delay. For a positive slope the quotient is
+// rewritten so that neither exponential overflows.
+double flurrytick_shape(double f, double s) {
+    if (s < 0) return std::expm1(f * s) / std::expm1(s);
+    return std::exp(s * (f - 1.0)) * std::expm1(-f * s) / std::expm1(-s);
+}
+
+// The attack times of a flam after its click, from the parameters: step k
+// moves from the start delay to the end delay, the offsets add up in seconds
+// (held as floats) and each time is its offset times the rate, truncated.
+void flurrytick_pattern(Flurrytick* x) {
+    const double start = x->start_delay, end = x->end_delay, s = x->slope;
+    const double sr = x->sr;
+    const double last = static_cast<double>(x->attacks - 1);
+    float offset = 0.0f;
+    x->pattern[0] = 0;
+    for (long k = 1; k < x->attacks; ++k) {
+        double step = start + (end - start) * flurrytick_shape(static_cast<double>(k) / last, s);
+        offset = static_cast<float>(offset + step);
+        double t = static_cast<double>(offset) * sr;
+        if (!(t < 1e15)) t = 1e15;  // absurd delays, and NaN, are held to a finite time
+        x->pattern[k] = static_cast<long>(t);
+    }
+}
+
 Flurrytick* flurrytick_new() {
     auto* x = static_cast<Flurrytick*>(tk::newobject(flurrytick_class));
     tk::z_dsp_setup(&x->header, 2);
@@ -55,37 +81,19 @@ Flurrytick* flurrytick_new() {
     x->slope = -3.0f;
     x->gain = 0.8f;
     x->sr = tk::host_sample_rate();
+    flurrytick_pattern(x);
     return x;
 }
 
-// (1 - e^(f s)) / (1 - e^s) for 0 < f <= 1: how far step k has moved from the
-// start delay towards the end delay. For a positive slope the quotient is
-// rewritten so that neither exponential overflows.
-double flurrytick_shape(double f, double s) {
-    if (s < 0) return std::expm1(f * s) / std::expm1(s);
-    return std::exp(s * (f - 1.0)) * std::expm1(-f * s) / std::expm1(-s);
-}
-
 // Starts a flam of amplitude c at sample i of the current piece.
-void flurrytick_start(Flurrytick* x, Voice& v, float c, long i) {
+void flurrytick_start(const Flurrytick* x, Voice& v, float c, long i) {
     v.active = 1;
     v.attacks = x->attacks;
     v.gain = x->gain;
     v.amp = c;
     v.counter = 0;
     v.next = 0;
-    v.offsets[0] = 0.0f;
-    v.times[0] = i;
-    const double start = x->start_delay, end = x->end_delay, s = x->slope;
-    const double sr = x->sr;
-    const double last = static_cast<double>(v.attacks - 1);
-    for (long k = 1; k < v.attacks; ++k) {
-        double step = start + (end - start) * flurrytick_shape(static_cast<double>(k) / last, s);
-        v.offsets[k] = static_cast<float>(v.offsets[k - 1] + step);
-        double t = static_cast<double>(v.offsets[k]) * sr;
-        if (!(t < 1e15)) t = 1e15;  // absurd delays, and NaN, are held to a finite time
-        v.times[k] = static_cast<long>(t) + i;
-    }
+    for (long k = 0; k < v.attacks; ++k) v.times[k] = x->pattern[k] + i;
 }
 
 // One piece of at most INPUT_COPY samples.
@@ -190,6 +198,7 @@ void flurrytick_setflam(Flurrytick* x, tk::t_symbol*, long argc, tk::t_atom* arg
     x->attacks = attacks;
     x->slope = slope;
     x->gain = gain;
+    flurrytick_pattern(x);
 }
 
 void flurrytick_bypass(Flurrytick* x, double f) {
