@@ -64,13 +64,15 @@ TEST_F(Offsetguard, StepPassesItsFirstSampleAndConstantDecaysToZero) {
     start(std::vector<float>(n, 1.0f));
     run_samples(n);
     EXPECT_FLOAT_EQ(output()[0], 0.9972532987594604f);
+    // the slowest pole pair has radius sqrt(0.99974) per sample: after 3.9 s the
+    // response is down by e^-22 or more
     float tail = 0;
     for (long i = n - 4410; i < n; ++i) tail = std::max(tail, std::fabs(output()[i]));
-    EXPECT_LT(tail, 1e-3f);
+    EXPECT_LT(tail, 1e-6f);
     // the DC of the output as a whole is far below the input's
     double sum = 0;
     for (long i = 0; i < n; ++i) sum += output()[i];
-    EXPECT_LT(std::fabs(sum / n), 0.01);
+    EXPECT_LT(std::fabs(sum / n), 1e-4);
 }
 
 TEST_F(Offsetguard, StatePersistsAcrossDspRestarts) {
