@@ -155,6 +155,20 @@ TEST_F(Player, RefusesWithoutABufferName) {
     }
 }
 
+// A number or an empty symbol can name no buffer~: refused like no name.
+TEST_F(Player, RefusesAnEmptyBufferName) {
+    for (const std::vector<t_atom>& args :
+         {std::vector<t_atom>{host::sym_atom("")},
+          std::vector<t_atom>{host::float_atom(1.5), host::sym_atom("snd")}}) {
+        host::clear_console();
+        EXPECT_EQ(host::create("player~", args), nullptr);
+        auto e = entries();
+        ASSERT_EQ(e.size(), 1u);
+        EXPECT_TRUE(e[0].is_error);
+        EXPECT_EQ(e[0].text, "player~: must specify buffer name");
+    }
+}
+
 // The voice count shows as the number of notes that sound at once: a constant
 // buffer and one click per sample; stealing keeps the count.
 TEST_F(Player, VoiceCountArgument) {
@@ -402,6 +416,32 @@ TEST_F(Player, StealsVoiceZeroWhenNoPositionExceedsZero) {
             EXPECT_FLOAT_EQ(v[200], 110 * s) << m.name;
         }
         host::destroy_all();
+    }
+}
+
+// A new note in the interpolating routines steps by the block's first increment
+// (1 here, whole positions). Mono reads in the direction of the signal at each
+// sample (backward after the click: the previous frame); stereo in that of
+// the previous step (forward: the frame itself).
+TEST_F(Player, NewNoteReadDirectionMonoAndStereo) {
+    std::vector<float> inc(64, -1.0f);
+    inc[0] = 1.0f;
+    inc[5] = 1.0f;  // at the click: start on frame 0, read forward
+    for (const Mode& m : {modes[2], modes[3]}) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        make_buffer("snd", 100, m.chans);
+        build_mode(m, "", clicks(64, {{5, 1.0f}}), inc);
+        host::dsp_start();
+        host::run(1);
+        for (long c = 0; c < m.chans; ++c) {
+            auto v = out(c);
+            EXPECT_FLOAT_EQ(v[5], static_cast<float>(sample(0, c))) << m.name;
+            for (long i = 1; i < 59; ++i) {
+                const long want = m.chans == 1 ? i - 1 : i;
+                ASSERT_FLOAT_EQ(v[5 + i], static_cast<float>(sample(want, c))) << m.name << i;
+            }
+        }
     }
 }
 
@@ -684,6 +724,61 @@ TEST_F(Player, SetbufKeepsTheNameOnlyOnSuccess) {
         host::set_source(click_src, clicks(64, {{0, 1.0f}}));
         host::run(1);
         EXPECT_FLOAT_EQ(out()[192], 0.25f) << m.name;
+    }
+}
+
+// After a failed "dsp" the chain holds the zeros routine: a good "setbuf" binds
+// (no line) but the object stays silent until the next "dsp".
+TEST_F(Player, SetbufAfterAFailedDspWaitsForTheNextDsp) {
+    for (const Mode& m : modes) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        make_buffer("other", 100, m.chans);
+        std::vector<float> c(256, 0.0f);
+        c[64] = c[192] = 1.0f;
+        build_mode(m, "", c);
+        host::dsp_start();
+        host::clear_console();
+        host::send_text(x, "setbuf other");
+        EXPECT_TRUE(lines().empty()) << m.name;
+        host::run(2);
+        EXPECT_TRUE(silent(out(0))) << m.name;
+        host::dsp_stop();
+        host::dsp_start();  // binds "other", the name kept by "setbuf"
+        host::run(2);
+        auto v = out(0);
+        ASSERT_EQ(v.size(), 256u);
+        EXPECT_TRUE(silent({v.begin(), v.begin() + 192})) << m.name;
+        EXPECT_FLOAT_EQ(v[192], static_cast<float>(sample(0, 0))) << m.name;
+        EXPECT_FLOAT_EQ(v[200], static_cast<float>(sample(8, 0))) << m.name;
+    }
+}
+
+// The truncating routines read the buffer they bound only while its name
+// still leads to it: the name moved to another buffer~ gives zeros (never
+// that buffer's memory with the old frame count) and voices wait; the name
+// back on the bound buffer plays on from where the voice stopped.
+TEST_F(Player, TruncatingRoutinesFollowTheNameOfTheBoundBuffer) {
+    for (const Mode& m : {modes[0], modes[1]}) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        make_buffer("snd", 1000, m.chans);
+        t_object* small = &host::buffer_new("small", 10, m.chans)->b_obj;
+        build_mode(m, "", clicks(64, {{0, 1.0f}}));
+        host::dsp_start();
+        host::run(1);
+        t_object* bound = &host::buffer_get("snd")->b_obj;
+        host::bind("snd", small);
+        host::run(2);
+        host::bind("snd", bound);
+        host::run(1);
+        for (long c = 0; c < m.chans; ++c) {
+            auto v = out(c);
+            EXPECT_FLOAT_EQ(v[63], static_cast<float>(sample(63, c))) << m.name;
+            EXPECT_TRUE(silent({v.begin() + 64, v.begin() + 192})) << m.name;
+            for (long k = 0; k < 64; ++k)
+                ASSERT_FLOAT_EQ(v[192 + k], static_cast<float>(sample(64 + k, c))) << m.name;
+        }
     }
 }
 

@@ -125,9 +125,8 @@ Player* player_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
         tk::post("player~: auto setting channels to 1");
         x->channels = 1;
     }
-    const double voices = args.number(2);
     x->voice_count =
-        (voices >= 1 && voices < MAX_VOICES + 1) ? static_cast<long>(voices) : DEFAULT_VOICES;
+        tk::in_range_or(tk::truncate<long>(args.number(2)), 1L, MAX_VOICES, DEFAULT_VOICES);
     for (long c = x->channels; c >= 1; --c) tk::outlet_new(&x->header.z_ob, "signal");
 
     x->sample_rate = tk::host_sample_rate();
