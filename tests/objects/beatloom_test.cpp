@@ -88,6 +88,7 @@ TEST_F(Beatloom, NoArgumentsTakesEveryDefaultSilently) {
     EXPECT_EQ(host::outlet_count(x), 2 * 8 + 1 + 1);
     EXPECT_EQ(host::signal_inlet_count(x), 1);
     EXPECT_FALSE(host::outlet_is_signal(x, 17));
+    EXPECT_TRUE(reinterpret_cast<t_pxobject*>(x)->z_misc & Z_NO_INPLACE);
     EXPECT_TRUE(lines().empty());
     // 120 beats per minute at 44100 Hz: one beat is 22050 samples
     msg("store 0 1 0 1 1 1 1");

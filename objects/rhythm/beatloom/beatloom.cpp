@@ -185,44 +185,67 @@ tk::t_atom float_atom(float f) {
     return a;
 }
 
+// The attacks written so far into one drum line (room: ATTACKS) and the
+// non-zero amplitudes that found no room.
+struct LineWriter {
+    Attack* out;
+    long count = 0;
+    long dropped = 0;
+};
+
+// Reads up to n amplitudes, equally spaced by `step` samples from `place` on:
+// each non-zero one becomes an attack (increment 1) at the placement position
+// truncated to a whole sample. Returns how many were non-zero, with room or
+// without, so that a caller reading one increment each stays in step.
+long place_amplitudes(Reader& r, long n, float step, float& place, LineWriter& w) {
+    long placed = 0;
+    for (long j = 0; j < n && r.more(); ++j) {
+        float amp = r.next();
+        if (amp != 0.0f) {
+            if (w.count < ATTACKS)
+                w.out[w.count++] = Attack{whole(place), 1.0f, amp};
+            else
+                ++w.dropped;
+            ++placed;
+        }
+        place += step;
+    }
+    return placed;
+}
+
 // Reads groups (duration D in beats, subdivision count N, N amplitudes and,
 // with increments, one increment per non-zero amplitude) until their durations
-// cover `beats` or the atoms run out. Writes at most ATTACKS attacks to `out`
-// and returns how many; `dropped` counts the attacks that found no room.
-long read_groups(const Beatloom* x, Reader& r, float beats, bool with_increments, Attack* out,
-                 long& dropped) {
+// cover `beats` or the atoms run out.
+void read_groups(const Beatloom* x, Reader& r, float beats, bool with_increments, LineWriter& w) {
     float place = 0.0f;  // placement position in samples
-    long count = 0;
     float remaining = beats;
     while (remaining > 0.0f && r.more()) {
         float duration = r.next();
         if (!r.more()) break;
         long subdivisions = tk::truncate<int>(r.next());
-        long first = count;
-        long placed = 0;  // non-zero amplitudes of this group, with or without room
+        long first = w.count;
+        long placed = 0;
         if (subdivisions > 0) {
             float step = duration / static_cast<float>(subdivisions) * x->beat_dur * x->sr;
-            for (long j = 0; j < subdivisions && r.more(); ++j) {
-                float amp = r.next();
-                if (amp != 0.0f) {
-                    if (count < ATTACKS)
-                        out[count++] = Attack{whole(place), 1.0f, amp};
-                    else
-                        ++dropped;
-                    ++placed;
-                }
-                place += step;
-            }
+            placed = place_amplitudes(r, subdivisions, step, place, w);
         }
         if (with_increments) {
             for (long k = 0; k < placed && r.more(); ++k) {
                 float increment = r.next();
-                if (first + k < count) out[first + k].increment = increment;
+                if (first + k < w.count) w.out[first + k].increment = increment;
             }
         }
         remaining -= duration;
     }
-    return count;
+}
+
+// The beats of a pattern from "store" or "readraw": a length of 0 or below
+// would make every sample a pattern start, so such beats are reported and
+// replaced by 4.
+float legal_beats(long p, float beats) {
+    if (beats > 0.0f) return beats;
+    tk::post("illegal beats at pnum %d: %f", static_cast<int>(p), beats);
+    return FALLBACK_BEATS;
 }
 
 void report_dropped(long p, long s, long dropped) {
@@ -530,11 +553,7 @@ void beatloom_store(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         return;
     }
     clear_pattern(x, p);
-    float beats = r.next();
-    if (!(beats > 0.0f)) {
-        tk::post("illegal beats at pnum %d: %f", static_cast<int>(p), beats);
-        beats = FALLBACK_BEATS;
-    }
+    const float beats = legal_beats(p, r.next());
     x->beat_dur = 60.0f / x->tempo;
     pattern_of(x, p) = Pattern{beats, length_of(x, beats)};
     Line* lines = lines_of(x, p);
@@ -543,12 +562,11 @@ void beatloom_store(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         const bool ok = valid_slot(x, s);
         if (!ok) tk::post("%s: %d is an illegal slot", "beatloom~", static_cast<int>(s));
         // a line for a slot the object lacks is read into scratch and dropped
-        Attack* dst = ok ? attacks_of(x, p, s) : x->scratch.data();
-        long dropped = 0;
-        long count = read_groups(x, r, beats, true, dst, dropped);
+        LineWriter w{ok ? attacks_of(x, p, s) : x->scratch.data()};
+        read_groups(x, r, beats, true, w);
         if (ok) {
-            lines[s] = Line{1, count, 0};
-            report_dropped(p, s, dropped);
+            lines[s] = Line{1, w.count, 0};
+            report_dropped(p, s, w.dropped);
         }
     }
     x->stored[static_cast<std::size_t>(p)] = 1;
@@ -579,11 +597,7 @@ void beatloom_readraw(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     } else {
         tk::post("readraw: reloading pattern %d", static_cast<int>(p));
     }
-    float beats = r.next();
-    if (!(beats > 0.0f)) {  // a length of 0 would start the pattern at every sample
-        tk::post("illegal beats at pnum %d: %f", static_cast<int>(p), beats);
-        beats = FALLBACK_BEATS;
-    }
+    const float beats = legal_beats(p, r.next());
     pattern_of(x, p) = Pattern{beats, length_of(x, beats)};
     Line* lines = lines_of(x, p);
     while (r.left() >= 2) {
@@ -621,28 +635,19 @@ void beatloom_slotamps(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) 
     const long s = tk::truncate<int>(args.number(1));
     const long subdivisions = tk::truncate<int>(args.number(2));
     if (!editable(x, p, s)) return;
-    long count = 0;
-    long dropped = 0;
+    LineWriter w{x->scratch.data()};
     if (subdivisions > 0) {
         const float step =
             pattern_of(x, p).beats / static_cast<float>(subdivisions) * x->beat_dur * x->sr;
         float place = 0.0f;
-        for (long j = 0; j < subdivisions && 3 + j < argc; ++j) {
-            float amp = static_cast<float>(args.number(3 + j));
-            if (amp != 0.0f) {
-                if (count < ATTACKS)
-                    x->scratch[static_cast<std::size_t>(count++)] = Attack{whole(place), 1.0f, amp};
-                else
-                    ++dropped;
-            }
-            place += step;
-        }
+        Reader r{args, 3};
+        place_amplitudes(r, subdivisions, step, place, w);
     }
     Attack* dst = attacks_of(x, p, s);
     for (long k = 0; k < ATTACKS; ++k)
-        dst[k] = k < count ? x->scratch[static_cast<std::size_t>(k)] : Attack{};
-    lines_of(x, p)[s] = Line{1, count, 0};
-    report_dropped(p, s, dropped);
+        dst[k] = k < w.count ? x->scratch[static_cast<std::size_t>(k)] : Attack{};
+    lines_of(x, p)[s] = Line{1, w.count, 0};
+    report_dropped(p, s, w.dropped);
     make_current(x, p);
 }
 
@@ -658,12 +663,12 @@ void beatloom_slotampsfull(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* ar
     const long s = tk::truncate<int>(r.next());
     if (!editable(x, p, s)) return;
     make_current(x, p);
-    long dropped = 0;
-    long count = read_groups(x, r, pattern_of(x, p).beats, false, attacks_of(x, p, s), dropped);
+    LineWriter w{attacks_of(x, p, s)};
+    read_groups(x, r, pattern_of(x, p).beats, false, w);
     Line& ln = lines_of(x, p)[s];
     ln.active = 1;
-    ln.count = count;
-    report_dropped(p, s, dropped);
+    ln.count = w.count;
+    report_dropped(p, s, w.dropped);
 }
 
 // slotincrs P S i1..iC: new increments for the C attacks of one drum line.
