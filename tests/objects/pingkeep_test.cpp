@@ -44,6 +44,32 @@ TEST_F(Pingkeep, WorksInPlaceAtAnyVectorSize) {
     }
 }
 
+// The source feeds nothing else, so the host gives the outlet the inlet's
+// vector: each sample must be read before it is overwritten, at any size.
+TEST_F(Pingkeep, HoldsInPlaceAtAnyVectorSize) {
+    const std::size_t length = 9000;
+    auto in = clicks(length, {{0, 0.125f}, {2, -3.0f}, {700, 2.0f}, {8199, 0.5f}, {8200, 4.0f}});
+    for (long vs : {1L, 3L, 700L, 8200L}) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        host::set_vector_size(vs);
+        t_object* x = make("pingkeep~");
+        ASSERT_TRUE(host::connect(host::source(in), 0, x, 0));
+        t_object* out = host::tap(x, 0);
+        host::dsp_start();
+        run_samples(static_cast<long>(length));
+        const auto& got = host::tapped(out);
+        ASSERT_GE(got.size(), length);
+        float held = 0.0f;
+        for (std::size_t i = 0; i < length; ++i) {
+            if (in[i] != 0.0f) held = in[i];
+            ASSERT_EQ(got[i], held) << "vector size " << vs << " sample " << i;
+        }
+        host::dsp_stop();
+        host::destroy_all();
+    }
+}
+
 TEST_F(Pingkeep, Assist) {
     t_object* x = make("pingkeep~");
     EXPECT_EQ(host::assist(x, 1, 0), "(signal) Non-Zero Trigger Value");

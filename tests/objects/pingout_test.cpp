@@ -51,7 +51,8 @@ TEST_F(Pingout, ClockNeverFiresAfterFree) {
 }
 
 TEST_F(Pingout, Assist) {
-    x = make("pingout~");
+    x = make("pingout~ 3 words");  // arguments are not used
+    EXPECT_TRUE(lines().empty()) << console_dump();
     EXPECT_EQ(host::assist(x, 1, 0), "(signal) Click Trigger");
     EXPECT_EQ(host::assist(x, 2, 0), "(float) Click Value");
     EXPECT_EQ(host::assist(x, 2, 3, "keep"), "keep");
