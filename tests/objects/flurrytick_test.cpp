@@ -183,6 +183,7 @@ TEST_F(Flurrytick, SixteenFlamsAtOnceAndNoMore) {
     run_samples(40000);
     auto l = lines();
     EXPECT_EQ(l, std::vector<std::string>{"too many flams"});
+    EXPECT_FALSE(entries()[0].is_error);
     std::vector<double> want(40000, 0.0);
     for (int k = 0; k < 16; ++k) Flam{}.add(want, 10 + 20 * k, 1.0);
     want[10 + 20 * 16] += 1.0;  // the 17th click passes through alone
@@ -222,6 +223,7 @@ TEST_F(Flurrytick, SetflamCorrectsItsValues) {
         std::vector<std::string> want_lines;
         if (c.line) want_lines.push_back(c.line);
         EXPECT_EQ(lines(), want_lines);
+        for (auto& l : entries()) EXPECT_FALSE(l.is_error) << l.text;  // notices
         std::vector<double> want(20000, 0.0);
         c.flam.add(want, 0, 1.0);
         expect_output(want);

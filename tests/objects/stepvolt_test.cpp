@@ -501,6 +501,7 @@ TEST_F(Stepvolt, ReadfileListsTheNumbers) {
     ASSERT_TRUE(host::send(x, "readfile", {host::sym_atom(path.c_str())}));
     EXPECT_EQ(lines(), (std::vector<std::string>{"requested path: " + path, "1.000000", "2.500000",
                                                  "-300.000000", "4.000000"}));
+    for (auto& l : entries()) EXPECT_FALSE(l.is_error) << l.text;
     // only listed: the sequence is unchanged
     host::clear_console();
     host::send_text(x, "report");
@@ -528,6 +529,7 @@ TEST_F(Stepvolt, ReadfileOfAMissingOrUnreadableFile) {
     host::send(x, "readfile", {host::sym_atom(missing.c_str())});
     EXPECT_EQ(lines(),
               (std::vector<std::string>{"requested path: " + missing, "could not open file!"}));
+    for (auto& l : entries()) EXPECT_FALSE(l.is_error) << l.text;
 
     std::string dir = ::testing::TempDir();  // opens, but cannot be read as text
     host::clear_console();

@@ -92,6 +92,14 @@ inline float stepvolt_env(const Stepvolt* x, long c) {
     return 0.0f;
 }
 
+// Writes sample i of both signal outlets and counts it on the step clock, which
+// holds at its largest value when no trigger comes for a very long time.
+inline void stepvolt_write(Stepvolt* x, float* value, float* env, long i, bool gate, float level) {
+    value[i] = x->current;
+    env[i] = gate ? stepvolt_env(x, x->step_clock) : level;
+    if (x->step_clock < LONG_MAX) ++x->step_clock;
+}
+
 // Moves to the next position and takes its value.
 inline void stepvolt_advance(Stepvolt* x) {
     long L = x->length;
@@ -175,9 +183,7 @@ tk::t_int* stepvolt_perform_internal(tk::t_int* w) {
             stepvolt_advance(x);
             if (x->pass == 0 && x->bang_gate) tk::clock_delay(x->clock, 0);
         }
-        value[i] = x->current;
-        env[i] = gate ? stepvolt_env(x, x->step_clock) : level;
-        ++x->step_clock;
+        stepvolt_write(x, value, env, i, gate, level);
     }
     return w + 6;
 }
@@ -204,9 +210,7 @@ tk::t_int* stepvolt_perform_external(tk::t_int* w) {
                 stepvolt_advance(x);
                 if (x->position == 0 && x->bang_gate) tk::clock_delay(x->clock, 0);
             }
-            value[start + i] = x->current;
-            env[start + i] = gate ? stepvolt_env(x, x->step_clock) : level;
-            if (x->step_clock < LONG_MAX) ++x->step_clock;
+            stepvolt_write(x, value, env, start + i, gate, level);
         }
     }
     return w + 6;
