@@ -16,6 +16,7 @@ std::vector<double> reference_table(long len, const std::vector<double>& amps,
                                     const std::vector<double>& phases = {}) {
     std::vector<double> t(static_cast<std::size_t>(len), amps.empty() ? 0.0 : amps[0]);
     for (std::size_t h = 1; h < amps.size(); ++h) {
+        if (amps[h] == 0) continue;
         double p = h < phases.size() ? phases[h] : 0.0;
         for (long i = 0; i < len; ++i)
             t[static_cast<std::size_t>(i)] +=
@@ -76,6 +77,12 @@ double amplitude(const std::vector<float>& x, double cycles) {
         s += static_cast<double>(x[i]) *
              std::polar(1.0, -TWO_PI * cycles * static_cast<double>(i) / n);
     return 2 * std::abs(s) / n;
+}
+
+std::vector<double> atoms_to_amps(const std::vector<t_atom>& atoms) {
+    std::vector<double> a;
+    for (const t_atom& at : atoms) a.push_back(at.a_w.w_float);
+    return a;
 }
 
 double max_diff(const std::vector<float>& got, const std::vector<double>& want) {
@@ -254,6 +261,32 @@ TEST_F(Humwheel, HarmonicCountIsCutTo1024) {
     EXPECT_LT(amplitude(t, 1025), 1e-5);
 }
 
+// The table sums sin of an angle formed as (i / len) h 2 pi in single precision.
+TEST_F(Humwheel, HarmonicAnglesAreFormedInSinglePrecision) {
+    host::set_vector_size(4096);
+    start_probe(1000000);
+    host::send_text(x, "fadetype 0");
+    const long h = 1000;
+    std::vector<t_atom> atoms(static_cast<std::size_t>(h + 1), host::float_atom(0));
+    atoms[static_cast<std::size_t>(h)] = host::float_atom(1);
+    host::send(x, "list", atoms);
+    const float two_pi = static_cast<float>(8 * std::atan(1.0));
+    std::vector<double> want(static_cast<std::size_t>(len));
+    double peak = 0;
+    for (long i = 0; i < len; ++i) {
+        float angle = static_cast<float>(i) / static_cast<float>(len);
+        angle = angle * static_cast<float>(h);
+        angle = angle * two_pi;
+        want[static_cast<std::size_t>(i)] = std::sin(static_cast<double>(angle));
+        peak = std::max(peak, std::fabs(want[static_cast<std::size_t>(i)]));
+    }
+    for (double& v : want) v /= peak;
+    auto t = next_cycle();
+    EXPECT_LT(max_diff(t, want), 1e-6);
+    // the exact angle differs visibly at this length and harmonic
+    EXPECT_GT(max_diff(t, reference_table(len, atoms_to_amps(atoms))), 1e-5);
+}
+
 // ---- "list" and "amph"
 
 TEST_F(Humwheel, ListsOfAmplitudes) {
@@ -265,6 +298,8 @@ TEST_F(Humwheel, ListsOfAmplitudes) {
         {"list 0 1 0 0.5", {0, 1, 0, 0.5}, {}},
         {"0.25 0 -1", {0.25, 0, -1}, {}},  // a plain list of numbers
         {"list 0.5 0", {1}, {}},           // a constant table of 1
+        {"list 0.5", {1}, {}},             // one number at the left inlet is a list as well
+        {"list -2", {-1}, {}},
         {"amph 0 1 0.25", {0, 1}, {0, 0.25}},
         {"amph 0 1 0.25 0.5", {0, 1, 0.5}, {0, 0.25, 0}},  // the last phase missing
         {"amph 0.2 1 0.5 0.3 0.125", {0.2, 1, 0.3}, {0, 0.5, 0.125}},
@@ -315,7 +350,8 @@ TEST_F(Humwheel, LongListsAreCutToTheCapacity) {
     for (long h = 1; h <= 1024; ++h)
         amps[static_cast<std::size_t>(h)] = 1.0 / static_cast<double>(h);
     auto t = next_cycle();
-    EXPECT_LT(max_diff(t, reference_table(len, amps)), 2e-5);
+    // single-precision angles: within 2e-4, below the 5e-4 harmonic 1024 adds
+    EXPECT_LT(max_diff(t, reference_table(len, amps)), 2e-4);
     EXPECT_LT(amplitude(t, 1025), 1e-6);
 
     host::clear_console();
@@ -405,6 +441,20 @@ TEST_F(HumwheelFade, FadeTimeIsIgnoredWhileAudioIsOff) {
     host::run(1);
     host::send_text(x, "square");
     expect_fade(sine(), square(), 409, 1, 500);
+}
+
+TEST_F(HumwheelFade, WhileAudioIsOffAChangeWaitsForItsCrossfade) {
+    len = 8192;
+    host::set_sample_rate(8192);
+    x = make("humwheel~ 16");
+    out = host::tap(x, 0);
+    host::send_text(x, "square");    // its crossfade runs once audio starts
+    host::send_text(x, "sawtooth");  // ignored: the first crossfade has not run yet
+    EXPECT_TRUE(lines().empty());
+    host::dsp_start();
+    expect_fade(sine(), square(), 409, 1, 600);
+    host::send_text(x, "sawtooth");
+    expect_fade(square(), saw(), 409, 1, 500);
 }
 
 TEST_F(HumwheelFade, BadFadeTimeUsesFifty) {
@@ -561,6 +611,8 @@ TEST_F(Humwheel, ZeroSampleRate) {
     ASSERT_EQ(e.size(), 1u);
     EXPECT_TRUE(e[0].is_error);
     EXPECT_EQ(e[0].text, "zero sampling rate - set to 44100");
+    // a driven inlet: an outlet nobody wrote would carry the input on
+    host::connect(host::source(std::vector<float>(64, 440.0f), true), 0, x, 0);
     out = host::tap(x, 0);
     host::dsp_start();
     EXPECT_EQ(lines().back(), "humwheel~: Zero sampling rate reported!");

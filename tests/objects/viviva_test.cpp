@@ -232,6 +232,8 @@ TEST_F(Viviva, ZeroSampleRate) {
     ASSERT_EQ(e.size(), 1u);
     EXPECT_TRUE(e[0].is_error);
     EXPECT_EQ(e[0].text, "zero sampling rate, setting to 44100");
+    // a driven inlet: an outlet nobody wrote would carry the input on
+    host::connect(host::source(std::vector<float>(64, 440.0f), true), 0, x, 0);
     out = host::tap(x, 0);
     host::dsp_start();
     EXPECT_EQ(lines().back(), "zero sampling rate");

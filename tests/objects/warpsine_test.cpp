@@ -63,7 +63,8 @@ TEST_F(Warpsine, DefaultIsNearlyAPlainSineAt440) {
 
 TEST_F(Warpsine, OutputFollowsTheWarpedPhase) {
     // 65536 Hz and 64 Hz: the phase steps by exactly 1/1024 and reaches 1 exactly
-    const std::vector<double> slopes = {-5, -0.5, 0.5, 2, 5, 30, -30, 300, 720, 1000, -800, 1e-30};
+    const std::vector<double> slopes = {-5,  -0.5,  0.5, 2,    5,    30,   -30,
+                                        300, 709.9, 720, 1000, -800, 1e-30};
     for (double s : slopes) {
         SCOPED_TRACE(s);
         fresh_host();
@@ -171,6 +172,8 @@ TEST_F(Warpsine, ZeroSampleRate) {
     host::set_sample_rate(0);
     x = make("warpsine~");
     EXPECT_TRUE(lines().empty());
+    // a driven inlet: an outlet nobody wrote would carry the input on
+    host::connect(host::source(std::vector<float>(64, 440.0f), true), 0, x, 0);
     out = host::tap(x, 0);
     host::dsp_start();
     auto e = entries();

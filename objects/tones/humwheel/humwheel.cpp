@@ -24,7 +24,7 @@ constexpr double DEFAULT_FREQUENCY = 440;
 constexpr float DEFAULT_FADE_MS = 50;
 constexpr float MAX_FADE_MS = 60000;
 constexpr float HALF_PI = std::numbers::pi_v<float> / 2;  // 2 atan(1) in single precision
-constexpr double TWO_PI = 2 * std::numbers::pi;
+constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;   // 8 atan(1) in single precision
 
 enum Fade : short { FADE_NONE = 0, FADE_LINEAR = 1, FADE_EQUAL_POWER = 2 };
 
@@ -35,8 +35,6 @@ struct Humwheel {
     long table_length;     // samples in one cycle, MIN_TABLE..MAX_TABLE
     float* wavetable;      // the current table
     float* old_wavetable;  // the previous table, source of crossfades
-    float* unit_sine;      // sin(2 pi i / table_length): harmonics are read from it
-    float* unit_cosine;    // cos(2 pi i / table_length): for harmonics with a phase
 
     // harmonic lists: entry 0 the constant term, entry h harmonic h
     float amplitudes[LIST_CAPACITY];
@@ -82,55 +80,24 @@ inline long truncated_index(double p, long len) {
     return k < len ? k : len - 1;
 }
 
-// A number truncated toward zero as an integer for a console line (NaN as 0).
-inline long truncated(double f) {
-    if (!(f == f)) return 0;
-    if (f > 2e9) return 2000000000;
-    if (f < -2e9) return -2000000000;
-    return static_cast<long>(f);
-}
-
-// sin and cos of 2 pi r / len, exact at the quarter points.
-inline double unit_sin(long r, long len) {
-    if (r == 0 || 2 * r == len) return 0;
-    if (4 * r == len) return 1;
-    if (4 * r == 3 * len) return -1;
-    return std::sin(TWO_PI * static_cast<double>(r) / static_cast<double>(len));
-}
-inline double unit_cos(long r, long len) {
-    if (r == 0) return 1;
-    if (2 * r == len) return -1;
-    if (4 * r == len || 4 * r == 3 * len) return 0;
-    return std::cos(TWO_PI * static_cast<double>(r) / static_cast<double>(len));
-}
-
 // ---------------------------------------------------------------------------
 // Table rebuild (control side)
 
 // Sums harmonic h into the table: amplitude a, phase p in cycles. The angle
-// 2 pi h i / len is taken from the unit tables at (h i) mod len, so that high
-// harmonics of long tables keep their exact phase.
+// is formed in single precision as (i / len) h 2 pi, or as
+// ((i / len) h + p) 2 pi with a phase.
 void add_harmonic(Humwheel* x, long h, float a, float p, bool with_phases) {
     const long len = x->table_length;
-    const long step = h % len;
+    const float flen = static_cast<float>(len);
+    const float fh = static_cast<float>(h);
     float* w = x->wavetable;
-    long r = 0;
-    if (!with_phases || p == 0) {
-        for (long i = 0; i < len; ++i) {
-            w[i] += a * x->unit_sine[r];
-            r += step;
-            if (r >= len) r -= len;
-        }
+    if (!with_phases) {
+        for (long i = 0; i < len; ++i)
+            w[i] += a * std::sin(static_cast<float>(i) / flen * fh * TWO_PI);
         return;
     }
-    // sin(t + 2 pi p) = sin t cos 2 pi p + cos t sin 2 pi p
-    const float cp = static_cast<float>(std::cos(TWO_PI * p));
-    const float sp = static_cast<float>(std::sin(TWO_PI * p));
-    for (long i = 0; i < len; ++i) {
-        w[i] += a * (x->unit_sine[r] * cp + x->unit_cosine[r] * sp);
-        r += step;
-        if (r >= len) r -= len;
-    }
+    for (long i = 0; i < len; ++i)
+        w[i] += a * std::sin((static_cast<float>(i) / flen * fh + p) * TWO_PI);
 }
 
 void humwheel_rebuild(Humwheel* x, bool with_phases) {
@@ -238,8 +205,6 @@ void humwheel_release(Humwheel* x) {
     const auto len = static_cast<std::size_t>(x->table_length);
     tk::free_array(x->wavetable, len);
     tk::free_array(x->old_wavetable, len);
-    tk::free_array(x->unit_sine, len);
-    tk::free_array(x->unit_cosine, len);
 }
 
 Humwheel* humwheel_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
@@ -291,19 +256,12 @@ Humwheel* humwheel_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     const auto len = static_cast<std::size_t>(x->table_length);
     x->wavetable = tk::new_array<float>(len);
     x->old_wavetable = tk::new_array<float>(len);
-    x->unit_sine = tk::new_array<float>(len);
-    x->unit_cosine = tk::new_array<float>(len);
-    if (!x->wavetable || !x->old_wavetable || !x->unit_sine || !x->unit_cosine) {
+    if (!x->wavetable || !x->old_wavetable) {
         tk::error("%s: out of memory for a table of %ld samples", "humwheel~", x->table_length);
         humwheel_release(x);
         tk::z_dsp_free(&x->header);
         return nullptr;
     }
-    for (long i = 0; i < x->table_length; ++i) {
-        x->unit_sine[i] = static_cast<float>(unit_sin(i, x->table_length));
-        x->unit_cosine[i] = static_cast<float>(unit_cos(i, x->table_length));
-    }
-
     x->phase = 0;
     x->sample_rate = tk::sys_getsr();
     if (x->sample_rate == 0) {
@@ -483,7 +441,7 @@ void humwheel_harmcount(Humwheel* x, double n) {
     if (n >= 1 && n <= MAX_HARMCOUNT) {
         x->bl_harmonics = static_cast<long>(n) + 1;
     } else {
-        tk::error("%d is out of range and must be between 1 to %d", static_cast<int>(truncated(n)),
+        tk::error("%d is out of range and must be between 1 to %d", tk::truncate<int>(n),
                   static_cast<int>(MAX_HARMCOUNT));
     }
 }

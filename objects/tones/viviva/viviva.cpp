@@ -44,10 +44,7 @@ constexpr tk::AssistTable viviva_assist{viviva_inlets, viviva_outlets};
 // its weighted table value.
 inline float harmonic(const float* table, float* phases, const float* steps, const float* weights,
                       long k) {
-    float p = phases[k] + steps[k];
-    p += p < 0 ? TABLE_F : 0.0f;
-    p -= p >= TABLE_F ? TABLE_F : 0.0f;
-    if (!(p >= 0 && p < TABLE_F)) p = tk::wrap(p, TABLE_F);  // steps beyond a cycle, NaN
+    const float p = tk::wrap(phases[k] + steps[k], TABLE_F);  // NaN and infinity as 0
     phases[k] = p;
     return table[static_cast<long>(p)] * weights[k];
 }
@@ -56,14 +53,6 @@ inline float harmonic(const float* table, float* phases, const float* steps, con
 inline float clamp_width(float w) {
     if (!(w > 0)) return 0;
     return w < 1 ? w : 1;
-}
-
-// A number truncated toward zero for a console line (NaN as 0).
-inline int truncated(double f) {
-    if (!(f == f)) return 0;
-    if (f > 2e9) return 2000000000;
-    if (f < -2e9) return -2000000000;
-    return static_cast<int>(f);
 }
 
 Viviva* viviva_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
@@ -86,7 +75,7 @@ Viviva* viviva_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
         if (h >= 1 && h <= MAX_HARMONICS) {
             x->harmonic_count = static_cast<long>(h);
         } else {
-            tk::error("%d is an illegal number of components, setting to 8", truncated(h));
+            tk::error("%d is an illegal number of components, setting to 8", tk::truncate<int>(h));
         }
     }
     x->gain = 1.0f / static_cast<float>(x->harmonic_count);

@@ -46,12 +46,12 @@ inline float wrap_phase(float p) {
 }
 
 // The warped phase (1 - e^(s phi)) / (1 - e^s), `denominator` being 1 - e^s.
-// Where the exponentials overflow (s beyond about 700) or the denominator
-// vanishes (|s| below about 1e-16) the same ratio is taken in a form that
-// stays finite; what is still undefined (a NaN slope) reads as 0.
+// Where e^s overflows (s beyond about 709, even while e^(s phi) does not) or
+// the denominator vanishes (|s| below about 1e-16) the same ratio is taken in
+// a form that stays finite; what is still undefined (a NaN slope) reads as 0.
 inline double warp(double s, double phi, double denominator) {
     double v = (1 - std::exp(s * phi)) / denominator;
-    if (std::isfinite(v)) return v;
+    if (std::isfinite(v) && std::isfinite(denominator)) return v;
     if (s > 0)  // (e^(s phi) - 1) / (e^s - 1) scaled by e^-s
         v = std::exp(s * (phi - 1)) * std::expm1(-s * phi) / std::expm1(-s);
     else
@@ -61,14 +61,7 @@ inline double warp(double s, double phi, double denominator) {
 
 // Table index of a warped phase: whole cycles added or taken off, kept inside the table.
 inline long table_index(double v) {
-    v *= TABLE_SCALE;
-    if (v < 0) v += TABLE_SCALE;
-    if (v >= TABLE_SCALE) v -= TABLE_SCALE;
-    if (!(v >= 0 && v < TABLE_SCALE)) {
-        v -= TABLE_SCALE * std::floor(v / TABLE_SCALE);
-        if (!(v >= 0 && v < TABLE_SCALE)) v = 0;
-    }
-    return static_cast<long>(v);
+    return static_cast<long>(tk::wrap(v * TABLE_SCALE, TABLE_SCALE));
 }
 
 Warpsine* warpsine_new(tk::t_symbol*, long, tk::t_atom*) {  // arguments are ignored
