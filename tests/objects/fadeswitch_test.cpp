@@ -126,8 +126,17 @@ TEST_F(Fadeswitch, FadeTimeLimits) {
         bool accepted;
         long fade;  // samples of an accepted time at 44100
     } cases[] = {
-        {"0.05", false, 0},          {"0.1", false, 0},     {"0.11", true, 4}, {"10", true, 441},
-        {"1000000", true, 44100000}, {"1000001", false, 0}, {"-5", false, 0},  {"0", false, 0},
+        {"0.05", false, 0},
+        {"0.1", false, 0},
+        {"0.11", true, 4},
+        {"10", true, 441},
+        {"1000000", true, 44100000},
+        {"1000001", false, 0},
+        {"-5", false, 0},
+        {"0", false, 0},
+        // the single-precision neighbours of the limits
+        {"0.10000001", true, 4},
+        {"1000000.06", false, 0},
     };
     for (const Case& c : cases) {
         host::reset();
