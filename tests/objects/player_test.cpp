@@ -850,6 +850,37 @@ TEST_F(Player, ReloadWithFewerFramesNeverReadsPastThem) {
     }
 }
 
+// A buffer emptied while notes play: no routine reads (the buffer has no
+// memory), none posts, all stay silent; notes can start again once it has
+// frames.
+TEST_F(Player, EmptiedBufferIsSilent) {
+    for (const Mode& m : modes) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        make_buffer("snd", 1000, m.chans);
+        std::vector<float> c(320, 0.0f);
+        c[0] = c[100] = c[256] = 1.0f;
+        build_mode(m, "", c);
+        host::dsp_start();
+        host::run(1);
+        host::clear_console();
+        host::buffer_resize("snd", 0, m.chans);
+        host::run(3);
+        EXPECT_TRUE(lines().empty()) << m.name << console_dump();
+        host::buffer_fill("snd", sound(10, m.chans), m.chans);
+        host::run(1);
+        for (long ch = 0; ch < m.chans; ++ch) {
+            auto v = out(ch);
+            EXPECT_TRUE(silent({v.begin() + 64, v.begin() + 256})) << m.name;
+            // the click at 256 plays the new frames (the voice from 0, kept
+            // at position 64, is freed as outside them)
+            for (long k = 0; k < 10; ++k)
+                ASSERT_FLOAT_EQ(v[256 + k], static_cast<float>(sample(k, ch))) << m.name;
+            EXPECT_TRUE(silent(v, 266)) << m.name;
+        }
+    }
+}
+
 // A reload with more channels leaves the routines without a buffer they can
 // read until the next binding; nothing is read wrongly meanwhile.
 TEST_F(Player, ReloadWithOtherChannelsIsSilent) {
