@@ -681,6 +681,41 @@ TEST_F(Beatloom, RawListRoundTripReproducesPatterns) {
     }
 }
 
+// Times entered as whole samples come back exactly, although a float number of
+// beats cannot name every float time: 32 beats in 97 subdivisions at 44100 Hz
+// give whole times up to 700000, where one float step is 1/16 of a sample.
+TEST_F(Beatloom, RawListRoundTripKeepsWholeSampleTimesExact) {
+    for (const char* tempo : {"120", "97.3", "133"}) {
+        host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+        host::set_sample_rate(44100);
+        x = make(std::string("beatloom~ ") + tempo + " 1");
+        std::string store = "store 0 32 0 32 97";
+        for (int k = 0; k < 97; ++k) store += " 1";
+        for (int k = 0; k < 97; ++k) store += " 1";
+        msg(store);
+        msg("listraw 0");
+        std::vector<t_atom> moved = last_raw(x, 1);
+        moved.erase(moved.begin());
+        moved[0] = host::float_atom(1);
+        host::send(x, "readraw", moved);
+        host::clear_console();
+        msg("show 0");
+        auto a = lines();
+        host::clear_console();
+        msg("show 1");
+        auto b = lines();
+        ASSERT_EQ(a.size(), 3u + 97u) << tempo;
+        ASSERT_EQ(b.size(), a.size()) << tempo;
+        for (std::size_t k = 3; k < a.size(); ++k) {
+            // every time is a whole sample
+            EXPECT_NE(a[k].find(".000000", a[k].find("trigger")), std::string::npos) << a[k];
+            EXPECT_EQ(b[k], a[k]) << tempo << " attack " << k - 3;
+        }
+        host::destroy(x);
+    }
+}
+
 TEST_F(Beatloom, ReadrawLoadsAndReloads) {
     start("beatloom~ 120 2", 2);
     host::clear_console();

@@ -147,9 +147,16 @@ void clear_pattern(Beatloom* x, long p) {
 }
 
 // Raw-format time conversions. A time in beats goes back to samples as
-// beats x sample rate x beat duration, rounded once to a float.
+// beats x sample rate x beat duration, multiplied in double and rounded once
+// to a float. Not every float time is the image of a float number of beats
+// (at common tempos 6 to 17 in 100 whole times are not), so a result one
+// float step above a whole sample is taken as that whole sample: every time
+// entered as a whole sample ("store", "slotamps") below 2^23 then comes back
+// exactly, and no time moves to another sample.
 float beats_to_samples(const Beatloom* x, float beats) {
-    return static_cast<float>(static_cast<double>(beats) * x->sr * x->beat_dur);
+    const float t = static_cast<float>(static_cast<double>(beats) * x->sr * x->beat_dur);
+    const float w = whole(t);
+    return t > w && std::nextafter(w, std::numeric_limits<float>::infinity()) == t ? w : t;
 }
 // The time in beats for "listraw": time / (sample rate x beat duration), chosen
 // among its float neighbours so that "readraw" gives back exactly `time` (or,
