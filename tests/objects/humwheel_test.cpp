@@ -139,6 +139,16 @@ TEST_F(Humwheel, DefaultIsA440HzSineOfPeakOne) {
     EXPECT_NEAR(amplitude(y, 44), 1.0, 1e-3);
     EXPECT_LT(amplitude(y, 43), 1e-3);
     EXPECT_LT(amplitude(y, 45), 1e-3);
+    // the steps of a truncating read from 8192 samples: sample k of the table
+    // at position n 440 8192 / 44100
+    const double inc = 8192.0 / 44100.0 * 440.0;
+    double p = 0;
+    for (std::size_t n = 0; n < y.size(); ++n) {
+        const double k = std::floor(p);
+        ASSERT_NEAR(y[n], std::sin(TWO_PI * k / 8192), 1e-6) << "sample " << n;
+        p += inc;
+        if (p >= 8192) p -= 8192;
+    }
 }
 
 struct WaveCase {
@@ -322,8 +332,13 @@ TEST_F(Humwheel, AllZeroListKeepsThePreviousTable) {
     EXPECT_EQ(entries().size(), 1u);
     EXPECT_TRUE(entries()[0].is_error);
     EXPECT_EQ(lines()[0], "all zero function ignored");
-    // the crossfade runs from the old table to the identical restored one
+    // the crossfade runs from the old table to the identical restored one, and
+    // keeps a change made meanwhile out
+    host::send_text(x, "square");
     EXPECT_LT(tk::test::max_difference(next_cycle(), before), 1e-6);
+    host::send_text(x, "square");
+    next_cycle();
+    EXPECT_LT(max_diff(next_cycle(), reference_table(len, square_amps(10))), 1e-5);
 }
 
 TEST_F(Humwheel, EmptyListsMakeNoTable) {

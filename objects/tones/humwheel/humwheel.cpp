@@ -84,18 +84,13 @@ inline long truncated_index(double p, long len) {
 // Table rebuild (control side)
 
 // Sums harmonic h into the table: amplitude a, phase p in cycles. The angle
-// is formed in single precision as (i / len) h 2 pi, or as
-// ((i / len) h + p) 2 pi with a phase.
-void add_harmonic(Humwheel* x, long h, float a, float p, bool with_phases) {
+// is formed in single precision as ((i / len) h + p) 2 pi; adding a phase of 0
+// leaves (i / len) h 2 pi exactly as it is.
+void add_harmonic(Humwheel* x, long h, float a, float p) {
     const long len = x->table_length;
     const float flen = static_cast<float>(len);
     const float fh = static_cast<float>(h);
     float* w = x->wavetable;
-    if (!with_phases) {
-        for (long i = 0; i < len; ++i)
-            w[i] += a * std::sin(static_cast<float>(i) / flen * fh * TWO_PI);
-        return;
-    }
     for (long i = 0; i < len; ++i)
         w[i] += a * std::sin((static_cast<float>(i) / flen * fh + p) * TWO_PI);
 }
@@ -120,7 +115,8 @@ void humwheel_rebuild(Humwheel* x, bool with_phases) {
 
     for (long i = 0; i < len; ++i) x->wavetable[i] = x->amplitudes[0];
     for (long h = 1; h < x->harmonic_count; ++h)
-        if (x->amplitudes[h] != 0) add_harmonic(x, h, x->amplitudes[h], x->phases[h], with_phases);
+        if (x->amplitudes[h] != 0)
+            add_harmonic(x, h, x->amplitudes[h], with_phases ? x->phases[h] : 0.0f);
 
     float peak = 0;
     for (long i = 0; i < len; ++i) peak = std::max(peak, std::fabs(x->wavetable[i]));
