@@ -190,6 +190,25 @@ TEST_F(Mask, SequenceRecallsTheNextMaskAtEachCompletion) {
     }
 }
 
+// Every recall of an empty location within one block is reported, in order.
+TEST_F(Mask, EveryEmptySequenceLocationInABlockIsReported) {
+    start("mask~ 7");
+    send("sequence 0 5 6");
+    host::clear_console();
+    host::set_source(src, clicks(64, {{3, 1.0f}, {9, 1.0f}, {20, 1.0f}, {40, 1.0f}}));
+    host::run(1);
+    // completions recall 5 (empty), 6 (empty), 0, 5 (empty); mask 0 plays on
+    auto got = entries();
+    ASSERT_EQ(got.size(), 3u) << console_dump();
+    const char* want[] = {"no pattern stored at location 5", "no pattern stored at location 6",
+                          "no pattern stored at location 5"};
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_TRUE(got[i].is_error);
+        EXPECT_EQ(got[i].text, want[i]);
+    }
+    EXPECT_EQ(host::tapped(out), clicks(64, {{3, 7.0f}, {9, 7.0f}, {20, 7.0f}, {40, 7.0f}}));
+}
+
 TEST_F(Mask, GateSilencesWhilePositionsAdvance) {
     start("mask~ 1 2 3 4");
     EXPECT_EQ(hit(), 1);

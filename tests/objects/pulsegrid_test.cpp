@@ -157,6 +157,25 @@ TEST_F(Pulsegrid, SampleAndSubSamplePeriods) {
     EXPECT_EQ(clicks_of(0).size(), 6400u);  // a negative period clicks at every sample too
 }
 
+// Milliseconds become whole samples (truncated) before they become beats.
+TEST_F(Pulsegrid, MillisecondsBecomeWholeSamples) {
+    start("pulsegrid~ 120 1 1");
+    ASSERT_TRUE(host::send_text(x, "msbeats 10.01 0.5"));  // 441.441 and 22.05 samples
+    host::clear_taps();
+    run_samples(64 * 79);
+    EXPECT_EQ(clicks_of(0), expected_clicks(441.0, 0, 64 * 79));
+    EXPECT_EQ(clicks_of(1), expected_clicks(22.0, 0, 64 * 79));
+    auto info = beatinfo();
+    ASSERT_EQ(info.size(), 4u);
+    EXPECT_EQ(info[2], info_line(0, 441.0 / 22050.0, 22050.0));
+    EXPECT_EQ(info[3], info_line(1, 22.0 / 22050.0, 22050.0));
+}
+
+TEST_F(Pulsegrid, OutletsNeverShareTheInletVector) {
+    x = make("pulsegrid~ 120 1");
+    EXPECT_TRUE(reinterpret_cast<t_pxobject*>(x)->z_misc & Z_NO_INPLACE);
+}
+
 TEST_F(Pulsegrid, ASubSamplePeriodOwesNothingAfterATempoChange) {
     start("pulsegrid~ 120 1");
     ASSERT_TRUE(host::send_text(x, "beats 0.0000152587890625"));  // 2^-16 beats: 0.336 samples

@@ -36,11 +36,8 @@ struct MaskObject {
     short indexmode;  // the click's value picks the position
     short noloop;     // play the mask once, then mute
     // perform state
-    long current;   // location of the current mask, -1 for none
-    long position;  // next mask index to use
-    // an empty location met by a sequence on the audio side, posted by the clock
-    tk::t_clock* report_clock;
-    long missing;
+    long current;           // location of the current mask, -1 for none
+    long position;          // next mask index to use
     float copy[COPY_ROOM];  // input and output may share memory
 };
 
@@ -74,7 +71,8 @@ void mask_report_missing(long location) {
     tk::error("no pattern stored at location %d", static_cast<int>(location));
 }
 
-// Makes the mask at `location` current.
+// Makes the mask at `location` current. The perform routine recalls the next
+// mask of a sequence through here too, report of an empty location included.
 void mask_recall_location(MaskObject* x, long location) {
     if (!mask_has(x, location)) {
         mask_report_missing(location);
@@ -84,29 +82,12 @@ void mask_recall_location(MaskObject* x, long location) {
     if (!x->phaselock) x->position = 0;
 }
 
-// The recall of the next sequence entry, on the audio side: an empty location
-// is reported by the clock, since formatting a console line may allocate.
-void mask_recall_next(MaskObject* x, long location) {
-    if (!mask_has(x, location)) {
-        x->missing = location;
-        tk::clock_delay(x->report_clock, 0);
-        return;
-    }
-    x->current = location;
-    if (!x->phaselock) x->position = 0;
-}
-
-void mask_report_tick(tk::t_object* ob) {
-    mask_report_missing(reinterpret_cast<MaskObject*>(ob)->missing);
-}
-
 MaskObject* mask_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     auto* x = static_cast<MaskObject*>(tk::newobject(mask_class));
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
     x->gate = 1;
     x->current = -1;
-    x->report_clock = tk::clock_new(&x->header.z_ob, mask_report_tick);
     if (argc > 0) {
         long count = argc;
         if (count > MASK_ROOM) {
@@ -121,7 +102,6 @@ MaskObject* mask_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
 
 void mask_free(MaskObject* x) {
     tk::z_dsp_free(&x->header);
-    tk::clock_free(x->report_clock);
     for (Mask*& m : x->masks) tk::free_array(m, 1);
 }
 
@@ -168,7 +148,7 @@ tk::t_int* mask_perform(tk::t_int* w) {
             }
             if (x->sequence_length > 0) {
                 x->position = position;
-                mask_recall_next(x, x->sequence[x->sequence_read]);
+                mask_recall_location(x, x->sequence[x->sequence_read]);
                 position = x->position;
                 if (++x->sequence_read >= x->sequence_length) x->sequence_read = 0;
             }

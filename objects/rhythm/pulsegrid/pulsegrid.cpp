@@ -216,7 +216,9 @@ void pulsegrid_periods(Pulsegrid* x, tk::t_symbol*, long argc, tk::t_atom* argv)
                 beats = 1.0 / pulsegrid_nonzero(v, k);
                 break;
             case Unit::msbeats:
-                beats = pulsegrid_positive(v, 1000.0, k) * 0.001 * x->sr / x->samples_per_beat;
+                // milliseconds become whole samples, truncated
+                beats = std::trunc(pulsegrid_positive(v, 1000.0, k) * 0.001 * x->sr) /
+                        x->samples_per_beat;
                 break;
             case Unit::sampbeats:
                 beats = pulsegrid_positive(v, x->sr, k) / x->samples_per_beat;
