@@ -125,6 +125,37 @@ TEST_F(Chainstep, DefaultChainFollowsItsTable) {
     for (float v : ev) EXPECT_TRUE(v == 300 || v == 400 || v == 500 || v == 600) << v;
 }
 
+// One draw of rand() per event, scaled by 1/32768 after the remainder modulo
+// 32768, picks the first event whose running sum of odds lies above it.
+TEST_F(Chainstep, EachEventIsOneDrawAgainstTheRunningOdds) {
+    start("chainstep~");
+    send("subdiv 4410");  // events of 10 samples
+    const double odds[4][4] = {
+        {0, 0.5, 0.5, 0}, {0.25, 0.5, 0, 0.25}, {1, 0, 0, 0}, {0.33, 0.33, 0.34, 0}};
+    const float value[4] = {300, 400, 500, 600};
+    std::srand(31);
+    const long count = 3000;
+    run_samples(10 * count);
+    std::srand(31);
+    std::vector<float> want{300};
+    int e = 0;
+    for (long k = 1; k < count; ++k) {
+        double r = static_cast<double>(std::rand() % 32768) / 32768.0;
+        int next = 0;
+        double below = 0;
+        for (int j = 0; j < 4; ++j) {
+            below += static_cast<double>(static_cast<float>(odds[e][j]));
+            if (r < below) {
+                next = j;
+                break;
+            }
+        }
+        e = next;
+        want.push_back(value[e]);
+    }
+    EXPECT_EQ(events(10, count), want);
+}
+
 TEST_F(Chainstep, EventOddsAreNormalised) {
     start("chainstep~");
     send("subdiv 4410");

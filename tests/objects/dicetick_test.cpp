@@ -140,6 +140,26 @@ TEST_F(Dicetick, DrawsFromTheProcessGenerator) {
     EXPECT_NE(a, c);
 }
 
+// Each sample draws u = rand() / (RAND_MAX + 1); below the odds a second draw
+// places the click between the bounds.
+TEST_F(Dicetick, DrawsAsTheFormulaSays) {
+    start("dicetick~ -0.5 2 0.3");
+    std::srand(41);
+    auto got = take(20000);
+    std::srand(41);
+    const double range = static_cast<double>(RAND_MAX) + 1.0;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        double u = std::rand() / range;
+        if (u < static_cast<double>(0.3f)) {
+            double v = std::rand() / range;
+            ASSERT_NEAR(got[i], -0.5 + 2.5 * v, 1e-6) << "sample " << i;
+            ASSERT_NE(got[i], 0.0f) << "sample " << i;
+        } else {
+            ASSERT_EQ(got[i], 0.0f) << "sample " << i;
+        }
+    }
+}
+
 TEST_F(Dicetick, CreationSeedsFromTheTime) {
     host::require_class("dicetick~");
     for (int attempt = 0; attempt < 3; ++attempt) {
