@@ -331,6 +331,25 @@ TEST_F(Chainstep, ZeroTempoOrSubdivisionGivesAnEventAtEverySample) {
     }
 }
 
+// Events beyond the first four hold 0 and an empty row until they are set.
+TEST_F(Chainstep, EventsBeyondTheStartingChainStartEmpty) {
+    start("chainstep~");
+    send("subdiv 4410");
+    send("set_length 5");
+    send("event_odds 0 0 0 0 0 1");  // 0 -> 4; row 4 is empty: 4 -> 0
+    run_samples(10 * 8);
+    EXPECT_EQ(events(10, 8), (std::vector<float>{300, 0, 300, 0, 300, 0, 300, 0}));
+}
+
+// A very slow pace is held at the longest event a 32-bit count allows.
+TEST_F(Chainstep, TheLongestEventIsCapped) {
+    start("chainstep~");
+    send("tempo 0.000001");  // 2.6e12 samples
+    host::run(1);
+    EXPECT_NEAR(sync()[63], 64.0 / 2147483647.0, 1e-12);
+    EXPECT_EQ(values()[63], 300.0f);
+}
+
 TEST_F(Chainstep, TempoAndSampleRateSetTheEventLength) {
     start("chainstep~");
     send("tempo 120");  // 22050 samples
