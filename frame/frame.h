@@ -379,6 +379,13 @@ void add_perform(perf_routine fn, A... args) {
     dsp_add(fn, static_cast<long>(sizeof...(A)), detail::word(args)...);
 }
 
+// Adds a perform routine for an object whose number of vectors depends on its
+// arguments. Its words: the record, the vectors of the first `signals` signal
+// records (inlets, then outlets) in order, and the vector size. False when the
+// argument array could not be allocated.
+template <class R>
+bool add_perform_signals(perf_routine fn, R* x, t_signal** sp, long signals);
+
 // Reads word i of a perform routine's argument vector.
 template <class R>
 R* record_arg(t_int* w, int i) {
@@ -427,6 +434,19 @@ template <class T>
 void free_array(T*& p, std::size_t n) {
     if (p) t_freebytes(p, n * sizeof(T));
     p = nullptr;
+}
+
+template <class R>
+bool add_perform_signals(perf_routine fn, R* x, t_signal** sp, long signals) {
+    const auto words = static_cast<std::size_t>(signals + 2);
+    t_int* args = new_array<t_int>(words);
+    if (!args) return false;
+    args[0] = detail::word(x);
+    for (long k = 0; k < signals; ++k) args[1 + k] = detail::word(sp[k]->s_vec);
+    args[words - 1] = static_cast<t_int>(sp[0]->s_n);
+    dsp_addv(fn, static_cast<long>(words), args);
+    free_array(args, words);
+    return true;
 }
 
 }  // namespace tk

@@ -512,17 +512,8 @@ void beatloom_dsp(Beatloom* x, tk::t_signal** sp, short* count) {
     const long outs = 2 * x->slots + 1;
     for (long k = 0; k < 1 + outs; ++k) x->connected[static_cast<std::size_t>(k)] = count[k] != 0;
     // record, inlet vector, every signal outlet vector, vector size
-    const long words = 1 + 1 + outs + 1;
-    tk::t_int* args = tk::new_array<tk::t_int>(static_cast<std::size_t>(words));
-    if (!args) {
+    if (!tk::add_perform_signals(beatloom_perform, x, sp, 1 + outs))
         tk::error("beatloom~: out of memory");
-        return;
-    }
-    args[0] = reinterpret_cast<tk::t_int>(x);
-    for (long k = 0; k < 1 + outs; ++k) args[1 + k] = reinterpret_cast<tk::t_int>(sp[k]->s_vec);
-    args[words - 1] = static_cast<tk::t_int>(sp[0]->s_n);
-    tk::dsp_addv(beatloom_perform, words, args);
-    tk::free_array(args, static_cast<std::size_t>(words));
 }
 
 void beatloom_assist(Beatloom* x, long kind, long index, char* dst) {

@@ -164,16 +164,8 @@ void pulsegrid_dsp(Pulsegrid* x, tk::t_signal** sp, short*) {
         // every stream clicks on the next sample
         for (long k = 0; k < x->streams; ++k) x->countdown[k] = 0.0;
     }
-    const long words = x->streams + 3;
-    tk::t_int* args = tk::new_array<tk::t_int>(static_cast<std::size_t>(words));
-    if (!args) return;
-    args[0] = reinterpret_cast<tk::t_int>(x);
-    args[1] = reinterpret_cast<tk::t_int>(sp[0]->s_vec);
-    for (long k = 0; k < x->streams; ++k)
-        args[2 + k] = reinterpret_cast<tk::t_int>(sp[1 + k]->s_vec);
-    args[words - 1] = static_cast<tk::t_int>(n);
-    tk::dsp_addv(pulsegrid_perform, words, args);
-    tk::free_array(args, static_cast<std::size_t>(words));
+    // record, click inlet, one outlet per stream, vector size
+    tk::add_perform_signals(pulsegrid_perform, x, sp, 1 + x->streams);
 }
 
 // ---- period messages: each needs one value per stream (two for "ratiobeats")

@@ -109,13 +109,8 @@ void fadeswitch_dsp(Fadeswitch* x, tk::t_signal** sp, short*) {
         x->fade_samples = samples_of(x->fade_seconds, sr);
         x->fade_count = 0;
     }
-    const long inputs = x->input_count;
-    std::array<tk::t_int, MAX_INPUTS + 3> words{};
-    std::size_t k = 0;
-    words[k++] = reinterpret_cast<tk::t_int>(x);
-    for (long j = 0; j <= inputs; ++j) words[k++] = reinterpret_cast<tk::t_int>(sp[j]->s_vec);
-    words[k++] = static_cast<tk::t_int>(sp[0]->s_n);
-    tk::dsp_addv(fadeswitch_perform, static_cast<long>(k), words.data());
+    // record, every input, the outlet, vector size
+    tk::add_perform_signals(fadeswitch_perform, x, sp, x->input_count + 1);
 }
 
 // Selects an inlet; the crossfade starts at the next sample.
