@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <span>
 #include <tuple>
@@ -70,6 +71,16 @@ struct type_code<t_symbol*> {
     static t_symbol* get(const t_atom& a) { return a.a_w.w_sym; }
 };
 
+// True when the host's code `code` delivers an atom that type_code<T> reads.
+template <class T>
+constexpr bool code_fits(short code) {
+    return code == type_code<T>::value || code == type_code<T>::optional;
+}
+// Explicit codes for a handler taking A...: one fitting code per argument, or
+// A_GIMME alone for a handler of any atoms.
+template <class... A>
+constexpr bool codes_fit(std::initializer_list<short> codes);
+
 template <class F>
 struct fn_traits;
 template <class Ret, class R, class... A>
@@ -84,6 +95,17 @@ struct fn_traits<Ret (*)(R*, A...)> {
 template <class... A>
 inline constexpr bool is_gimme_v =
     std::is_same_v<std::tuple<A...>, std::tuple<t_symbol*, long, t_atom*>>;
+
+template <class... A>
+constexpr bool codes_fit(std::initializer_list<short> codes) {
+    if constexpr (is_gimme_v<A...>) {
+        return codes.size() == 1 && *codes.begin() == A_GIMME;
+    } else {
+        if (codes.size() != sizeof...(A)) return false;
+        const short* c = codes.begin();
+        return (code_fits<A>(*c++) && ...);
+    }
+}
 
 template <auto Fn, class R, class... A, std::size_t... I>
 void call_typed(R* x, const t_atom* argv, std::index_sequence<I...>) {
@@ -104,6 +126,10 @@ struct message_thunk<Fn> {
         }
     }
     static constexpr std::size_t arity = sizeof...(A);
+    template <short... Codes>
+    static constexpr bool fits() {
+        return sizeof...(Codes) == 0 || codes_fit<A...>({Codes...});
+    }
     template <bool Optional>
     static constexpr auto codes() {
         if constexpr (is_gimme_v<A...>) {
@@ -121,6 +147,10 @@ struct ctor_thunk;
 template <class R, class... A, R* (*Ctor)(A...)>
 struct ctor_thunk<Ctor> {
     using record = R;
+    template <short... Codes>
+    static constexpr bool fits() {
+        return sizeof...(Codes) == 0 || codes_fit<A...>({Codes...});
+    }
     static void* call(t_symbol* s, long argc, t_atom* argv) {
         if constexpr (is_gimme_v<A...>) {
             return Ctor(s, argc, argv);
@@ -162,6 +192,8 @@ void class_new(t_class** slot, const char* name) {
     using T = detail::ctor_thunk<Ctor>;
     using R = typename T::record;
     static_assert(std::is_standard_layout_v<R>, "instance records are plain structs");
+    static_assert(T::template fits<Types...>(),
+                  "one type code per constructor argument, of its type (or A_GIMME alone)");
     static constexpr auto derived = T::codes();
     static constexpr short explicit_codes[] = {Types..., A_NOTHING};
     const short* codes = sizeof...(Types) ? explicit_codes : derived.data();
@@ -183,9 +215,8 @@ void message(const char* selector) {
     using T = detail::message_thunk<Fn>;
     static constexpr auto derived = T::template codes<false>();
     static constexpr short explicit_codes[] = {Types..., A_NOTHING};
-    static_assert(sizeof...(Types) == 0 || sizeof...(Types) == T::arity ||
-                      (sizeof...(Types) == 1 && ((Types == A_GIMME) && ...)),
-                  "one type code per handler argument");
+    static_assert(T::template fits<Types...>(),
+                  "one type code per handler argument, of its type (or A_GIMME alone)");
     const short* codes = sizeof...(Types) ? explicit_codes : derived.data();
     addmess(reinterpret_cast<method>(&T::call), selector, codes);
 }
@@ -425,7 +456,7 @@ void add_zeros_perform(R* x, long n, V*... outs) {
 template <class T>
 T* new_array(std::size_t n) {
     static_assert(std::is_trivially_copyable_v<T>, "plain records only");
-    if (n == 0) return nullptr;
+    if (n == 0 || n > std::numeric_limits<std::size_t>::max() / sizeof(T)) return nullptr;
     void* p = t_getbytes(n * sizeof(T));
     if (p) std::memset(p, 0, n * sizeof(T));
     return static_cast<T*>(p);

@@ -1,12 +1,13 @@
 // Allocation counting for the perform guard.
 //
-// Without sanitizers the host library interposes malloc, calloc, realloc and
-// free (it is linked before the C library, so every caller, operator new
-// included, reaches these); under AddressSanitizer, which owns the allocator,
-// the sanitizer's malloc hook does the counting instead.
+// Without sanitizers the host library interposes malloc, calloc, realloc, free
+// and the aligned forms (it is linked before the C library, so every caller,
+// operator new and aligned new included, reaches these); under AddressSanitizer, which owns the
+// allocator, the sanitizer's malloc hook does the counting instead.
 #include "host/guard.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstddef>
 
 namespace tk::host::guard {
@@ -44,8 +45,9 @@ void reset_count() {
 }  // namespace tk::host::guard
 
 #if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(
-    void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*,
+                                                                             std::size_t),
+                                                         void (*free_hook)(const volatile void*));
 
 namespace {
 void on_malloc(const volatile void*, std::size_t) {
@@ -64,6 +66,9 @@ void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
 void* __libc_realloc(void*, std::size_t);
 void __libc_free(void*);
+void* __libc_memalign(std::size_t, std::size_t);
+void* __libc_valloc(std::size_t);
+void* __libc_pvalloc(std::size_t);
 
 __attribute__((visibility("default"))) void* malloc(std::size_t n) noexcept {
     tk::host::guard::note_allocation();
@@ -79,6 +84,32 @@ __attribute__((visibility("default"))) void* realloc(void* p, std::size_t n) noe
 }
 __attribute__((visibility("default"))) void free(void* p) noexcept {
     __libc_free(p);
+}
+__attribute__((visibility("default"))) void* memalign(std::size_t align, std::size_t n) noexcept {
+    tk::host::guard::note_allocation();
+    return __libc_memalign(align, n);
+}
+__attribute__((visibility("default"))) void* aligned_alloc(std::size_t align,
+                                                           std::size_t n) noexcept {
+    tk::host::guard::note_allocation();
+    return __libc_memalign(align, n);
+}
+__attribute__((visibility("default"))) int posix_memalign(void** out, std::size_t align,
+                                                          std::size_t n) noexcept {
+    tk::host::guard::note_allocation();
+    if (align < sizeof(void*) || (align & (align - 1)) != 0) return EINVAL;
+    void* p = __libc_memalign(align, n);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
+}
+__attribute__((visibility("default"))) void* valloc(std::size_t n) noexcept {
+    tk::host::guard::note_allocation();
+    return __libc_valloc(n);
+}
+__attribute__((visibility("default"))) void* pvalloc(std::size_t n) noexcept {
+    tk::host::guard::note_allocation();
+    return __libc_pvalloc(n);
 }
 }
 

@@ -147,6 +147,10 @@ struct State {
     std::vector<std::unique_ptr<Instance>> gone;  // destroyed, kept for the ledger
     long ledger_errors = 0;
     long bad_returns = 0;
+    // Memory that objects may still read though its owner let it go: the old
+    // samples of a refilled buffer~ and the records of deleted ones. Freed once
+    // no instance is left.
+    std::vector<void*> retired;
 
     // chain
     std::vector<std::unique_ptr<Node>> nodes;
@@ -218,9 +222,9 @@ bool convert(const std::vector<short>& types, std::span<const t_atom> in, std::v
     std::size_t i = 0;
     for (short t : types) {
         if (t == A_NOTHING) break;
-        if (t == A_GIMME) {
+        if (t == A_GIMME) {  // the atoms not taken by the types before it, as they are
             gimme = true;
-            out.assign(in.begin(), in.end());
+            if (i < in.size()) out.insert(out.end(), in.begin() + static_cast<long>(i), in.end());
             return true;
         }
         bool have = i < in.size();
@@ -268,7 +272,57 @@ void mark_dirty() {
     if (S().running) S().dirty = true;
 }
 
+// Adds a routine for the node whose "dsp" runs now (outside "dsp": ignored).
+// words[0] is the routine, as perform routines count their arguments from 1.
+void add_routine(perf_routine fn, std::span<const t_int> args) {
+    State& st = S();
+    if (!st.building) return;
+    std::vector<t_int> words;
+    words.push_back(reinterpret_cast<t_int>(fn));
+    words.insert(words.end(), args.begin(), args.end());
+    bool first = st.routines.empty() || st.routines.back().node != st.building;
+    st.routines.push_back({st.building, fn, std::move(words), first});
+}
+
 void build_chain();
+
+// Drops what still names an instance that goes away: its pending deferred
+// routines (they never run) and the symbols bound to it.
+// Takes a block out of the ledger; false when it was not the host's to release.
+bool release_bytes(void* p, std::size_t size) {
+    if (!p) return false;
+    guard::Suspend quiet;
+    auto it = S().ledger.find(p);
+    if (it == S().ledger.end()) {
+        ++S().ledger_errors;
+        host_error("host: t_freebytes of a block the host did not hand out");
+        return false;
+    }
+    if (it->second.size != size) {
+        ++S().ledger_errors;
+        host_error("host: t_freebytes with size %zu of a block of %zu bytes", size,
+                   it->second.size);
+    }
+    S().ledger.erase(it);
+    return true;
+}
+
+void free_retired() {
+    for (void* p : S().retired) std::free(p);
+    S().retired.clear();
+}
+
+void forget(t_object* x) {
+    State& st = S();
+    for (std::size_t k = 0; k < st.q_count; ++k) {
+        Deferred& d = st.queue[(st.q_head + k) % st.queue.size()];
+        if (d.x != x) continue;
+        d.x = nullptr;
+        d.fn = [](t_object*, t_symbol*, short, t_atom*) {};
+    }
+    for (auto& [name, sym] : st.symbols)
+        if (sym->s_thing == x) sym->s_thing = nullptr;
+}
 
 }  // namespace
 }  // namespace tk::host
@@ -281,7 +335,12 @@ using namespace tk::host;
 
 void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, long size,
            const short* types) {
-    auto c = std::make_unique<t_class>();
+    // A class registered again (its plug-in's `main` run twice) keeps its record,
+    // so that instances made before still point at a live class.
+    std::unique_ptr<t_class>& held = S().classes[name];
+    if (!held) held = std::make_unique<t_class>();
+    t_class* c = held.get();
+    *c = t_class{};
     c->name = name;
     c->sym = gensym(name);
     c->ctor = ctor;
@@ -289,10 +348,8 @@ void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, 
     c->size =
         size < static_cast<long>(sizeof(t_pxobject)) ? static_cast<long>(sizeof(t_pxobject)) : size;
     for (const short* t = types; t && *t; ++t) c->types.push_back(*t);
-    t_class* raw = c.get();
-    S().classes[name] = std::move(c);
-    S().current = raw;
-    if (slot) *slot = raw;
+    S().current = c;
+    if (slot) *slot = c;
 }
 
 void addmess(method fn, const char* selector, const short* types) {
@@ -390,9 +447,25 @@ t_outlet* listout(t_object* x) {
 
 static void deliver(t_outlet* o, const std::string& sel, std::vector<t_atom> atoms) {
     if (!o) return;
+    // a message that comes round to where it started would never end
+    constexpr int deepest = 256;
+    static int depth = 0;
+    static bool overflow = false;  // the rest of this message's journey is dropped
+    if (depth >= deepest) {
+        if (!overflow)
+            host_error("host: stack overflow: messages from %s come back to it",
+                       o->owner->o_class->name.c_str());
+        overflow = true;
+        return;
+    }
     o->log.push_back({sel, atoms, S().blocks});
     auto links = o->links;  // a receiver may change the connections
-    for (const auto& l : links) send(l.to, sel, atoms, l.inlet);
+    ++depth;
+    for (const auto& l : links) {
+        if (overflow) break;
+        send(l.to, sel, atoms, l.inlet);
+    }
+    if (--depth == 0) overflow = false;
 }
 void outlet_bang(t_outlet* o) {
     deliver(o, "bang", {});
@@ -405,23 +478,15 @@ void outlet_list(t_outlet* o, t_symbol*, short argc, t_atom* argv) {
 }
 
 void dsp_add(perf_routine fn, long n, ...) {
-    std::vector<t_int> words;
-    words.push_back(reinterpret_cast<t_int>(fn));
+    std::vector<t_int> args;
     va_list ap;
     va_start(ap, n);
-    for (long k = 0; k < n; ++k) words.push_back(va_arg(ap, t_int));
+    for (long k = 0; k < n; ++k) args.push_back(va_arg(ap, t_int));
     va_end(ap);
-    if (!S().building) return;
-    bool first = S().routines.empty() || S().routines.back().node != S().building;
-    S().routines.push_back({S().building, fn, std::move(words), first});
+    add_routine(fn, args);
 }
 void dsp_addv(perf_routine fn, long n, t_int* args) {
-    std::vector<t_int> words;
-    words.push_back(reinterpret_cast<t_int>(fn));
-    for (long k = 0; k < n; ++k) words.push_back(args[k]);
-    if (!S().building) return;
-    bool first = S().routines.empty() || S().routines.back().node != S().building;
-    S().routines.push_back({S().building, fn, std::move(words), first});
+    add_routine(fn, {args, static_cast<std::size_t>(n > 0 && args ? n : 0)});
 }
 float sys_getsr() {
     return S().sr;
@@ -504,21 +569,7 @@ void* t_getbytes(std::size_t size) {
     return p;
 }
 void t_freebytes(void* p, std::size_t size) {
-    if (!p) return;
-    guard::Suspend quiet;
-    auto it = S().ledger.find(p);
-    if (it == S().ledger.end()) {
-        ++S().ledger_errors;
-        host_error("host: t_freebytes of a block the host did not hand out");
-        return;
-    }
-    if (it->second.size != size) {
-        ++S().ledger_errors;
-        host_error("host: t_freebytes with size %zu of a block of %zu bytes", size,
-                   it->second.size);
-    }
-    S().ledger.erase(it);
-    std::free(p);
+    if (host::release_bytes(p, size)) std::free(p);
 }
 void* t_resizebytes(void* p, std::size_t old_size, std::size_t new_size) {
     if (!p) return t_getbytes(new_size);
@@ -579,20 +630,24 @@ t_class* buffer_class;
 t_class* source_class;
 t_class* tap_class;
 
+// The samples leave the ledger now; the memory stays readable until no instance
+// is left, since an object that copied the pointer reads it until it binds again.
 void buffer_release(Buffer* x) {
-    if (x->b.b_samples)
-        t_freebytes(x->b.b_samples,
-                    static_cast<std::size_t>(x->b.b_frames * x->b.b_nchans) * sizeof(float));
+    float* old = x->b.b_samples;
     x->b.b_samples = nullptr;
+    if (old &&
+        release_bytes(old, static_cast<std::size_t>(x->b.b_frames * x->b.b_nchans) * sizeof(float)))
+        S().retired.push_back(old);
 }
 
 void buffer_alloc(Buffer* x, long frames, long chans) {
     buffer_release(x);
-    x->b.b_frames = frames < 0 ? 0 : frames;
     x->b.b_nchans = chans < 1 ? 1 : chans;
-    std::size_t n = static_cast<std::size_t>(x->b.b_frames * x->b.b_nchans);
-    x->b.b_samples = n ? static_cast<float*>(t_getbytes(n * sizeof(float))) : nullptr;
-    if (x->b.b_samples) std::memset(x->b.b_samples, 0, n * sizeof(float));
+    long n = (frames < 0 ? 0 : frames) * x->b.b_nchans;
+    x->b.b_samples =
+        n ? static_cast<float*>(t_getbytes(static_cast<std::size_t>(n) * sizeof(float))) : nullptr;
+    x->b.b_frames = x->b.b_samples ? n / x->b.b_nchans : 0;  // no memory: no frames
+    if (x->b.b_samples) std::memset(x->b.b_samples, 0, static_cast<std::size_t>(n) * sizeof(float));
 }
 
 void* buffer_new_instance(t_symbol*, long argc, t_atom* argv) {
@@ -700,6 +755,14 @@ float* new_vector() {
     return raw;
 }
 
+// (count, outlet vectors..., size): zeros on the outlets of an object without routines.
+t_int* silence_perform(t_int* w) {
+    long outs = static_cast<long>(w[1]);
+    long n = static_cast<long>(w[2 + outs]);
+    for (long k = 0; k < outs; ++k) std::fill_n(reinterpret_cast<float*>(w[2 + k]), n, 0.0f);
+    return w + 3 + outs;
+}
+
 void clear_chain() {
     S().routines.clear();
     S().nodes.clear();
@@ -772,13 +835,16 @@ void build_chain() {
                 in_vecs[k] = new_vector();
                 node->zero_inlets.push_back(in_vecs[k]);
                 reusable[k] = true;
-            } else if (src.size() == 1) {
+            } else if (src.size() == 1 && out_vec.count(src[0])) {
                 in_vecs[k] = out_vec[src[0]];
                 reusable[k] = src[0]->links.size() == 1;
             } else {
+                // several signals are summed; one that comes round a signal loop
+                // (its outlet has no vector yet) adds nothing
                 in_vecs[k] = new_vector();
                 Node::Sum sum{in_vecs[k], {}};
-                for (t_outlet* o : src) sum.srcs.push_back(out_vec[o]);
+                for (t_outlet* o : src)
+                    if (auto v = out_vec.find(o); v != out_vec.end()) sum.srcs.push_back(v->second);
                 node->sums.push_back(std::move(sum));
                 reusable[k] = true;
             }
@@ -796,11 +862,21 @@ void build_chain() {
         std::vector<t_signal*> sp;
         for (auto& s : node->signals) sp.push_back(&s);
         auto it = i->c->messages.find(gensym("dsp"));
-        st.building = node.get();
+        Node* raw = node.get();
+        st.building = raw;
         st.nodes.push_back(std::move(node));
+        std::size_t before = st.routines.size();
         if (it != i->c->messages.end()) {
             OwnerScope own(i);
             reinterpret_cast<dsp_method>(it->second.fn)(i->x, sp.data(), counts.data());
+        }
+        // An object that adds no routine (a refused binding, a zero rate) sounds
+        // silent: its outlets, which may share an inlet's vector, are zeroed.
+        if (st.routines.size() == before && !souts.empty()) {
+            std::vector<t_int> args{static_cast<t_int>(souts.size())};
+            for (t_outlet* o : souts) args.push_back(reinterpret_cast<t_int>(out_vec[o]));
+            args.push_back(static_cast<t_int>(st.vs));
+            add_routine(silence_perform, args);
         }
         st.building = nullptr;
     }
@@ -808,12 +884,15 @@ void build_chain() {
 
 void run_scheduler() {
     State& st = S();
-    // clocks due, earliest first, then in arming order
+    // clocks due, earliest first, then in arming order; a clock armed by a clock
+    // routine during this pass waits for the next tick (a clock that re-arms
+    // itself with 0 ms runs once a tick)
+    const unsigned long armed_before = st.clock_order;
     for (;;) {
         t_clock* best = nullptr;
         for (auto& i : st.instances)
             for (t_clock* c : i->clocks)
-                if (c->armed && c->due_ms <= st.now_ms + 1e-9 &&
+                if (c->armed && c->order <= armed_before && c->due_ms <= st.now_ms + 1e-9 &&
                     (!best || c->due_ms < best->due_ms ||
                      (c->due_ms == best->due_ms && c->order < best->order)))
                     best = c;
@@ -975,6 +1054,7 @@ t_object* create(const std::string& class_name, const std::vector<t_atom>& args)
         made = c->ctor(c->sym, static_cast<long>(typed.size()), typed.data());
     }
     if (!made) {
+        if (raw->x) forget(raw->x);
         if (raw->x) std::free(raw->x);  // made but refused
         for (t_outlet* o : raw->outlets) delete o;
         for (t_clock* k : raw->clocks) delete k;
@@ -1013,18 +1093,20 @@ void destroy(t_object* x) {
         OwnerScope own(i);
         if (i->c->dtor) i->c->dtor(x);
     }
-    // pending deferred routines of the instance never run
-    for (std::size_t k = 0; k < S().q_count; ++k) {
-        Deferred& d = S().queue[(S().q_head + k) % S().queue.size()];
-        if (d.x == x) d.fn = [](t_object*, t_symbol*, short, t_atom*) {};
-    }
-    for (auto& [name, sym] : S().symbols)
-        if (sym->s_thing == x) sym->s_thing = nullptr;
+    forget(x);
     for (t_outlet* o : i->outlets) delete o;
     i->outlets.clear();
     for (t_clock* k : i->clocks) delete k;  // clocks the object did not free
     i->clocks.clear();
-    std::free(x);
+    if (i->c == buffer_class) {
+        // objects bound to it may read it until they bind again: empty and invalid
+        auto* b = reinterpret_cast<Buffer*>(x);
+        b->b.b_frames = 0;
+        b->b.b_valid = 0;
+        S().retired.push_back(x);
+    } else {
+        std::free(x);
+    }
     i->x = nullptr;
     auto it = std::find_if(S().instances.begin(), S().instances.end(),
                            [&](const auto& p) { return p.get() == i; });
@@ -1037,6 +1119,7 @@ void destroy(t_object* x) {
 
 void destroy_all() {
     while (!S().instances.empty()) destroy(S().instances.back()->x);
+    free_retired();
 }
 
 void reset() {
