@@ -363,6 +363,27 @@ inline short flag(double f) {
     return truncate<short>(f);
 }
 
+namespace detail {
+template <class R, class F>
+R record_of_member(F R::*);
+
+template <auto Field>
+struct flag_setter {
+    using R = decltype(record_of_member(Field));
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(std::declval<R&>().*Field)>, short>,
+                  "a flag is a 16-bit field");
+    static void set(R* x, double f) { x->*Field = flag(f); }
+};
+}  // namespace detail
+
+// Registers a message that sets a 16-bit flag field (mute, interpolation, ...)
+// from its number, truncated toward zero: tk::flag_message<&Thing::mute>("mute").
+// Give A_DEFFLOAT where an absent number means off.
+template <auto Field, short Type = A_FLOAT>
+void flag_message(const char* selector) {
+    message<&detail::flag_setter<Field>::set, Type>(selector);
+}
+
 // ---------------------------------------------------------------------------
 // Sample rate and vector size.
 

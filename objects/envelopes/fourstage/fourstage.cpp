@@ -186,10 +186,6 @@ void fourstage_list(Fourstage* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     fourstage_lengths(x);
 }
 
-void fourstage_mute(Fourstage* x, double f) {
-    x->mute = tk::flag(f);
-}
-
 }  // namespace
 
 TK_MAIN {
@@ -204,7 +200,7 @@ TK_MAIN {
     tk::on_ftx<fourstage_gain1>(4);
     tk::on_ftx<fourstage_gain2>(5);
     tk::message<fourstage_list>("list");
-    tk::message<fourstage_mute, tk::A_DEFFLOAT>("mute");
+    tk::flag_message<&Fourstage::mute, tk::A_DEFFLOAT>("mute");
     tk::banner("fourstage~");
     return 0;
 }

@@ -259,22 +259,6 @@ void stepvolt_fourstage(Stepvolt* x, tk::t_symbol*, long argc, tk::t_atom* argv)
     stepvolt_envelope(x);
 }
 
-void stepvolt_envelope_gate(Stepvolt* x, double f) {
-    x->envelope_gate = tk::flag(f);
-}
-void stepvolt_bang_gate(Stepvolt* x, double f) {
-    x->bang_gate = tk::flag(f);
-}
-void stepvolt_retro(Stepvolt* x, double f) {
-    x->retro = tk::flag(f);
-}
-void stepvolt_rand(Stepvolt* x, double f) {
-    x->random = tk::flag(f);
-}
-void stepvolt_mute(Stepvolt* x, double f) {
-    x->mute = tk::flag(f);
-}
-
 // The step clock is kept: when it is already past the new step length, the
 // next sample starts a step.
 void stepvolt_tempo(Stepvolt* x, double f) {
@@ -341,12 +325,12 @@ TK_MAIN {
     tk::assist<stepvolt_assist>();
     tk::message<stepvolt_list>("list");
     tk::message<stepvolt_fourstage>("fourstage");
-    tk::message<stepvolt_envelope_gate, tk::A_DEFFLOAT>("fourstagegate");
-    tk::message<stepvolt_bang_gate, tk::A_DEFFLOAT>("banggate");
+    tk::flag_message<&Stepvolt::envelope_gate, tk::A_DEFFLOAT>("fourstagegate");
+    tk::flag_message<&Stepvolt::bang_gate, tk::A_DEFFLOAT>("banggate");
     tk::message<stepvolt_tempo, tk::A_DEFFLOAT>("tempo");
-    tk::message<stepvolt_retro, tk::A_DEFFLOAT>("retro");
-    tk::message<stepvolt_rand, tk::A_DEFFLOAT>("rand");
-    tk::message<stepvolt_mute, tk::A_DEFFLOAT>("mute");
+    tk::flag_message<&Stepvolt::retro, tk::A_DEFFLOAT>("retro");
+    tk::flag_message<&Stepvolt::random, tk::A_DEFFLOAT>("rand");
+    tk::flag_message<&Stepvolt::mute, tk::A_DEFFLOAT>("mute");
     tk::message<stepvolt_report>("report");
     tk::message<stepvolt_gozero>("gozero");
     tk::message<stepvolt_readfile, tk::A_DEFSYM>("readfile");

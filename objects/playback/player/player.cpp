@@ -391,18 +391,10 @@ void player_stop(Player* x) {
     player_free_voices(x);
 }
 
-void player_mute(Player* x, double f) {
-    x->mute = tk::flag(f);
-}
-
 void player_interpolation(Player* x, double f) {
     x->interpolation = tk::flag(f);
     if (tk::audio_running())
         tk::post("You must turn the DACs off and on before this change goes into effect");
-}
-
-void player_static_increment(Player* x, double f) {
-    x->static_increment = tk::flag(f);
 }
 
 // A float at inlet 1 sets the constant increment; at inlet 0 it means nothing.
@@ -428,9 +420,9 @@ TK_MAIN {
     tk::buffers::dblclick<&Player::buffer_name>();
     tk::message<player_setbuf>("setbuf");
     tk::message<player_stop>("stop");
-    tk::message<player_mute>("mute");
+    tk::flag_message<&Player::mute>("mute");
     tk::message<player_interpolation>("interpolation");
-    tk::message<player_static_increment>("static_increment");
+    tk::flag_message<&Player::static_increment>("static_increment");
     tk::on_float<player_float>();
     tk::banner("player~");
     return 0;

@@ -947,13 +947,6 @@ void beatloom_muteslot(Beatloom* x, tk::t_symbol*, long argc, tk::t_atom* argv) 
     x->slot[s].mute = tk::flag(args.number(1));
 }
 
-void beatloom_mute(Beatloom* x, double f) {
-    x->mute = tk::flag(f);
-}
-void beatloom_clickincr(Beatloom* x, double f) {
-    x->click_incr = tk::flag(f);
-}
-
 }  // namespace
 
 TK_MAIN {
@@ -978,8 +971,8 @@ TK_MAIN {
     tk::message<beatloom_playsequence>("playsequence");
     tk::message<beatloom_loopsequence>("loopsequence");
     tk::message<beatloom_nosequence>("nosequence");
-    tk::message<beatloom_mute>("mute");
-    tk::message<beatloom_clickincr>("clickincr");
+    tk::flag_message<&Beatloom::mute>("mute");
+    tk::flag_message<&Beatloom::click_incr>("clickincr");
     readraw_symbol = tk::gensym("readraw");
     tk::banner("beatloom~");
     return 0;

@@ -216,10 +216,6 @@ void chainstep_subdiv(Chainstep* x, double d) {
     chainstep_set_length(x);
 }
 
-void chainstep_manual(Chainstep* x, double f) {
-    x->manual = tk::flag(f);
-}
-
 void chainstep_bang(Chainstep* x) {
     x->bang_pending = 1;
 }
@@ -239,7 +235,7 @@ TK_MAIN {
     tk::message<chainstep_set_events>("set_length");
     tk::message<chainstep_tempo>("tempo");
     tk::message<chainstep_subdiv>("subdiv");
-    tk::message<chainstep_manual>("manual_override");
+    tk::flag_message<&Chainstep::manual>("manual_override");
     tk::on_bang<chainstep_bang>();
     tk::banner("chainstep~");
     return 0;

@@ -66,10 +66,6 @@ void dicetick_max(Dicetick* x, double f) {
 void dicetick_odds(Dicetick* x, double f) {
     x->odds = static_cast<float>(f);
 }
-void dicetick_mute(Dicetick* x, double f) {
-    x->mute = tk::flag(f);
-}
-
 constexpr const char* dicetick_inlets[] = {"(signal) Unused"};
 constexpr const char* dicetick_outlets[] = {"(signal) Triggers"};
 constexpr tk::AssistTable dicetick_assist{dicetick_inlets, dicetick_outlets};
@@ -83,7 +79,7 @@ TK_MAIN {
     tk::message<dicetick_min>("min");
     tk::message<dicetick_max>("max");
     tk::message<dicetick_odds>("odds");
-    tk::message<dicetick_mute>("mute");
+    tk::flag_message<&Dicetick::mute>("mute");
     tk::banner("dicetick~");
     return 0;
 }

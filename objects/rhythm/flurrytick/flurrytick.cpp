@@ -201,10 +201,6 @@ void flurrytick_setflam(Flurrytick* x, tk::t_symbol*, long argc, tk::t_atom* arg
     flurrytick_pattern(x);
 }
 
-void flurrytick_bypass(Flurrytick* x, double f) {
-    x->bypass = tk::flag(f);
-}
-
 }  // namespace
 
 TK_MAIN {
@@ -212,7 +208,7 @@ TK_MAIN {
     tk::dsp<flurrytick_dsp>();
     tk::assist<flurrytick_assist>();
     tk::message<flurrytick_setflam>("setflam");
-    tk::message<flurrytick_bypass, tk::A_DEFFLOAT>("bypass");
+    tk::flag_message<&Flurrytick::bypass, tk::A_DEFFLOAT>("bypass");
     tk::banner("flurrytick~");
     return 0;
 }

@@ -213,10 +213,6 @@ void mask_playonce(MaskObject* x, double location) {
     mask_recall_location(x, tk::truncate<int>(location));
 }
 
-void mask_noloop(MaskObject* x, double f) {
-    x->noloop = tk::flag(f);
-}
-
 void mask_gozero(MaskObject* x) {
     x->position = 0;
 }
@@ -233,19 +229,6 @@ void mask_showmask(MaskObject* x, double f) {
         tk::post("%d: %f", static_cast<int>(i), static_cast<double>(m->values[i]));
 }
 
-void mask_gate(MaskObject* x, double f) {
-    x->gate = tk::flag(f);
-}
-void mask_phaselock(MaskObject* x, double f) {
-    x->phaselock = tk::flag(f);
-}
-void mask_indexmode(MaskObject* x, double f) {
-    x->indexmode = tk::flag(f);
-}
-void mask_mute(MaskObject* x, double f) {
-    x->mute = tk::flag(f);
-}
-
 constexpr const char* mask_inlets[] = {"(signal) Trigger Impulses"};
 constexpr const char* mask_outlets[] = {"(signal) Masked Impulses"};
 constexpr tk::AssistTable mask_assist{mask_inlets, mask_outlets};
@@ -260,13 +243,13 @@ TK_MAIN {
     tk::message<mask_recall>("recall");
     tk::message<mask_sequence>("sequence");
     tk::message<mask_playonce>("playonce");
-    tk::message<mask_noloop>("noloop");
+    tk::flag_message<&MaskObject::noloop>("noloop");
     tk::message<mask_gozero>("gozero");
     tk::message<mask_showmask>("showmask");
-    tk::message<mask_gate>("gate");
-    tk::message<mask_phaselock>("phaselock");
-    tk::message<mask_indexmode>("indexmode");
-    tk::message<mask_mute>("mute");
+    tk::flag_message<&MaskObject::gate>("gate");
+    tk::flag_message<&MaskObject::phaselock>("phaselock");
+    tk::flag_message<&MaskObject::indexmode>("indexmode");
+    tk::flag_message<&MaskObject::mute>("mute");
     tk::banner("mask~");
     return 0;
 }

@@ -249,10 +249,6 @@ void pulsegrid_arm(Pulsegrid* x) {
     x->pause = 1;
     pulsegrid_restart(x);
 }
-void pulsegrid_mute(Pulsegrid* x, double f) {
-    x->mute = tk::flag(f);
-}
-
 void pulsegrid_beatinfo(Pulsegrid* x) {
     tk::post("tempo %.10f", x->tempo);
     tk::post("samples in one beat: %.10f", x->samples_per_beat);
@@ -286,7 +282,7 @@ TK_MAIN {
     tk::message<pulsegrid_pause>("pause");
     tk::message<pulsegrid_resume>("resume");
     tk::message<pulsegrid_arm>("arm");
-    tk::message<pulsegrid_mute>("mute");
+    tk::flag_message<&Pulsegrid::mute>("mute");
     tk::message<pulsegrid_beatinfo>("beatinfo");
     tk::banner("pulsegrid~");
     return 0;

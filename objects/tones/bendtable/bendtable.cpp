@@ -133,10 +133,6 @@ void bendtable_list(Bendtable* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     bendtable_rebuild(x);
 }
 
-void bendtable_mute(Bendtable* x, double f) {
-    x->mute = tk::flag(f);
-}
-
 }  // namespace
 
 TK_MAIN {
@@ -144,7 +140,7 @@ TK_MAIN {
     tk::dsp<bendtable_dsp>();
     tk::assist<bendtable_assist>();
     tk::message<bendtable_list>("list");
-    tk::message<bendtable_mute>("mute");
+    tk::flag_message<&Bendtable::mute>("mute");
     tk::banner("bendtable~");
     return 0;
 }

@@ -131,10 +131,6 @@ void distortion_float(Distortion* x, double f) {
     }
 }
 
-void distortion_mute(Distortion* x, double f) {
-    x->mute = tk::flag(f);
-}
-
 }  // namespace
 
 TK_MAIN {
@@ -142,7 +138,7 @@ TK_MAIN {
     tk::dsp<distortion_dsp>();
     tk::assist<distortion_assist>();
     tk::on_float<distortion_float>();
-    tk::message<distortion_mute>("mute");
+    tk::flag_message<&Distortion::mute>("mute");
     tk::banner("distortion~");
     return 0;
 }

@@ -466,14 +466,6 @@ void humwheel_fadetime(Humwheel* x, double ms) {
     x->fade_samples = static_cast<long>(x->sample_rate * x->fade_ms / 1000);
 }
 
-void humwheel_interpolate(Humwheel* x, double f) {
-    x->interpolate = tk::flag(f);
-}
-
-void humwheel_mute(Humwheel* x, double f) {
-    x->mute = tk::flag(f);
-}
-
 }  // namespace
 
 TK_MAIN {
@@ -492,8 +484,8 @@ TK_MAIN {
     tk::message<humwheel_harmcount>("harmcount");
     tk::message<humwheel_fadetype>("fadetype");
     tk::message<humwheel_fadetime>("fadetime");
-    tk::message<humwheel_interpolate>("interpolate");
-    tk::message<humwheel_mute>("mute");
+    tk::flag_message<&Humwheel::interpolate>("interpolate");
+    tk::flag_message<&Humwheel::mute>("mute");
     tk::banner("humwheel~");
     return 0;
 }

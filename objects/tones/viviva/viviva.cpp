@@ -193,10 +193,6 @@ void viviva_harmonics(Viviva* x, double f) {
     }
 }
 
-void viviva_mute(Viviva* x, double f) {
-    x->mute = tk::flag(f);
-}
-
 }  // namespace
 
 TK_MAIN {
@@ -205,7 +201,7 @@ TK_MAIN {
     tk::assist<viviva_assist>();
     tk::on_float<viviva_float>();
     tk::message<viviva_harmonics>("harmonics");
-    tk::message<viviva_mute>("mute");
+    tk::flag_message<&Viviva::mute>("mute");
     tk::banner("viviva~");
     return 0;
 }

@@ -150,10 +150,6 @@ void warpsine_float(Warpsine* x, double f) {
 
 void warpsine_int(Warpsine*, long) {}  // integers at either inlet have no effect
 
-void warpsine_mute(Warpsine* x, double f) {
-    x->mute = tk::flag(f);
-}
-
 }  // namespace
 
 TK_MAIN {
@@ -162,7 +158,7 @@ TK_MAIN {
     tk::assist<warpsine_assist>();
     tk::on_float<warpsine_float>();
     tk::on_int<warpsine_int>();
-    tk::message<warpsine_mute>("mute");
+    tk::flag_message<&Warpsine::mute>("mute");
     tk::banner("warpsine~");
     return 0;
 }
