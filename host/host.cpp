@@ -1290,6 +1290,11 @@ bool connect(t_object* from, long outlet, t_object* to, long inlet) {
                    outlet, b->c->name.c_str(), inlet);
         return false;
     }
+    // the same connection again is the one there is
+    bool have = std::any_of(o->links.begin(), o->links.end(), [&](const t_outlet::Link& l) {
+        return l.to == to && l.inlet == inlet;
+    });
+    if (have) return true;
     o->links.push_back({to, inlet});
     if (o->kind == t_outlet::Kind::signal) mark_dirty();
     return true;

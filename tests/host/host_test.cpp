@@ -316,3 +316,538 @@ TEST_F(Host, SoundFilesRoundTrip) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Scheduler, chain, ledger and buffers under change.
+
+namespace {
+
+// ---- a clock that re-arms itself a given number of times and may arm another
+struct Ticker {
+    t_pxobject header;
+    t_clock* clock;
+    long rearm;  // how many more times the routine arms its own clock with 0 ms
+    long fired;
+};
+t_class* ticker_class;
+t_clock* arm_next = nullptr;  // armed by the next ticker routine that runs
+std::vector<std::string> ticks;
+
+Ticker* ticker_new(t_symbol* name) {
+    auto* x = static_cast<Ticker*>(newobject(ticker_class));
+    x->clock = clock_new(&x->header.z_ob, [](t_object* o) {
+        auto* t = reinterpret_cast<Ticker*>(o);
+        ++t->fired;
+        ticks.push_back(std::to_string(host::blocks_run()) + " " + std::to_string(t->fired));
+        if (t->rearm > 0) {
+            --t->rearm;
+            clock_delay(t->clock, 0);
+        }
+        if (t_clock* c = std::exchange(arm_next, nullptr)) clock_delay(c, 0);
+    });
+    (void)name;
+    return x;
+}
+void ticker_free(Ticker* x) {
+    clock_free(x->clock);
+}
+void ticker_rearm(Ticker* x, long n) {
+    x->rearm = n;
+    clock_delay(x->clock, 0);
+}
+void ticker_delay(Ticker* x, long ms) {
+    clock_delay(x->clock, ms);
+}
+
+void register_ticker() {
+    if (host::class_loaded("ticker~")) return;
+    class_new<ticker_new, ticker_free>(&ticker_class, "ticker~");
+    message<ticker_rearm>("rearm");
+    message<ticker_delay>("delay");
+}
+
+// ---- typed creation arguments
+struct Typed {
+    t_pxobject header;
+    double f;
+    long n;
+    t_symbol* s;
+};
+t_class* typed_class;
+Typed* typed_new(double f, long n, t_symbol* s) {
+    auto* x = static_cast<Typed*>(newobject(typed_class));
+    x->f = f;
+    x->n = n;
+    x->s = s;
+    return x;
+}
+
+// ---- an object whose "dsp" adds no routine
+t_class* quiet_class;
+Probe* quiet_new() {
+    auto* x = static_cast<Probe*>(newobject(quiet_class));
+    z_dsp_setup(&x->header, 1);
+    outlet_new(&x->header.z_ob, "signal");
+    return x;
+}
+void quiet_dsp(Probe*, t_signal**, short*) {}
+
+// ---- ledger faults
+t_class* leaker_class;
+Probe* leaker_new() {
+    auto* x = static_cast<Probe*>(newobject(leaker_class));
+    x->block = static_cast<float*>(t_getbytes(32));
+    return x;
+}
+void leaker_free(Probe*) {}  // forgets its block
+void leaker_grow(Probe* x, long bytes) {
+    x->block = static_cast<float*>(t_resizebytes(x->block, static_cast<std::size_t>(x->calls),
+                                                 static_cast<std::size_t>(bytes)));
+    x->calls = bytes;
+}
+void leaker_wrong_free(Probe* x) {
+    t_freebytes(x->block, 31);
+    x->block = nullptr;
+}
+t_int* short_perform(t_int* w) {
+    return w + 1;  // one word short
+}
+t_int* aligned_perform(t_int* w) {
+    auto* p = new (std::align_val_t(64)) float[4];
+    ::operator delete[](p, std::align_val_t(64));
+    return w + 2;
+}
+void leaker_dsp(Probe* x, t_signal**, short*) {
+    add_perform(x->calls == 1 ? aligned_perform : short_perform, x);
+}
+
+// ---- a buffer reader: outlet 0 reads through the reference each block,
+// outlet 1 through the pointer and frame count copied at "dsp"
+struct Reader {
+    t_pxobject header;
+    t_symbol* name;
+    t_buffer* ref;
+    const float* copy;
+    long copy_frames;
+    long pos;
+};
+t_class* reader_class;
+Reader* reader_new(t_symbol* name) {
+    auto* x = static_cast<Reader*>(newobject(reader_class));
+    z_dsp_setup(&x->header, 0);
+    outlet_new(&x->header.z_ob, "signal");
+    outlet_new(&x->header.z_ob, "signal");
+    x->name = name;
+    return x;
+}
+t_int* reader_perform(t_int* w) {
+    auto* x = record_arg<Reader>(w, 1);
+    float* live = vector_arg(w, 2);
+    float* copied = vector_arg(w, 3);
+    long n = count_arg(w, 4);
+    const t_buffer* b = x->ref;
+    for (long i = 0; i < n; ++i, ++x->pos) {
+        bool ok = b && b->b_valid && b->b_frames > 0;
+        live[i] = ok ? b->b_samples[(x->pos % b->b_frames) * b->b_nchans] : 0.0f;
+        copied[i] = x->copy_frames > 0 ? x->copy[x->pos % x->copy_frames] : 0.0f;
+    }
+    return w + 5;
+}
+void reader_dsp(Reader* x, t_signal** sp, short*) {
+    x->ref = buffers::find(x->name);
+    x->copy = x->ref ? x->ref->b_samples : nullptr;
+    x->copy_frames = x->ref ? x->ref->b_frames : 0;
+    x->pos = 0;
+    add_perform(reader_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[0]->s_n);
+}
+// what a handler sees through the reference it keeps
+void reader_peek(Reader* x) {
+    heard.push_back("peek " + std::to_string(x->ref ? x->ref->b_frames : -1) + " " +
+                    std::to_string(x->ref ? x->ref->b_valid : -1));
+}
+
+// ---- control messages that come back to their sender
+t_class* echo_class;
+Probe* echo_new() {
+    auto* x = static_cast<Probe*>(newobject(echo_class));
+    x->out = floatout(&x->header.z_ob);
+    return x;
+}
+void echo_float(Probe* x, double f) {
+    ++x->calls;
+    outlet_float(x->out, f + 1);
+}
+
+void register_helpers() {
+    register_ticker();
+    if (host::class_loaded("typed~")) return;
+    class_new<typed_new, dsp_free_only<Typed>>(&typed_class, "typed~");
+    class_new<quiet_new, dsp_free_only<Probe>>(&quiet_class, "quiet~");
+    dsp<quiet_dsp>();
+    class_new<leaker_new, leaker_free>(&leaker_class, "leaker~");
+    dsp<leaker_dsp>();
+    message<leaker_grow>("grow");
+    message<leaker_wrong_free>("wrongfree");
+    class_new<reader_new, dsp_free_only<Reader>>(&reader_class, "reader~");
+    dsp<reader_dsp>();
+    message<reader_peek>("peek");
+    class_new<echo_new, dsp_free_only<Probe>>(&echo_class, "echo~");
+    on_float<echo_float>();
+}
+
+class HostLife : public Host {
+  protected:
+    void SetUp() override {
+        Host::SetUp();
+        register_helpers();
+        ticks.clear();
+        arm_next = nullptr;
+    }
+};
+
+TEST_F(HostLife, ClockArmedByAClockRoutineRunsAtTheNextTick) {
+    t_object* x = host::create_text("ticker~ x");
+    t_object* y = host::create_text("ticker~ y");
+    host::send_text(x, "rearm 2");  // fires, re-arms twice: once a tick
+    host::run(4);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"1 1", "2 2", "3 3"}));
+    // x's routine arms y's clock: y runs one tick later
+    ticks.clear();
+    arm_next = reinterpret_cast<Ticker*>(y)->clock;
+    host::send_text(x, "rearm 0");
+    host::run(1);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"5 4"}));
+    host::run(1);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"5 4", "6 1"}));
+}
+
+TEST_F(HostLife, ClocksRunEarliestFirstThenInArmingOrder) {
+    host::set_sample_rate(1000);
+    host::set_vector_size(1);  // one millisecond a tick
+    t_object* a = host::create_text("ticker~");
+    t_object* b = host::create_text("ticker~");
+    t_object* c = host::create_text("ticker~");
+    host::send_text(c, "delay 3");
+    host::send_text(b, "delay 0");
+    host::send_text(a, "delay 0");
+    host::send_text(a, "delay 2");  // re-armed: the later delay holds
+    std::vector<std::string> order;
+    for (int k = 0; k < 4; ++k) {
+        long before_a = reinterpret_cast<Ticker*>(a)->fired;
+        long before_b = reinterpret_cast<Ticker*>(b)->fired;
+        long before_c = reinterpret_cast<Ticker*>(c)->fired;
+        host::run(1);
+        if (reinterpret_cast<Ticker*>(b)->fired > before_b)
+            order.push_back("b" + std::to_string(k));
+        if (reinterpret_cast<Ticker*>(a)->fired > before_a)
+            order.push_back("a" + std::to_string(k));
+        if (reinterpret_cast<Ticker*>(c)->fired > before_c)
+            order.push_back("c" + std::to_string(k));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"b0", "a1", "c2"}));
+}
+
+TEST_F(HostLife, DeferredRoutineQueuedByAnotherWaitsForTheNextTick) {
+    t_object* x = host::create_text("ticker~");
+    static std::vector<std::string> order;
+    order.clear();
+    defer_method second = [](t_object*, t_symbol*, short, t_atom*) {
+        order.push_back("second " + std::to_string(host::blocks_run()));
+    };
+    static defer_method queued_second = second;
+    defer_low(
+        x,
+        [](t_object* o, t_symbol*, short, t_atom*) {
+            order.push_back("first " + std::to_string(host::blocks_run()));
+            defer_low(o, queued_second, nullptr, 0, nullptr);
+        },
+        nullptr, 0, nullptr);
+    t_atom args[2] = {host::float_atom(0.5), host::sym_atom("kit")};
+    defer_low(
+        x,
+        [](t_object*, t_symbol*, short argc, t_atom* argv) {
+            order.push_back("args " + host::atoms_text({argv, static_cast<std::size_t>(argc)}));
+        },
+        nullptr, 2, args);
+    host::run(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"first 1", "args 0.5 kit"}));
+    EXPECT_EQ(host::queued(), 1);
+    host::run(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"first 1", "args 0.5 kit", "second 2"}));
+}
+
+TEST_F(HostLife, DestroyedInstanceLosesItsPendingWork) {
+    t_object* x = host::create_text("ticker~");
+    static int ran;
+    ran = 0;
+    defer_low(
+        x, [](t_object*, t_symbol*, short, t_atom*) { ++ran; }, nullptr, 0, nullptr);
+    host::send_text(x, "delay 0");
+    host::bind("named", x);
+    host::destroy(x);
+    EXPECT_EQ(gensym("named")->s_thing, nullptr);
+    host::run(2);
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_EQ(host::queued(), 0);
+}
+
+TEST_F(HostLife, TypedCreationArgumentsWithDefaults) {
+    auto* a = reinterpret_cast<Typed*>(host::create_text("typed~ 2.5 3.7 kit"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->f, 2.5);
+    EXPECT_EQ(a->n, 3);  // truncated
+    EXPECT_STREQ(a->s->s_name, "kit");
+    auto* b = reinterpret_cast<Typed*>(host::create_text("typed~"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->f, 0.0);
+    EXPECT_EQ(b->n, 0);
+    EXPECT_EQ(b->s, gensym(""));
+    EXPECT_EQ(host::create_text("typed~ kit"), nullptr);  // a symbol where a float goes
+    EXPECT_EQ(lines(), (std::vector<std::string>{"typed~: bad arguments"}));
+    // symbols are unique; getfn finds registered handlers only
+    EXPECT_EQ(gensym("kit"), a->s);
+    t_object* t = host::create_text("ticker~");
+    EXPECT_NE(getfn(t, gensym("rearm")), nullptr);
+    EXPECT_EQ(getfn(t, gensym("nothing")), nullptr);
+    EXPECT_EQ(ob_sym(t), gensym("ticker~"));
+}
+
+TEST_F(HostLife, ClassRegisteredAgainKeepsItsInstancesWorking) {
+    t_object* x = host::create_text("ticker~");
+    class_new<ticker_new, ticker_free>(&ticker_class, "ticker~");  // main run a second time
+    message<ticker_rearm>("rearm");
+    message<ticker_delay>("delay");
+    EXPECT_TRUE(host::send_text(x, "rearm 0"));
+    host::run(1);
+    EXPECT_EQ(reinterpret_cast<Ticker*>(x)->fired, 1);
+}
+
+TEST_F(HostLife, ChainIsRebuiltWhenAnObjectGoesWhileAudioRuns) {
+    host::set_vector_size(2);
+    t_object* src = host::source({1, 2}, true);
+    t_object* a = host::create_text("probe~ a");
+    t_object* b = host::create_text("probe~ b");
+    host::connect(src, 0, a, 0);
+    host::connect(src, 0, b, 1);
+    t_object* ta = host::tap(a, 0);
+    t_object* tb = host::tap(b, 0);
+    host::dsp_start();
+    host::run(1);
+    dsp_log.clear();
+    host::destroy(a);
+    host::run(1);
+    EXPECT_EQ(dsp_log, (std::vector<std::string>{"011 shared"}));  // b again, a no more
+    EXPECT_EQ(host::tapped(tb), (std::vector<float>{10, 20, 10, 20}));
+    EXPECT_EQ(host::tapped(ta), (std::vector<float>{1, 2, 0, 0}));  // its input is gone
+}
+
+TEST_F(HostLife, ConnectionMadeWhileAudioRunsTakesEffectAtTheNextBlock) {
+    host::set_vector_size(2);
+    t_object* src = host::source({1, 2}, true);
+    t_object* p = host::create_text("probe~");
+    t_object* t = host::tap(p, 0);
+    host::dsp_start();
+    host::run(1);
+    EXPECT_EQ(dsp_log, (std::vector<std::string>{"001 shared"}));
+    host::connect(src, 0, p, 1);
+    host::run(1);
+    EXPECT_EQ(dsp_log.back(), "011 shared");
+    host::disconnect(src, 0, p, 1);
+    host::run(1);
+    EXPECT_EQ(dsp_log.size(), 3u);
+    EXPECT_EQ(host::tapped(t), (std::vector<float>{0, 0, 10, 20, 0, 0}));
+}
+
+TEST_F(HostLife, SeveralConnectionsIntoOneInletAreCountedAndSummed) {
+    host::set_vector_size(2);
+    t_object* s1 = host::source({1, 2}, true);
+    t_object* s2 = host::source({4, 8}, true);
+    t_object* p = host::create_text("probe~");
+    t_object* q = host::create_text("probe~");
+    host::connect(s1, 0, p, 1);
+    host::connect(s2, 0, p, 1);
+    host::connect(s2, 0, p, 1);  // the same connection again: still one
+    host::connect(s1, 0, q, 0);  // s1 feeds two inlets: q may not write over it
+    t_object* t = host::tap(p, 0);
+    host::tap(q, 0);
+    host::dsp_start();
+    EXPECT_EQ(dsp_log, (std::vector<std::string>{"021 shared", "101 apart"}));
+    host::run(1);
+    EXPECT_EQ(host::tapped(t), (std::vector<float>{50, 100}));
+}
+
+TEST_F(HostLife, SignalLoopIsReportedAndReadsZerosWhereItCloses) {
+    host::set_vector_size(2);
+    t_object* src = host::source({1, 2}, true);
+    t_object* a = host::create_text("probe~ a");
+    t_object* b = host::create_text("probe~ b");
+    host::connect(src, 0, a, 0);
+    host::connect(a, 0, b, 0);
+    host::connect(b, 0, a, 1);  // back round
+    t_object* t = host::tap(b, 0);
+    host::dsp_start();
+    host::run(2);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"host: signal loop through probe~"}));
+    EXPECT_EQ(host::tapped(t), (std::vector<float>{1, 2, 1, 2}));
+}
+
+TEST_F(HostLife, ObjectWithoutARoutineIsSilentEvenInPlace) {
+    host::set_vector_size(3);
+    t_object* src = host::source({1, 2, 3}, true);
+    t_object* q = host::create_text("quiet~");
+    host::connect(src, 0, q, 0);
+    t_object* t = host::tap(q, 0);
+    host::dsp_start();
+    host::run(2);
+    EXPECT_EQ(host::tapped(t), std::vector<float>(6, 0.0f));
+}
+
+TEST_F(HostLife, VectorSizesAndRatesAsSet) {
+    t_object* src = host::source({1, 2, 3, 4, 5}, false);
+    t_object* p = host::create_text("probe~");
+    host::connect(src, 0, p, 0);
+    t_object* t = host::tap(p, 0);
+    host::set_vector_size(1);
+    host::set_sample_rate(0);
+    host::set_reported_vector_size(0);
+    EXPECT_EQ(sys_getsr(), 0.0f);
+    EXPECT_EQ(sys_getblksize(), 0);
+    EXPECT_EQ(sys_getdspstate(), 0);
+    host::dsp_start();
+    EXPECT_EQ(sys_getdspstate(), 1);
+    host::run(3);
+    EXPECT_EQ(host::tapped(t), (std::vector<float>{1, 2, 3}));
+    host::set_vector_size(0);  // taken as 1
+    EXPECT_EQ(host::vector_size(), 1);
+    host::set_vector_size(8200);
+    host::run(1);
+    EXPECT_EQ(host::tapped(t).size(), 3u + 8200u);
+    EXPECT_EQ(host::tapped(t)[4], 5.0f);
+    EXPECT_EQ(host::tapped(t)[5], 0.0f);
+    host::dsp_stop();
+    EXPECT_EQ(sys_getdspstate(), 0);
+}
+
+TEST_F(HostLife, ResetRestoresTheHost) {
+    host::set_sample_rate(0);
+    host::set_vector_size(7);
+    host::set_reported_vector_size(0);
+    host::create_text("nosuch~");  // a console line
+    host::hold_queue(5);
+    host::dsp_start();
+    host::run(2);
+    host::reset();
+    EXPECT_EQ(host::sample_rate(), 44100.0f);
+    EXPECT_EQ(host::vector_size(), 64);
+    EXPECT_EQ(sys_getblksize(), 64);
+    EXPECT_FALSE(host::dsp_running());
+    EXPECT_TRUE(host::console().empty());
+    EXPECT_EQ(host::blocks_run(), 0);
+    static int ran;
+    ran = 0;
+    t_object* x = host::create_text("ticker~");
+    defer_low(
+        x, [](t_object*, t_symbol*, short, t_atom*) { ++ran; }, nullptr, 0, nullptr);
+    host::run(1);  // the hold is gone
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(HostLife, LedgerCatchesLeaksWrongFreesResizesAndPerformFaults) {
+    t_object* x = host::create_text("leaker~");
+    EXPECT_EQ(host::outstanding_bytes(x), 32u);
+    host::destroy(x);
+    EXPECT_EQ(host::leaked_bytes(), 32u);
+
+    // t_resizebytes keeps the contents and moves the block in the ledger
+    t_object* g = host::create_text("leaker~");
+    auto* r = reinterpret_cast<Probe*>(g);
+    t_freebytes(r->block, 32);
+    r->block = nullptr;
+    EXPECT_TRUE(host::send_text(g, "grow 8"));  // from null: a new block
+    EXPECT_EQ(host::outstanding_bytes(g), 8u);
+    r->block[0] = 1.5f;
+    r->block[1] = -2.0f;
+    EXPECT_TRUE(host::send_text(g, "grow 4096"));
+    EXPECT_EQ(host::outstanding_bytes(g), 4096u);
+    EXPECT_EQ(r->block[0], 1.5f);
+    EXPECT_EQ(r->block[1], -2.0f);
+    EXPECT_TRUE(host::send_text(g, "grow 4"));
+    EXPECT_EQ(host::outstanding_bytes(g), 4u);
+    EXPECT_EQ(r->block[0], 1.5f);
+    EXPECT_EQ(host::ledger_errors(), 0);
+    t_freebytes(r->block, 4);
+    r->block = static_cast<float*>(t_getbytes(32));
+    host::send_text(g, "wrongfree");
+    EXPECT_EQ(host::ledger_errors(), 1);
+    EXPECT_EQ(host::outstanding_bytes(g), 0u);
+
+    // a routine that returns the wrong place, and one that allocates aligned memory
+    r->calls = 1;
+    t_object* h = host::create_text("leaker~");
+    host::dsp_start();
+    host::run(1);
+    EXPECT_EQ(host::bad_perform_returns(), 1);
+    EXPECT_EQ(host::perform_allocations(), 1);
+    host::dsp_stop();
+    host::destroy(h);
+    host::reset();  // the faults were the point: clear them for the fixture
+}
+
+TEST_F(HostLife, BufferChangesWhileObjectsAreBoundAndAudioRuns) {
+    host::set_vector_size(4);
+    // a sound file to reload from, written before audio starts (a new buffer~
+    // while audio runs is a patch change: the chain would be rebuilt)
+    host::buffer_new("tmp", 0, 1);
+    std::vector<float> third{7, 8, 9};
+    host::buffer_fill("tmp", third, 1);
+    std::string path = ::testing::TempDir() + "/tk_reload.wav";
+    ASSERT_TRUE(host::buffer_write("tmp", path));
+    host::buffer_new("snd", 4, 1);
+    std::vector<float> first{1, 2, 3, 4};
+    host::buffer_fill("snd", first, 1);
+    t_object* r = host::create_text("reader~ snd");
+    t_object* live = host::tap(r, 0);
+    t_object* copied = host::tap(r, 1);
+    host::dsp_start();
+    host::run(1);
+    // refilled, two channels: the reference sees it at once, the copy reads the old samples
+    std::vector<float> second{5, -5, 6, -6};
+    host::buffer_fill("snd", second, 2);
+    host::run(1);
+    // shorter: frames follow
+    host::buffer_resize("snd", 1, 2);
+    host::run(1);
+    host::buffer_set_valid("snd", false);
+    host::run(1);
+    host::buffer_set_valid("snd", true);
+    // reloaded from a sound file
+    ASSERT_TRUE(host::buffer_read("snd", path));
+    host::run(1);
+    std::vector<float> want_live{1, 2, 3, 4, 5, 6, 5, 6, 5, 5, 5, 5, 0, 0, 0, 0, 8, 9, 7, 8};
+    std::vector<float> want_copy{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4};
+    EXPECT_EQ(host::tapped(live), want_live);
+    EXPECT_EQ(host::tapped(copied), want_copy);
+    // deleted: a handler holding the reference sees an empty, invalid buffer;
+    // the next block rebuilds the chain and the object binds to nothing
+    host::buffer_delete("snd");
+    host::send_text(r, "peek");
+    EXPECT_EQ(heard.back(), "peek 0 0");
+    host::run(1);
+    EXPECT_EQ(std::vector<float>(host::tapped(live).end() - 4, host::tapped(live).end()),
+              std::vector<float>(4, 0.0f));
+    host::send_text(r, "peek");
+    EXPECT_EQ(heard.back(), "peek -1 -1");
+}
+
+TEST_F(HostLife, MessagesThatComeBackStopWithAConsoleLine) {
+    t_object* e = host::create_text("echo~");
+    host::connect(e, 0, e, 0);
+    host::send_float(e, 0);
+    EXPECT_EQ(reinterpret_cast<Probe*>(e)->calls, 257);
+    EXPECT_EQ(
+        lines(),
+        (std::vector<std::string>{"host: stack overflow: messages from echo~ come back to it"}));
+}
+
+}  // namespace
