@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -998,16 +999,18 @@ std::vector<t_atom> parse_atoms(const std::string& text) {
         std::string w = text.substr(p, e - p);
         p = e;
         char* end = nullptr;
+        errno = 0;
         long n = std::strtol(w.c_str(), &end, 10);
-        if (*end == '\0') {
+        if (*end == '\0' && errno != ERANGE) {
             out.push_back(long_atom(n));
             continue;
         }
-        // decimal numbers only: "inf", "nan" and "0x1f" stay symbols
+        // decimal numbers only: "inf", "nan", "0x1f" and "1e999" stay symbols;
+        // a whole number beyond a long is a float
         bool decimal = w.find_first_not_of("0123456789.eE+-") == std::string::npos &&
                        w.find_first_of("0123456789") != std::string::npos;
         double f = decimal ? std::strtod(w.c_str(), &end) : 0.0;
-        if (decimal && *end == '\0') {
+        if (decimal && *end == '\0' && std::isfinite(f)) {
             out.push_back(float_atom(f));
             continue;
         }

@@ -28,8 +28,9 @@ bool require_class(const std::string& name, std::string* why = nullptr);
 t_atom float_atom(double f);
 t_atom long_atom(long n);
 t_atom sym_atom(const char* s);
-// "setbuf drums 2 0.5": numbers with a point or exponent are floats, whole
-// numbers integers, everything else symbols.
+// "setbuf drums 2 0.5": whole numbers are integers (floats beyond a long),
+// other finite decimal numbers floats, everything else symbols ("inf", "nan",
+// "0x1f" and "1e999" included).
 std::vector<t_atom> parse_atoms(const std::string& text);
 std::string atoms_text(std::span<const t_atom> atoms);
 

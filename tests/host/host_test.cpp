@@ -158,13 +158,16 @@ TEST_F(Host, OneNumberListReachesListHandlerWhenThereIsOne) {
 }
 
 TEST_F(Host, ParsesDecimalNumbersOnly) {
-    auto atoms = host::parse_atoms("1 -2.5 1e3 inf nan 0x1f - . drums");
-    ASSERT_EQ(atoms.size(), 9u);
+    auto atoms =
+        host::parse_atoms("1 -2.5 1e3 inf nan 0x1f - . drums +7 1e999 99999999999999999999");
+    ASSERT_EQ(atoms.size(), 12u);
     std::vector<short> types;
     for (auto& a : atoms) types.push_back(a.a_type);
     EXPECT_EQ(types, (std::vector<short>{A_LONG, A_FLOAT, A_FLOAT, A_SYM, A_SYM, A_SYM, A_SYM,
-                                         A_SYM, A_SYM}));
+                                         A_SYM, A_SYM, A_LONG, A_SYM, A_FLOAT}));
     EXPECT_EQ(atoms[2].a_w.w_float, 1000.0f);
+    EXPECT_EQ(atoms[9].a_w.w_long, 7);
+    EXPECT_EQ(atoms[11].a_w.w_float, 1e20f);
     EXPECT_EQ(std::string(atoms[3].a_w.w_sym->s_name), "inf");
 }
 

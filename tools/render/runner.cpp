@@ -2,7 +2,6 @@
 #include "tools/render/runner.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -70,29 +69,6 @@ class Progress {
     std::chrono::steady_clock::time_point last_;
 };
 
-// Words to atoms: whole numbers become integers, other decimal numbers floats,
-// everything else symbols. Unlike host::parse_atoms, words such as "inf",
-// "nan" or "0x1f" stay symbols (they can be buffer names).
-std::vector<t_atom> atoms_of(const std::string& text) {
-    std::vector<t_atom> atoms;
-    for (const std::string& w : words_of(text)) {
-        long n = 0;
-        auto [last, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
-        if (ec == std::errc() && last == w.data() + w.size()) {
-            atoms.push_back(host::long_atom(n));
-            continue;
-        }
-        bool decimal = w.find_first_of("xXnNiI") == w.npos;
-        char* end = nullptr;
-        double f = std::strtod(w.c_str(), &end);
-        if (decimal && *end == '\0' && std::isfinite(f))
-            atoms.push_back(host::float_atom(f));
-        else
-            atoms.push_back(host::sym_atom(w.c_str()));
-    }
-    return atoms;
-}
-
 struct Node {
     t_object* x = nullptr;
     std::string what;  // "play (player~)"
@@ -135,6 +111,9 @@ class Runner {
         std::string why;
         if (!host::read_sound(path_of(written), sound, &why))
             return fail(line, "cannot read " + written + " (" + why + ")");
+        if (static_cast<long>(sound.samples.size()) > max_samples)
+            return fail(line, written + " is too large (" + plural(sound.frames(), "frame") +
+                                  " of " + plural(sound.chans, "channel") + ")");
         if (static_cast<long>(sound.sample_rate) != p_.sample_rate)
             note(line, written + " is at " + std::to_string(static_cast<long>(sound.sample_rate)) +
                            " Hz; it plays unchanged at " + std::to_string(p_.sample_rate) + " Hz");
@@ -227,7 +206,8 @@ bool Runner::make_object(const ObjectDecl& o) {
                                     ".so in " + o_.plugin_dir + ")");
         return fail(o.line, "cannot load class " + o.class_name + ": " + why);
     }
-    t_object* x = host::create(o.class_name, atoms_of(o.args));
+    // read as the host reads text: "inf", "nan" and "0x1f" stay symbols (buffer names)
+    t_object* x = host::create(o.class_name, host::parse_atoms(o.args));
     if (!x) {
         std::string with = o.args.empty() ? "without arguments" : "with \"" + o.args + "\"";
         return fail(o.line, "could not create " + o.class_name + " " + with +
@@ -284,7 +264,7 @@ bool Runner::make_event(const EventDecl& e, long frames) {
         note(e.line, "at " + seconds_text(e.time) + " is after the end; never sent");
         return true;
     }
-    Event ev{&e, block, n.x, "list", atoms_of(e.message)};
+    Event ev{&e, block, n.x, "list", host::parse_atoms(e.message)};
     if (!ev.atoms.empty() && ev.atoms[0].a_type == A_SYM) {
         ev.selector = ev.atoms[0].a_w.w_sym->s_name;
         ev.atoms.erase(ev.atoms.begin());
