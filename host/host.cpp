@@ -1185,7 +1185,7 @@ bool send(t_object* x, const std::string& selector, const std::vector<t_atom>& a
         double v = num(args[0]);
         bool as_int = selector == "int" || (selector == "list" && args[0].a_type == A_LONG);
         if (in.kind == Inlet::Kind::floating || in.kind == Inlet::Kind::integer) {
-            long n = in.number;
+            long n = in.number >= 1 && in.number <= 9 ? in.number : 0;  // 0: no handler
             if (in.kind == Inlet::Kind::floating && c->ftx[n])
                 c->ftx[n](x, v);
             else if (c->inx[n])

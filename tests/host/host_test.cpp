@@ -853,4 +853,57 @@ TEST_F(HostLife, MessagesThatComeBackStopWithAConsoleLine) {
         (std::vector<std::string>{"host: stack overflow: messages from echo~ come back to it"}));
 }
 
+// ---- control outlets of every kind
+t_class* talker_class;
+struct Talker {
+    t_pxobject header;
+    t_outlet* bang;
+    t_outlet* number;
+    t_outlet* list;
+    t_outlet* any;
+};
+Talker* talker_new() {
+    auto* x = static_cast<Talker*>(newobject(talker_class));
+    x->any = outlet_new(&x->header.z_ob, nullptr);  // made first: rightmost
+    x->list = listout(&x->header.z_ob);
+    x->number = floatout(&x->header.z_ob);
+    x->bang = bangout(&x->header.z_ob);
+    floatin(&x->header.z_ob, 12);  // beyond the numbered inlets
+    return x;
+}
+void talker_go(Talker* x) {
+    outlet_bang(x->bang);
+    outlet_float(x->number, 0.25);
+    t_atom two[2] = {host::long_atom(1), host::float_atom(2.5)};
+    outlet_list(x->list, nullptr, 2, two);
+    t_atom named[2] = {host::sym_atom("name"), host::sym_atom("kit")};
+    outlet_list(x->any, nullptr, 2, named);
+}
+
+TEST_F(HostLife, ControlOutletsOfEveryKindReachTheirInlets) {
+    if (!host::class_loaded("talker~")) {
+        class_new<talker_new, dsp_free_only<Talker>>(&talker_class, "talker~");
+        message<talker_go>("go");
+    }
+    t_object* t = host::create_text("talker~");
+    t_object* p = host::create_text("probe~");
+    ASSERT_EQ(host::outlet_count(t), 4);
+    EXPECT_FALSE(host::outlet_is_signal(t, 3));
+    host::connect(t, 0, p, 0);  // bang: probe~ takes none
+    host::connect(t, 1, p, 2);  // float into "(float) One"
+    host::connect(t, 2, p, 0);  // list into its list handler
+    host::connect(t, 3, p, 0);  // a list handler takes a list that starts with a symbol too
+    host::connect(t, 1, p, 1);  // a float at a signal inlet reaches the float handler
+    heard.clear();
+    host::send_text(t, "go");
+    EXPECT_EQ(heard, (std::vector<std::string>{"ft 0.250000", "float 1 0.250000", "list 1 2.5",
+                                               "list name kit"}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"probe~: doesn't understand \"bang\""}));
+    std::vector<std::string> selectors;
+    for (long k = 0; k < 4; ++k) selectors.push_back(host::sent(t, k).at(0).selector);
+    EXPECT_EQ(selectors, (std::vector<std::string>{"bang", "float", "list", "list"}));
+    // an inlet numbered outside 1 to 9 reaches no handler and reads nothing outside the table
+    EXPECT_FALSE(host::send_float(t, 1, 1));
+}
+
 }  // namespace
