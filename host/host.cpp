@@ -947,12 +947,24 @@ bool load_plugin(const std::string& path, std::string* why) {
     }
     S().handles.push_back(h);
     S().current = nullptr;
-    fn();
+    int status = fn();
     S().current = nullptr;
+    if (status != 0) {
+        if (why) *why = path + ": main returned " + std::to_string(status);
+        return false;
+    }
     return true;
 }
 bool class_loaded(const std::string& name) {
     return S().classes.count(name) != 0;
+}
+bool class_is_signal(const std::string& name) {
+    auto it = S().classes.find(name);
+    return it != S().classes.end() && it->second->signal;
+}
+bool class_understands(const std::string& name, const std::string& selector) {
+    auto it = S().classes.find(name);
+    return it != S().classes.end() && it->second->messages.count(gensym(selector.c_str()));
 }
 bool require_class(const std::string& name, std::string* why) {
     if (class_loaded(name)) return true;

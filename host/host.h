@@ -18,9 +18,13 @@ namespace tk::host {
 // Folder searched for "<class>.so" when a class is created that is not loaded yet.
 void set_plugin_dir(const std::string& dir);
 const std::string& plugin_dir();
-// Loads a plug-in and runs its `main`. False (with a reason) when it cannot.
+// Loads a plug-in and runs its `main`. False (with a reason) when it cannot or
+// when `main` returns anything but 0.
 bool load_plugin(const std::string& path, std::string* why = nullptr);
 bool class_loaded(const std::string& name);
+bool class_is_signal(const std::string& name);  // enrolled with z_add_signalmethod
+// True when the class registered a handler for `selector` with addmess.
+bool class_understands(const std::string& name, const std::string& selector);
 // Loads "<plugin_dir>/<name>.so" unless the class is loaded already.
 bool require_class(const std::string& name, std::string* why = nullptr);
 

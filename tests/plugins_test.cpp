@@ -1,5 +1,6 @@
-// Every plug-in loads, registers the class it is named after and posts its
-// two-line banner, the second ending in " | " and the build date and time.
+// Every plug-in loads, registers the signal class it is named after with its
+// "dsp" and "assist" handlers, returns 0 from `main` and posts its two-line
+// banner, the second ending in " | " and the build date and time.
 #include <regex>
 #include <sstream>
 
@@ -24,6 +25,9 @@ TEST_P(Plugins, LoadsRegistersAndPostsBanner) {
     std::string why;
     ASSERT_TRUE(tk::host::load_plugin(tk::host::plugin_dir() + "/" + name + ".so", &why)) << why;
     EXPECT_TRUE(tk::host::class_loaded(name));
+    EXPECT_TRUE(tk::host::class_is_signal(name));
+    EXPECT_TRUE(tk::host::class_understands(name, "dsp"));
+    EXPECT_TRUE(tk::host::class_understands(name, "assist"));
     const auto& lines = tk::host::console();
     ASSERT_EQ(lines.size(), 2u) << console_dump();
     EXPECT_FALSE(lines[0].is_error);
