@@ -259,11 +259,11 @@ bool Runner::make_event(const EventDecl& e, long frames) {
                                 ", no inlet " + std::to_string(e.inlet));
     // the tolerance keeps a time such as 0.1 s from landing a sample early
     double sample = std::floor(e.time * static_cast<double>(p_.sample_rate) + 1e-6);
-    long block = static_cast<long>(sample / static_cast<double>(p_.block_size));
-    if (sample >= static_cast<double>(frames)) {
+    if (sample >= static_cast<double>(frames)) {  // before it becomes a block number
         note(e.line, "at " + seconds_text(e.time) + " is after the end; never sent");
         return true;
     }
+    long block = static_cast<long>(sample) / p_.block_size;
     Event ev{&e, block, n.x, "list", host::parse_atoms(e.message)};
     if (!ev.atoms.empty() && ev.atoms[0].a_type == A_SYM) {
         ev.selector = ev.atoms[0].a_w.w_sym->s_name;

@@ -282,6 +282,13 @@ const BadCase bad_cases[] = {
     {"NoOutput", "length 1\ninput a tone sine 1\n", 0, "no output statement", true},
     {"CreationRefused", "object p player~\n", 7, "could not create player~ without arguments",
      false, "player~"},
+    {"LengthUnderASample", "samplerate 1000\nlength 0.0004\ninput a tone sine 1\noutput a 0\n", 0,
+     "length is shorter than one sample", true},
+    {"NoChannels", "buffer b tone sine 1 0\n", 7, "channels must be from 1 to 64, not 0"},
+    {"ZeroFrequency", "input t tone sine 1 0\n", 7, "frequency must be more than 0, not 0"},
+    {"NegativeTime", "at -1 hold bang\n", 7, "time must be 0 or more, not -1"},
+    {"InletWithoutMessage", "at 0 hold inlet 0\n", 7, "expected \"at TIME ID inlet N MESSAGE\""},
+    {"EmptyPatch", "", 0, "no length statement", true},
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) {
@@ -308,10 +315,14 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(bad_cases),
 
 TEST_F(Render, MessageAfterTheEndIsNeverSent) {
     // "foo" would fail the render if it were sent: pingkeep~ takes no messages
-    write("p.tkpatch", std::string(base) + "at 0.1 hold foo\n");
+    // nor is one so far on that its sample number would not fit a block count
+    write("p.tkpatch", std::string(base) + "at 0.1 hold foo\nat 1e300 hold foo\n");
     Result r = render("p.tkpatch");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("p.tkpatch:7: note: at 0.1 is after the end; never sent"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("p.tkpatch:8: note: at 1e+300 is after the end; never sent"),
               std::string::npos)
         << r.err;
 }
