@@ -228,43 +228,25 @@ bool convert(const std::vector<short>& types, std::span<const t_atom> in, std::v
             if (i < in.size()) out.insert(out.end(), in.begin() + static_cast<long>(i), in.end());
             return true;
         }
-        bool have = i < in.size();
-        const t_atom* a = have ? &in[i] : nullptr;
-        ++i;
-        switch (t) {
-            case A_LONG:
-            case A_DEFLONG:
-                if (!have && t == A_DEFLONG) {
-                    out.push_back(long_atom(0));
-                } else if (have && is_number(*a)) {
-                    out.push_back(long_atom(whole(*a)));
-                } else {
-                    return false;
-                }
-                break;
-            case A_FLOAT:
-            case A_DEFFLOAT:
-                if (!have && t == A_DEFFLOAT) {
-                    out.push_back(float_atom(0));
-                } else if (have && is_number(*a)) {
-                    out.push_back(float_atom(num(*a)));
-                } else {
-                    return false;
-                }
-                break;
-            case A_SYM:
-            case A_DEFSYM:
-                if (!have && t == A_DEFSYM) {
-                    out.push_back(sym_atom(""));
-                } else if (have && a->a_type == A_SYM) {
-                    out.push_back(*a);
-                } else {
-                    return false;
-                }
-                break;
-            default:
-                return false;
+        // an optional code is its required code with "absent reads as 0 (or the empty symbol)"
+        bool optional = t == A_DEFLONG || t == A_DEFFLOAT || t == A_DEFSYM;
+        short kind = t;
+        if (t == A_DEFLONG) kind = A_LONG;
+        if (t == A_DEFFLOAT) kind = A_FLOAT;
+        if (t == A_DEFSYM) kind = A_SYM;
+        if (kind != A_LONG && kind != A_FLOAT && kind != A_SYM) return false;
+        if (i >= in.size()) {
+            if (!optional) return false;
+            out.push_back(kind == A_LONG    ? long_atom(0)
+                          : kind == A_FLOAT ? float_atom(0)
+                                            : sym_atom(""));
+            continue;
         }
+        const t_atom& a = in[i++];
+        if (kind == A_SYM ? a.a_type != A_SYM : !is_number(a)) return false;
+        out.push_back(kind == A_LONG    ? long_atom(whole(a))
+                      : kind == A_FLOAT ? float_atom(num(a))
+                                        : a);
     }
     return true;
 }
@@ -1068,6 +1050,10 @@ t_object* create(const std::string& class_name, const std::vector<t_atom>& args)
         OwnerScope own(raw);
         made = c->ctor(c->sym, static_cast<long>(typed.size()), typed.data());
     }
+    if (made && made != raw->x) {
+        host_error("%s: constructor returned an object it did not make", class_name.c_str());
+        made = nullptr;  // refused: what it made is released below
+    }
     if (!made) {
         if (raw->x) forget(raw->x);
         if (raw->x) std::free(raw->x);  // made but refused
@@ -1080,10 +1066,6 @@ t_object* create(const std::string& class_name, const std::vector<t_atom>& args)
         return nullptr;
     }
     auto* x = static_cast<t_object*>(made);
-    if (x != raw->x) {
-        host_error("%s: constructor returned an object it did not make", class_name.c_str());
-        return nullptr;
-    }
     S().instances.push_back(std::move(inst));
     mark_dirty();
     return x;
@@ -1142,6 +1124,7 @@ void reset() {
     destroy_all();
     S().gone.clear();
     S().ledger.clear();
+    S().dirty = false;
     S().console.clear();
     S().q_head = S().q_count = 0;
     S().q_hold = 0;
