@@ -7,11 +7,17 @@
 
 namespace tk {
 
-// One sine cycle over the table (its size a multiple of 4), exact at 0, pi/2,
-// pi and 3 pi/2.
+// One sine cycle over the table; for a size that is a multiple of 4, exact at
+// 0, pi/2, pi and 3 pi/2 and symmetric.
 inline void fill_sine(std::span<float> table) {
     const long n = static_cast<long>(table.size());
     const long half = n / 2, quarter = n / 4;
+    if (n % 4 != 0) {  // no exact quarter points to keep
+        for (long i = 0; i < n; ++i)
+            table[static_cast<std::size_t>(i)] = static_cast<float>(
+                std::sin(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n)));
+        return;
+    }
     for (long i = 0; i < n; ++i) {
         long j = i % half;
         if (j > quarter) j = half - j;  // sin(pi - a) = sin a
