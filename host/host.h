@@ -69,7 +69,9 @@ std::string assist(t_object* x, long kind, long index, const std::string& start 
 bool dblclick(t_object* x);
 
 // ---- connections
-// Control outlets may feed any inlet; signal outlets only signal inlets.
+// Control outlets may feed any inlet; signal outlets only signal inlets. The
+// same connection made again stays one. A signal connection made or undone
+// while audio runs rebuilds the chain before the next block.
 bool connect(t_object* from, long outlet, t_object* to, long inlet);
 bool disconnect(t_object* from, long outlet, t_object* to, long inlet);
 
@@ -119,6 +121,12 @@ void clear_console();
 void echo_console(bool on);  // also write each line to stderr
 
 // ---- buffers (buffer~ objects bound to their name)
+// Refilling, resizing or reloading gives a buffer~ new sample memory at once;
+// the old samples leave the ledger but stay readable until every instance is
+// gone, so an object that copied the pointer reads stale sound, never freed
+// memory. A deleted buffer~ leaves its name at once; a reference kept to it
+// reads 0 frames and validity 0 (and, while audio runs, every "dsp" is called
+// again before the next block, since the patch changed).
 t_buffer* buffer_new(const std::string& name, long frames, long chans);
 t_buffer* buffer_get(const std::string& name);
 // Replaces the contents: interleaved samples, frames = size / chans.
