@@ -351,28 +351,10 @@ bool check_whole(const Patch& patch, const Seen& seen, Problem& problem) {
 
 }  // namespace
 
-int Patch::line_of(std::string_view id) const {
-    for (auto& in : inputs)
-        if (in.id == id) return in.line;
-    for (auto& o : objects)
-        if (o.id == id) return o.line;
-    return 0;
-}
-
-bool Patch::is_input(std::string_view id) const {
-    return std::any_of(inputs.begin(), inputs.end(), [&](auto& in) { return in.id == id; });
-}
-
 std::optional<ToneKind> tone_kind(std::string_view word) {
     for (auto& n : tone_names)
         if (word == n.name) return n.kind;
     return std::nullopt;
-}
-
-const char* tone_name(ToneKind kind) {
-    for (auto& n : tone_names)
-        if (n.kind == kind) return n.name;
-    return "?";
 }
 
 std::optional<Patch> parse_patch(std::string_view text, const std::string& file,

@@ -101,10 +101,6 @@ struct Patch {
     std::vector<ConnectDecl> connections;
     std::vector<EventDecl> events;  // in the order written
     std::vector<OutputDecl> outputs;
-
-    // The line that declares an input or object id, or 0.
-    int line_of(std::string_view id) const;
-    bool is_input(std::string_view id) const;
 };
 
 // Limits that keep a mistyped number from asking for all the memory there is.
@@ -128,6 +124,5 @@ std::vector<std::string> words_of(std::string_view line);
 
 // The kind named `word`, if any ("sine", "saw", ...).
 std::optional<ToneKind> tone_kind(std::string_view word);
-const char* tone_name(ToneKind kind);
 
 }  // namespace tk::render
