@@ -510,7 +510,7 @@ void defer_low(t_object* x, defer_method fn, t_symbol* s, short argc, t_atom* ar
     d.x = x;
     d.fn = fn;
     d.s = s;
-    d.argc = static_cast<short>(std::clamp<int>(argc, 0, 8));
+    d.argc = argv ? static_cast<short>(std::clamp<int>(argc, 0, 8)) : 0;  // at most 8 atoms kept
     for (short k = 0; k < d.argc; ++k) d.argv[k] = argv[k];
     ++st.q_count;
 }

@@ -572,11 +572,17 @@ TEST_F(HostLife, DeferredRoutineQueuedByAnotherWaitsForTheNextTick) {
             order.push_back("args " + host::atoms_text({argv, static_cast<std::size_t>(argc)}));
         },
         nullptr, 2, args);
+    defer_low(
+        x,
+        [](t_object*, t_symbol*, short argc, t_atom*) {
+            order.push_back("count " + std::to_string(argc));
+        },
+        nullptr, 3, nullptr);  // a count without atoms: none
     host::run(1);
-    EXPECT_EQ(order, (std::vector<std::string>{"first 1", "args 0.5 kit"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"first 1", "args 0.5 kit", "count 0"}));
     EXPECT_EQ(host::queued(), 1);
     host::run(1);
-    EXPECT_EQ(order, (std::vector<std::string>{"first 1", "args 0.5 kit", "second 2"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"first 1", "args 0.5 kit", "count 0", "second 2"}));
 }
 
 TEST_F(HostLife, DestroyedInstanceLosesItsPendingWork) {
