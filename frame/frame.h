@@ -76,10 +76,6 @@ template <class T>
 constexpr bool code_fits(short code) {
     return code == type_code<T>::value || code == type_code<T>::optional;
 }
-// Explicit codes for a handler taking A...: one fitting code per argument, or
-// A_GIMME alone for a handler of any atoms.
-template <class... A>
-constexpr bool codes_fit(std::initializer_list<short> codes);
 
 template <class F>
 struct fn_traits;
@@ -96,6 +92,8 @@ template <class... A>
 inline constexpr bool is_gimme_v =
     std::is_same_v<std::tuple<A...>, std::tuple<t_symbol*, long, t_atom*>>;
 
+// Explicit codes for a handler taking A...: one fitting code per argument, or
+// A_GIMME alone for a handler of any atoms.
 template <class... A>
 constexpr bool codes_fit(std::initializer_list<short> codes) {
     if constexpr (is_gimme_v<A...>) {
