@@ -148,10 +148,6 @@ struct State {
     std::vector<std::unique_ptr<Instance>> gone;  // destroyed, kept for the ledger
     long ledger_errors = 0;
     long bad_returns = 0;
-    // Memory that objects may still read though its owner let it go: the old
-    // samples of a refilled buffer~ and the records of deleted ones. Freed once
-    // no instance is left.
-    std::vector<void*> retired;
 
     // chain
     std::vector<std::unique_ptr<Node>> nodes;
@@ -288,11 +284,6 @@ bool release_bytes(void* p, std::size_t size) {
     }
     S().ledger.erase(it);
     return true;
-}
-
-void free_retired() {
-    for (void* p : S().retired) std::free(p);
-    S().retired.clear();
 }
 
 void forget(t_object* x) {
@@ -613,22 +604,27 @@ t_class* buffer_class;
 t_class* source_class;
 t_class* tap_class;
 
-// The samples leave the ledger now; the memory stays readable until no instance
-// is left, since an object that copied the pointer reads it until it binds again.
+// The old samples are freed at once, as a real host does when it reloads or
+// resizes a buffer: an object still reading a copy of the pointer reads freed
+// memory, which the sanitizer run reports.
 void buffer_release(Buffer* x) {
     float* old = x->b.b_samples;
     x->b.b_samples = nullptr;
     if (old &&
         release_bytes(old, static_cast<std::size_t>(x->b.b_frames * x->b.b_nchans) * sizeof(float)))
-        S().retired.push_back(old);
+        std::free(old);
 }
 
+// The new block is taken before the old one is freed, so the samples always
+// move: a stale copy of the pointer never finds new sound at the old place.
 void buffer_alloc(Buffer* x, long frames, long chans) {
-    buffer_release(x);
-    x->b.b_nchans = chans < 1 ? 1 : chans;
-    long n = (frames < 0 ? 0 : frames) * x->b.b_nchans;
-    x->b.b_samples =
+    const long nchans = chans < 1 ? 1 : chans;
+    const long n = (frames < 0 ? 0 : frames) * nchans;
+    float* fresh =
         n ? static_cast<float*>(t_getbytes(static_cast<std::size_t>(n) * sizeof(float))) : nullptr;
+    buffer_release(x);
+    x->b.b_nchans = nchans;
+    x->b.b_samples = fresh;
     x->b.b_frames = x->b.b_samples ? n / x->b.b_nchans : 0;  // no memory: no frames
     if (x->b.b_samples) std::memset(x->b.b_samples, 0, static_cast<std::size_t>(n) * sizeof(float));
 }
@@ -1095,15 +1091,8 @@ void destroy(t_object* x) {
     i->outlets.clear();
     for (t_clock* k : i->clocks) delete k;  // clocks the object did not free
     i->clocks.clear();
-    if (i->c == buffer_class) {
-        // objects bound to it may read it until they bind again: empty and invalid
-        auto* b = reinterpret_cast<Buffer*>(x);
-        b->b.b_frames = 0;
-        b->b.b_valid = 0;
-        S().retired.push_back(x);
-    } else {
-        std::free(x);
-    }
+    // a deleted buffer~ goes at once too: a reference kept to it dangles
+    std::free(x);
     i->x = nullptr;
     auto it = std::find_if(S().instances.begin(), S().instances.end(),
                            [&](const auto& p) { return p.get() == i; });
@@ -1116,7 +1105,6 @@ void destroy(t_object* x) {
 
 void destroy_all() {
     while (!S().instances.empty()) destroy(S().instances.back()->x);
-    free_retired();
 }
 
 void reset() {

@@ -121,12 +121,12 @@ void clear_console();
 void echo_console(bool on);  // also write each line to stderr
 
 // ---- buffers (buffer~ objects bound to their name)
-// Refilling, resizing or reloading gives a buffer~ new sample memory at once;
-// the old samples leave the ledger but stay readable until every instance is
-// gone, so an object that copied the pointer reads stale sound, never freed
-// memory. A deleted buffer~ leaves its name at once; a reference kept to it
-// reads 0 frames and validity 0 (and, while audio runs, every "dsp" is called
-// again before the next block, since the patch changed).
+// Refilling, resizing or reloading gives a buffer~ new sample memory and frees
+// the old at once, as a real host does: an object that reads a stale copy of
+// the pointer reads freed memory, which the sanitizer run reports. A deleted
+// buffer~ is freed at once too, so a reference kept to it dangles (and, while
+// audio runs, every "dsp" is called again before the next block, since the
+// patch changed).
 t_buffer* buffer_new(const std::string& name, long frames, long chans);
 t_buffer* buffer_get(const std::string& name);
 // Replaces the contents: interleaved samples, frames = size / chans.

@@ -425,7 +425,8 @@ void leaker_dsp(Probe* x, t_signal**, short*) {
 }
 
 // ---- a buffer reader: outlet 0 reads through the reference each block,
-// outlet 1 through the pointer and frame count copied at "dsp"
+// outlet 1 is 1 while the sample pointer copied at "dsp" is still the buffer's
+// (the host frees old samples at once, so a stale copy must never be read)
 struct Reader {
     t_pxobject header;
     t_symbol* name;
@@ -452,7 +453,7 @@ t_int* reader_perform(t_int* w) {
     for (long i = 0; i < n; ++i, ++x->pos) {
         bool ok = b && b->b_valid && b->b_frames > 0;
         live[i] = ok ? b->b_samples[(x->pos % b->b_frames) * b->b_nchans] : 0.0f;
-        copied[i] = x->copy_frames > 0 ? x->copy[x->pos % x->copy_frames] : 0.0f;
+        copied[i] = b && x->copy && b->b_samples == x->copy ? 1.0f : 0.0f;
     }
     return w + 5;
 }
@@ -820,7 +821,7 @@ TEST_F(HostLife, BufferChangesWhileObjectsAreBoundAndAudioRuns) {
     t_object* copied = host::tap(r, 1);
     host::dsp_start();
     host::run(1);
-    // refilled, two channels: the reference sees it at once, the copy reads the old samples
+    // refilled, two channels: the reference sees it at once, the copy is stale
     std::vector<float> second{5, -5, 6, -6};
     host::buffer_fill("snd", second, 2);
     host::run(1);
@@ -834,14 +835,13 @@ TEST_F(HostLife, BufferChangesWhileObjectsAreBoundAndAudioRuns) {
     ASSERT_TRUE(host::buffer_read("snd", path));
     host::run(1);
     std::vector<float> want_live{1, 2, 3, 4, 5, 6, 5, 6, 5, 5, 5, 5, 0, 0, 0, 0, 8, 9, 7, 8};
-    std::vector<float> want_copy{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4};
+    std::vector<float> want_copy{1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(host::tapped(live), want_live);
     EXPECT_EQ(host::tapped(copied), want_copy);
-    // deleted: a handler holding the reference sees an empty, invalid buffer;
-    // the next block rebuilds the chain and the object binds to nothing
+    // deleted: the name is free at once; the next block rebuilds the chain and
+    // the object binds to nothing
     host::buffer_delete("snd");
-    host::send_text(r, "peek");
-    EXPECT_EQ(heard.back(), "peek 0 0");
+    EXPECT_EQ(buffers::find(gensym("snd")), nullptr);
     host::run(1);
     EXPECT_EQ(std::vector<float>(host::tapped(live).end() - 4, host::tapped(live).end()),
               std::vector<float>(4, 0.0f));
