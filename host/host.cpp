@@ -15,6 +15,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "frame/atoms.h"
 #include "frame/frame.h"
 #include "host/guard.h"
 
@@ -199,52 +200,17 @@ struct OwnerScope {
     ~OwnerScope() { S().owner = saved; }
 };
 
-bool is_number(const t_atom& a) {
-    return a.a_type == A_FLOAT || a.a_type == A_LONG;
-}
+using atoms::is_number;
+using atoms::whole;
 double num(const t_atom& a) {
-    return a.a_type == A_FLOAT ? a.a_w.w_float : static_cast<double>(a.a_w.w_long);
-}
-// A number as an integer: truncated toward zero, saturating, NaN 0.
-long whole(const t_atom& a) {
-    return a.a_type == A_LONG ? a.a_w.w_long : truncate<long>(a.a_w.w_float);
+    return atoms::number(a);
 }
 
-// Converts atoms to the registered types. False when a required argument is
-// missing or an argument has the wrong kind.
+// Converts atoms to the registered types (the rule both hosts share).
 bool convert(const std::vector<short>& types, std::span<const t_atom> in, std::vector<t_atom>& out,
              bool& gimme) {
-    gimme = false;
-    out.clear();
-    std::size_t i = 0;
-    for (short t : types) {
-        if (t == A_NOTHING) break;
-        if (t == A_GIMME) {  // the atoms not taken by the types before it, as they are
-            gimme = true;
-            if (i < in.size()) out.insert(out.end(), in.begin() + static_cast<long>(i), in.end());
-            return true;
-        }
-        // an optional code is its required code with "absent reads as 0 (or the empty symbol)"
-        bool optional = t == A_DEFLONG || t == A_DEFFLOAT || t == A_DEFSYM;
-        short kind = t;
-        if (t == A_DEFLONG) kind = A_LONG;
-        if (t == A_DEFFLOAT) kind = A_FLOAT;
-        if (t == A_DEFSYM) kind = A_SYM;
-        if (kind != A_LONG && kind != A_FLOAT && kind != A_SYM) return false;
-        if (i >= in.size()) {
-            if (!optional) return false;
-            out.push_back(kind == A_LONG    ? long_atom(0)
-                          : kind == A_FLOAT ? float_atom(0)
-                                            : sym_atom(""));
-            continue;
-        }
-        const t_atom& a = in[i++];
-        if (kind == A_SYM ? a.a_type != A_SYM : !is_number(a)) return false;
-        out.push_back(kind == A_LONG    ? long_atom(whole(a))
-                      : kind == A_FLOAT ? float_atom(num(a))
-                                        : a);
-    }
-    return true;
+    gimme = !types.empty() && std::find(types.begin(), types.end(), A_GIMME) != types.end();
+    return atoms::convert(types, in, out);
 }
 
 void mark_dirty() {
@@ -554,38 +520,7 @@ void* t_resizebytes(void* p, std::size_t old_size, std::size_t new_size) {
     return q;
 }
 
-double atom_getfloatarg(long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || !is_number(argv[index])) return 0;
-    return num(argv[index]);
-}
-long atom_getintarg(long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || !is_number(argv[index])) return 0;
-    return whole(argv[index]);
-}
-t_symbol* atom_getsymarg(long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || argv[index].a_type != A_SYM) return gensym("");
-    return argv[index].a_w.w_sym;
-}
-long atom_arg_getfloat(float* dst, long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || !dst) return 1;
-    if (is_number(argv[index])) *dst = static_cast<float>(num(argv[index]));
-    return 0;
-}
-long atom_arg_getdouble(double* dst, long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || !dst) return 1;
-    if (is_number(argv[index])) *dst = num(argv[index]);
-    return 0;
-}
-long atom_arg_getlong(long* dst, long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || !dst) return 1;
-    if (is_number(argv[index])) *dst = whole(argv[index]);
-    return 0;
-}
-long atom_arg_getsym(t_symbol** dst, long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || !dst) return 1;
-    if (argv[index].a_type == A_SYM) *dst = argv[index].a_w.w_sym;
-    return 0;
-}
+// The argument readers are in frame/atoms.cpp, shared with the other host.
 
 }  // namespace tk
 
@@ -961,22 +896,13 @@ bool require_class(const std::string& name, std::string* why) {
 }
 
 t_atom float_atom(double f) {
-    t_atom a{};
-    a.a_type = A_FLOAT;
-    a.a_w.w_float = static_cast<float>(f);
-    return a;
+    return atoms::of_float(f);
 }
 t_atom long_atom(long n) {
-    t_atom a{};
-    a.a_type = A_LONG;
-    a.a_w.w_long = n;
-    return a;
+    return atoms::of_long(n);
 }
 t_atom sym_atom(const char* s) {
-    t_atom a{};
-    a.a_type = A_SYM;
-    a.a_w.w_sym = gensym(s);
-    return a;
+    return atoms::of_symbol(gensym(s));
 }
 std::vector<t_atom> parse_atoms(const std::string& text) {
     std::vector<t_atom> out;

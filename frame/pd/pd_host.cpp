@@ -43,6 +43,7 @@ extern "C" {
 #include <unordered_map>
 #include <vector>
 
+#include "frame/atoms.h"
 #include "frame/pd/pd_adapter.h"
 
 using PdClass = struct _class;
@@ -214,29 +215,18 @@ t_symbol* (*interner())(const char*) {
 
 // ---- atoms
 
-bool is_number(const t_atom& a) {
-    return a.a_type == A_LONG || a.a_type == A_FLOAT;
-}
+using atoms::is_number;
 double num(const t_atom& a) {
-    return a.a_type == A_LONG ? static_cast<double>(a.a_w.w_long) : a.a_w.w_float;
+    return atoms::number(a);
 }
 t_atom long_atom(long n) {
-    t_atom a{};
-    a.a_type = A_LONG;
-    a.a_w.w_long = n;
-    return a;
+    return atoms::of_long(n);
 }
 t_atom float_atom(double f) {
-    t_atom a{};
-    a.a_type = A_FLOAT;
-    a.a_w.w_float = static_cast<float>(f);
-    return a;
+    return atoms::of_float(f);
 }
 t_atom sym_atom(t_symbol* s) {
-    t_atom a{};
-    a.a_type = A_SYM;
-    a.a_w.w_sym = s;
-    return a;
+    return atoms::of_symbol(s);
 }
 
 // Pd's atoms as our objects see them: a whole number is an integer (as text
@@ -258,53 +248,10 @@ std::vector<t_atom> from_pd(int argc, const ::t_atom* argv) {
     return out;
 }
 
-// Converts atoms to the registered types; false when they do not fit.
+// Converts atoms to the registered types (the rule both hosts share).
 bool convert(const std::vector<short>& types, const std::vector<t_atom>& in,
              std::vector<t_atom>& out) {
-    out.clear();
-    std::size_t i = 0;
-    for (short t : types) {
-        if (t == A_NOTHING) break;
-        if (t == A_GIMME) {
-            out = in;
-            return true;
-        }
-        bool have = i < in.size();
-        const t_atom* a = have ? &in[i] : nullptr;
-        ++i;
-        switch (t) {
-            case A_LONG:
-            case A_DEFLONG:
-                if (!have && t == A_DEFLONG)
-                    out.push_back(long_atom(0));
-                else if (have && is_number(*a))
-                    out.push_back(long_atom(static_cast<long>(num(*a))));
-                else
-                    return false;
-                break;
-            case A_FLOAT:
-            case A_DEFFLOAT:
-                if (!have && t == A_DEFFLOAT)
-                    out.push_back(float_atom(0));
-                else if (have && is_number(*a))
-                    out.push_back(float_atom(num(*a)));
-                else
-                    return false;
-                break;
-            case A_SYM:
-            case A_DEFSYM:
-                if (!have && t == A_DEFSYM)
-                    out.push_back(sym_atom(gensym("")));
-                else if (have && a->a_type == A_SYM)
-                    out.push_back(*a);
-                else
-                    return false;
-                break;
-            default:
-                return false;
-        }
-    }
-    return true;
+    return atoms::convert(types, in, out);
 }
 
 // ---- the deferred queue: a Pd clock with delay 0 empties it
@@ -885,38 +832,7 @@ void* t_resizebytes(void* p, std::size_t old_size, std::size_t new_size) {
     return ::resizebytes(p, old_size ? old_size : 1, new_size ? new_size : 1);
 }
 
-double atom_getfloatarg(long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || !is_number(argv[index])) return 0;
-    return num(argv[index]);
-}
-long atom_getintarg(long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || !is_number(argv[index])) return 0;
-    return static_cast<long>(num(argv[index]));
-}
-t_symbol* atom_getsymarg(long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || argv[index].a_type != A_SYM) return gensym("");
-    return argv[index].a_w.w_sym;
-}
-long atom_arg_getfloat(float* dst, long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || !dst) return 1;
-    if (is_number(argv[index])) *dst = static_cast<float>(num(argv[index]));
-    return 0;
-}
-long atom_arg_getdouble(double* dst, long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || !dst) return 1;
-    if (is_number(argv[index])) *dst = num(argv[index]);
-    return 0;
-}
-long atom_arg_getlong(long* dst, long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || !dst) return 1;
-    if (is_number(argv[index])) *dst = static_cast<long>(num(argv[index]));
-    return 0;
-}
-long atom_arg_getsym(t_symbol** dst, long index, long argc, const t_atom* argv) {
-    if (index < 0 || index >= argc || !argv || !dst) return 1;
-    if (argv[index].a_type == A_SYM) *dst = argv[index].a_w.w_sym;
-    return 0;
-}
+// The argument readers are in frame/atoms.cpp, shared with the other host.
 
 // ===========================================================================
 // For the classes of the Pd build itself.
