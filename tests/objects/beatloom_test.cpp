@@ -117,8 +117,7 @@ TEST_F(Beatloom, CreationArgumentsOutOfRange) {
         {"120 -2", 8, 500, true},
     };
     for (const Case& c : cases) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         host::set_sample_rate(1000);
         host::clear_console();
         t_object* b = make("beatloom~ " + c.args);
@@ -238,8 +237,7 @@ TEST_F(Beatloom, TriggersLandOnTheirSampleAtEveryVectorSize) {
         i1[i] = held1;
     }
     for (long vs : {1L, 64L, 1000L, 10000L}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         trig.clear();
         incr.clear();
         start("beatloom~ 120 2", 2, 4410, vs);
@@ -619,8 +617,7 @@ TEST_F(Beatloom, RawListRoundTripReproducesPatterns) {
     };
     for (const Case& c : cases) {
         for (float sr : {44100.0f, 48000.0f}) {
-            host::reset();
-            host::set_plugin_dir(TK_PLUGIN_DIR);
+            restart_host();
             host::set_sample_rate(sr);
             host::set_vector_size(64);
             char text[64];
@@ -686,8 +683,7 @@ TEST_F(Beatloom, RawListRoundTripReproducesPatterns) {
 // give whole times up to 700000, where one float step is 1/16 of a sample.
 TEST_F(Beatloom, RawListRoundTripKeepsWholeSampleTimesExact) {
     for (const char* tempo : {"120", "97.3", "133"}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         host::set_sample_rate(44100);
         x = make(std::string("beatloom~ ") + tempo + " 1");
         std::string store = "store 0 32 0 32 97";
@@ -737,8 +733,7 @@ TEST_F(Beatloom, ReadrawLoadsAndReloads) {
 // are reported as "store" reports them and the pattern gets 4 beats.
 TEST_F(Beatloom, ReadrawWithBeatsNotAboveZeroTakesFourBeats) {
     for (const char* beats : {"0", "-2"}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         trig.clear();
         incr.clear();
         start("beatloom~ 120 1", 1);
@@ -1121,8 +1116,7 @@ TEST_F(Beatloom, RandomPatternsTempoChangesAndRecallsMatchAReference) {
     const long nslots = 3;
     for (long vs : {1L, 64L, 1000L, 10000L}) {
         for (unsigned seed = 1; seed <= 3; ++seed) {
-            host::reset();
-            host::set_plugin_dir(TK_PLUGIN_DIR);
+            restart_host();
             trig.clear();
             incr.clear();
             const float sr = 8000;

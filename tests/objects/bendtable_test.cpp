@@ -226,8 +226,7 @@ TEST_F(Bendtable, MuteSilences) {
 
 TEST_F(Bendtable, VectorSizes) {
     for (long vs : {1L, 64L, 1000L, 10000L}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         host::set_vector_size(vs);
         auto in = ramp(2000, -1.0f, 1.0f);
         start(in);

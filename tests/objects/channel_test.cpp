@@ -42,8 +42,7 @@ TEST_F(Channel, DefaultIndexIsZeroAndArgumentsTruncate) {
     start("");
     host::run(1);
     expect_blocks(0, 0, 1);
-    host::reset();
-    host::set_plugin_dir(TK_PLUGIN_DIR);
+    restart_host();
     start(" 2.7");
     host::run(1);
     expect_blocks(2, 0, 1);
@@ -52,8 +51,7 @@ TEST_F(Channel, DefaultIndexIsZeroAndArgumentsTruncate) {
 TEST_F(Channel, IndexOutsideTheBlockWritesZeros) {
     // the output may be the input's own vector: it must not pass the input on
     for (const char* args : {" 64", " 500", " -3"}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         start(args);
         host::run(2);
         expect_blocks(-1, 0, 2);
@@ -89,8 +87,7 @@ TEST_F(Channel, VectorSizesAndZeroRate) {
                  {1000, 1000}, {1000, 17}, {10000, 9999}, {10000, 8192}};
     for (const Case& c : cases) {
         for (float sr : {44100.0f, 0.0f}) {
-            host::reset();
-            host::set_plugin_dir(TK_PLUGIN_DIR);
+            restart_host();
             host::set_vector_size(c.vs);
             host::set_sample_rate(sr);
             start(" " + std::to_string(c.index), 3 * c.vs);

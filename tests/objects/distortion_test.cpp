@@ -63,8 +63,7 @@ TEST_F(Distortion, CreationArguments) {
     };
     std::vector<float> in{0.6f, -0.6f, 0.15f, 0.01f, 1.0f};
     for (const Case& c : cases) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         start(c.args, in);
         host::run(1);
         EXPECT_TRUE(lines().empty()) << c.args;
@@ -84,8 +83,7 @@ TEST_F(Distortion, NumbersAtTheParameterInlets) {
     };
     std::vector<float> in{0.5f, -0.5f, 0.05f, 0.25f};
     for (const Case& c : cases) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         start("", in);
         ASSERT_TRUE(host::send_float(x, c.value, c.inlet));
         host::run(1);
@@ -142,8 +140,7 @@ TEST_F(Distortion, OneParameterSignal) {
         long inlet;  // the inlet fed by a signal
     } cases[] = {{1}, {2}};
     for (const Case& c : cases) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         x = make("distortion~ 0.2 0.5");
         t_object* in = host::source(std::vector<float>(128, 0.6f));
         std::vector<float> param(64, c.inlet == 1 ? 0.3f : 0.8f);
@@ -200,8 +197,7 @@ TEST_F(Distortion, NoInputGivesZeros) {
 
 TEST_F(Distortion, MuteSilencesEveryRoutine) {
     for (int connected = 0; connected < 3; ++connected) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         std::vector<float> p(64, 0.2f);
         start("", std::vector<float>(64, 0.6f), connected >= 1 ? p : std::vector<float>{},
               connected >= 2 ? p : std::vector<float>{});
@@ -214,8 +210,7 @@ TEST_F(Distortion, MuteSilencesEveryRoutine) {
 TEST_F(Distortion, VectorSizesAndZeroRate) {
     for (long vs : {1L, 64L, 1000L, 10000L}) {
         for (float sr : {44100.0f, 0.0f}) {
-            host::reset();
-            host::set_plugin_dir(TK_PLUGIN_DIR);
+            restart_host();
             host::set_vector_size(vs);
             host::set_sample_rate(sr);
             std::vector<float> in(2000);

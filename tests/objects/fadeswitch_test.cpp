@@ -139,8 +139,7 @@ TEST_F(Fadeswitch, FadeTimeLimits) {
         {"1000000.06", false, 0},
     };
     for (const Case& c : cases) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         start(" 2 10", 2);
         host::clear_console();
         ASSERT_TRUE(host::send_text(x, std::string("fadetime ") + c.ms));
@@ -176,8 +175,7 @@ TEST_F(Fadeswitch, FadeTimeEndsARunningCrossfade) {
 
 TEST_F(Fadeswitch, FadeShorterThanASampleSwitchesAtOnce) {
     for (const char* args : {" 3 0.01", " 3 0.02"}) {  // 0.44 and 0.88 samples
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         start(args, 3);
         host::run(1);
         ASSERT_TRUE(host::send_text(x, "channel 2"));
@@ -189,8 +187,7 @@ TEST_F(Fadeswitch, FadeShorterThanASampleSwitchesAtOnce) {
 
 TEST_F(Fadeswitch, ZeroOrNegativeCreationTimeTakesTheDefault) {
     for (const char* args : {" 2 0", " 2 -40"}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         start(args, 2);
         ASSERT_TRUE(host::send_text(x, "channel 1"));
         run_samples(2300);
@@ -227,8 +224,7 @@ TEST_F(Fadeswitch, SampleRates) {
 
 TEST_F(Fadeswitch, VectorSizes) {
     for (long vs : {1L, 64L, 1000L, 10000L}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         host::set_vector_size(vs);
         start(" 5 2", 5);  // 88 samples
         ASSERT_TRUE(host::send_text(x, "channel 4"));

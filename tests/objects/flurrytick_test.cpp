@@ -112,8 +112,7 @@ TEST_F(Flurrytick, FlamsLandOnTheirSamplesAtAnyVectorSize) {
     for (auto [i, c] : at) Flam{}.add(want, i, c);
     for (long vs : {1L, 64L, 1000L, 10000L}) {
         SCOPED_TRACE(vs);
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         host::set_vector_size(vs);
         std::vector<float> in(12000, 0.0f);
         for (auto [i, c] : at) in[i] = c;
@@ -144,8 +143,7 @@ TEST_F(Flurrytick, SmallAmplitudesEndTheFlamEarly) {
 TEST_F(Flurrytick, GainOfOneOrMorePlaysEveryAttack) {
     for (double g : {1.0, 1.5}) {
         SCOPED_TRACE(g);
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         start(clicks(64, {{0, 1.0f}}), {"setflam 2 5 12 2.5 " + std::to_string(g)});
         run_samples(5000);
         EXPECT_EQ(impulses().size(), 12u);
@@ -216,8 +214,7 @@ TEST_F(Flurrytick, SetflamCorrectsItsValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         start(clicks(64, {{0, 1.0f}}), {c.message});
         run_samples(20000);
         std::vector<std::string> want_lines;

@@ -86,8 +86,7 @@ TEST_F(Fourstage, ClickOfOneAndBangBeforeAnyClickAreUnscaled) {
     expect_shape(defaults, 3, 1.0, 3, 12000);
 
     host::destroy_all();
-    host::reset();
-    host::set_plugin_dir(TK_PLUGIN_DIR);
+    restart_host();
     start();
     run_samples(500);
     host::send_bang(x);
@@ -119,8 +118,7 @@ TEST_F(Fourstage, ClicksLandOnTheirSampleAtAnyVectorSize) {
     const Shape ref{100, 200, 300, 400, 0.5, 0.25};
     for (long vs : {1L, 64L, 1000L, 10000L}) {
         SCOPED_TRACE(vs);
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         host::set_vector_size(vs);
         start("2.27 4.54 6.81 9.08 0.5 0.25", clicks(30000, {{12345, 0.25f}, {20999, 1.0f}}));
         // 2.27 ms at 44100 Hz: 100.107 samples -> 100, and so on
@@ -164,8 +162,7 @@ TEST_F(Fourstage, NumberInletsSetTheirSegment) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inlet);
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         start();
         ASSERT_TRUE(host::send_float(x, c.value, c.inlet));
         host::send_bang(x);

@@ -120,12 +120,7 @@ class Humwheel : public PluginTest {
         start("humwheel~ 1 " + std::to_string(len) + " " + rest);
     }
     // The next `n` output samples.
-    std::vector<float> next(long n) {
-        std::size_t from = host::tapped(out).size();
-        run_samples(n);
-        const auto& all = host::tapped(out);
-        return {all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(from) + n};
-    }
+    std::vector<float> next(long n) { return next_samples(out, n); }
     std::vector<float> next_cycle() { return next(len); }
 };
 
@@ -169,8 +164,7 @@ TEST_F(Humwheel, NamedWaveformTablesHoldOnlyTheirHarmonics) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         start_probe(2048, c.args);
         EXPECT_TRUE(lines().empty()) << console_dump();
         auto t = next_cycle();
@@ -532,8 +526,7 @@ TEST_F(Humwheel, PhaseOffsetShiftsTheReadPosition) {
     };
     for (Case c : {Case{0.25, 256}, Case{-0.25, 768}, Case{1.5, 512}, Case{0, 0}}) {
         SCOPED_TRACE(c.offset);
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         start_probe(1024, "sawtooth");
         host::send_float(x, c.offset, 1);
         auto table = reference_table(len, sawtooth_amps(10));
@@ -568,8 +561,7 @@ TEST_F(Humwheel, FrequencyFromASignalOrANumber) {
     host::dsp_start();
     EXPECT_LT(max_diff(next(2000), sine_at(440, 44100, 2000)), 1e-3);
 
-    host::reset();
-    host::set_plugin_dir(TK_PLUGIN_DIR);
+    restart_host();
     start("humwheel~ 100");
     host::send_float(x, 440);
     EXPECT_LT(max_diff(next(2000), sine_at(440, 44100, 2000)), 1e-3);
@@ -649,8 +641,7 @@ TEST_F(Humwheel, NewSampleRateKeepsTheFrequency) {
 TEST_F(Humwheel, AnyVectorSize) {
     for (long n : {1L, 64L, 1000L, 10000L}) {
         SCOPED_TRACE(n);
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         host::set_vector_size(n);
         start("humwheel~ 300 8192 sine");
         host::send_text(x, "interpolate 1");

@@ -101,8 +101,7 @@ TEST_F(Offsetguard, VectorSizesAndZeroRate) {
     auto want = reference(in);
     for (long vs : {1L, 64L, 1000L, 10000L}) {
         for (float sr : {44100.0f, 0.0f}) {
-            host::reset();
-            host::set_plugin_dir(TK_PLUGIN_DIR);
+            restart_host();
             host::set_vector_size(vs);
             host::set_sample_rate(sr);
             start(in);

@@ -27,8 +27,7 @@ TEST_F(Pingkeep, HoldsTheLastClickAcrossBlocks) {
 
 TEST_F(Pingkeep, WorksInPlaceAtAnyVectorSize) {
     for (long vs : {1L, 3L, 64L, 700L}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         host::set_vector_size(vs);
         t_object* x = make("pingkeep~");
         t_object* out = host::tap(x, 0);  // inlet unconnected: may share the outlet's vector
@@ -50,8 +49,7 @@ TEST_F(Pingkeep, HoldsInPlaceAtAnyVectorSize) {
     const std::size_t length = 9000;
     auto in = clicks(length, {{0, 0.125f}, {2, -3.0f}, {700, 2.0f}, {8199, 0.5f}, {8200, 4.0f}});
     for (long vs : {1L, 3L, 700L, 8200L}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         host::set_vector_size(vs);
         t_object* x = make("pingkeep~");
         ASSERT_TRUE(host::connect(host::source(in), 0, x, 0));

@@ -178,8 +178,7 @@ TEST_F(Player, VoiceCountArgument) {
     };
     for (Case k : {Case{"", 8}, Case{"0", 8}, Case{"-3", 8}, Case{"129", 8}, Case{"2", 2},
                    Case{"2.9", 2}, Case{"128", 128}, Case{"1", 1}}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         host::set_vector_size(256);
         host::buffer_new("flat", 5000, 1);
         host::buffer_fill("flat", std::vector<float>(5000, 1.0f), 1);
@@ -209,8 +208,7 @@ TEST_F(Player, Assist) {
 
 TEST_F(Player, ClickOnTheFirstSamplePlaysTheFirstFrames) {
     for (const Mode& m : modes) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 100, m.chans);
         build_mode(m, "", clicks(64, {{0, 0.5f}}));
         host::dsp_start();
@@ -235,8 +233,7 @@ TEST_F(Player, NotesMatchTheSumOfNotes) {
             for (double inc : {1.0, 0.5, 1.5, -1.0, -0.5, -2.25}) {
                 SCOPED_TRACE(std::string(m.name) + " vs " + std::to_string(vs) + " inc " +
                              std::to_string(inc));
-                host::reset();
-                host::set_plugin_dir(TK_PLUGIN_DIR);
+                restart_host();
                 host::set_vector_size(vs);
                 make_buffer("snd", frames, m.chans);
                 build_mode(m, "",
@@ -253,8 +250,7 @@ TEST_F(Player, NotesMatchTheSumOfNotes) {
 
 TEST_F(Player, FloatIncrementDrivesTheTruncatingRoutinesOnly) {
     for (const Mode& m : modes) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 200, m.chans);
         build_mode(m, "", clicks(256, {{5, 1.0f}}));
         host::send_float(x, -0.5, 1);
@@ -299,8 +295,7 @@ TEST_F(Player, TwoClicksInOneBlock) {
 
 TEST_F(Player, NegativeIncrementPlaysBackwardFromTheLastFrame) {
     for (const Mode& m : modes) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 5, m.chans);
         build_mode(m, "", clicks(64, {{2, 1.0f}}), std::vector<float>(64, -1.0f));
         host::dsp_start();
@@ -326,8 +321,7 @@ TEST_F(Player, NegativeIncrementPlaysBackwardFromTheLastFrame) {
 // last frame and stay there; when the signal turns to 1 the note runs off.
 TEST_F(Player, ZeroIncrementSignalHoldsTheLastFrame) {
     for (const Mode& m : {modes[0], modes[1]}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 20, m.chans);
         std::vector<float> inc(300, 0.0f);
         for (std::size_t k = 200; k < inc.size(); ++k) inc[k] = 1.0f;
@@ -348,8 +342,7 @@ TEST_F(Player, ZeroIncrementSignalHoldsTheLastFrame) {
 TEST_F(Player, InterpolationAtAWholePosition) {
     for (const Mode& m : {modes[2], modes[3]}) {
         for (double inc : {1.0, -1.0, 0.5, -0.5}) {
-            host::reset();
-            host::set_plugin_dir(TK_PLUGIN_DIR);
+            restart_host();
             make_buffer("snd", 21, m.chans);
             build_mode(m, "", clicks(64, {{0, 1.0f}}),
                        std::vector<float>(128, static_cast<float>(inc)));
@@ -382,8 +375,7 @@ TEST_F(Player, InterpolationAtAWholePosition) {
 // what it added to the block of the new click.
 TEST_F(Player, StealsTheVoiceWithTheGreatestPosition) {
     for (const Mode& m : modes) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 1000, m.chans);
         build_mode(m, " 2", clicks(400, {{0, 1.0f}, {10, 10.0f}, {100, 100.0f}}),
                    std::vector<float>(400, 1.0f));
@@ -399,8 +391,7 @@ TEST_F(Player, StealsTheVoiceWithTheGreatestPosition) {
 // so a click takes voice 0 (amplitude 1 here), not voice 1 (amplitude 10).
 TEST_F(Player, StealsVoiceZeroWhenNoPositionExceedsZero) {
     for (const Mode& m : modes) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("one", 1, m.chans);
         build("one " + std::to_string(m.chans) + " 2",
               clicks(256, {{0, 1.0f}, {1, 10.0f}, {70, 100.0f}}), std::vector<float>(256, 0.0f));
@@ -428,8 +419,7 @@ TEST_F(Player, NewNoteReadDirectionMonoAndStereo) {
     inc[0] = 1.0f;
     inc[5] = 1.0f;  // at the click: start on frame 0, read forward
     for (const Mode& m : {modes[2], modes[3]}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 100, m.chans);
         build_mode(m, "", clicks(64, {{5, 1.0f}}), inc);
         host::dsp_start();
@@ -452,8 +442,7 @@ TEST_F(Player, TruncatingIncrementSources) {
     std::vector<float> inc(192, 2.0f);
     for (long k = 0; k < 10; ++k) inc[k] = 1.0f;
     for (const Mode& m : {modes[0], modes[1]}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 1000, m.chans);
         build_mode(m, "", clicks(192, {{0, 1.0f}}), inc);
         host::dsp_start();
@@ -476,8 +465,7 @@ TEST_F(Player, StaticIncrement) {
     for (long k = 0; k < 64; ++k) inc[k] = k < 5 ? 1.0f : 0.5f;
     for (const Mode& m : {modes[2], modes[3]})
         for (bool fixed : {false, true}) {
-            host::reset();
-            host::set_plugin_dir(TK_PLUGIN_DIR);
+            restart_host();
             make_buffer("snd", 1000, m.chans);
             build_mode(m, "", clicks(256, {{5, 1.0f}}), inc);
             host::send_text(x, fixed ? "static_increment 1" : "static_increment 0");
@@ -503,8 +491,7 @@ TEST_F(Player, NewNoteStepsByTheBlocksFirstIncrement) {
     std::vector<float> inc(64, -1.0f);
     inc[0] = 1.0f;
     for (const Mode& m : {modes[2], modes[3]}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 30, m.chans);
         build_mode(m, "", clicks(64, {{5, 1.0f}}), inc);
         host::dsp_start();
@@ -522,8 +509,7 @@ TEST_F(Player, SoundingVoicesReadInTheDirectionOfTheBlocksFirstIncrement) {
     std::vector<float> inc(128, 0.5f);
     inc[64] = -0.5f;
     for (const Mode& m : {modes[2], modes[3]}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 100, m.chans);
         build_mode(m, "", clicks(128, {{0, 1.0f}}), inc);
         host::dsp_start();
@@ -545,8 +531,7 @@ TEST_F(Player, SoundingVoicesReadInTheDirectionOfTheBlocksFirstIncrement) {
 // interpolating routine frees the note after one sample; stereo holds it.
 TEST_F(Player, StaticZeroIncrement) {
     for (const Mode& m : {modes[2], modes[3]}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 30, m.chans);
         build_mode(m, "", clicks(128, {{3, 1.0f}}), std::vector<float>(128, 0.0f));
         host::send_text(x, "static_increment 1");
@@ -658,8 +643,7 @@ TEST_F(Player, BindingFailuresPostTheirLineAndStaySilent) {
     for (const Case& k : cases)
         for (bool interpolating : {false, true}) {
             SCOPED_TRACE(k.name);
-            host::reset();
-            host::set_plugin_dir(TK_PLUGIN_DIR);
+            restart_host();
             k.prepare();
             build("snd " + std::to_string(k.chans), clicks(64, {{0, 1.0f}, {30, 1.0f}}));
             host::send_text(x, interpolating ? "interpolation 1" : "interpolation 0");
@@ -697,8 +681,7 @@ TEST_F(Player, RecoversWhenTheBufferAppears) {
 // later good "setbuf" plays again, and "dsp" retries the kept name.
 TEST_F(Player, SetbufKeepsTheNameOnlyOnSuccess) {
     for (const Mode& m : {modes[0], modes[2]}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 2000, 1);
         make_buffer("other", 2000, 1);
         host::buffer_fill("other", std::vector<float>(2000, 0.25f), 1);
@@ -731,8 +714,7 @@ TEST_F(Player, SetbufKeepsTheNameOnlyOnSuccess) {
 // (no line) but the object stays silent until the next "dsp".
 TEST_F(Player, SetbufAfterAFailedDspWaitsForTheNextDsp) {
     for (const Mode& m : modes) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("other", 100, m.chans);
         std::vector<float> c(256, 0.0f);
         c[64] = c[192] = 1.0f;
@@ -760,8 +742,7 @@ TEST_F(Player, SetbufAfterAFailedDspWaitsForTheNextDsp) {
 // back on the bound buffer plays on from where the voice stopped.
 TEST_F(Player, TruncatingRoutinesFollowTheNameOfTheBoundBuffer) {
     for (const Mode& m : {modes[0], modes[1]}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 1000, m.chans);
         t_object* small = &host::buffer_new("small", 10, m.chans)->b_obj;
         build_mode(m, "", clicks(64, {{0, 1.0f}}));
@@ -825,8 +806,7 @@ TEST_F(Player, TruncatingRoutinesFreeVoicesOfAnInvalidBuffer) {
 // starts inside the new frames.
 TEST_F(Player, ReloadWithFewerFramesNeverReadsPastThem) {
     for (const Mode& m : modes) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 1000, m.chans);
         std::vector<float> inc(640, 1.0f);
         for (long k = 320; k < 640; ++k) inc[k] = -1.0f;
@@ -855,8 +835,7 @@ TEST_F(Player, ReloadWithFewerFramesNeverReadsPastThem) {
 // frames.
 TEST_F(Player, EmptiedBufferIsSilent) {
     for (const Mode& m : modes) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 1000, m.chans);
         std::vector<float> c(320, 0.0f);
         c[0] = c[100] = c[256] = 1.0f;
@@ -885,8 +864,7 @@ TEST_F(Player, EmptiedBufferIsSilent) {
 // read until the next binding; nothing is read wrongly meanwhile.
 TEST_F(Player, ReloadWithOtherChannelsIsSilent) {
     for (const Mode& m : {modes[0], modes[1]}) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 1000, m.chans);
         build_mode(m, "", clicks(64, {{0, 1.0f}}));
         host::dsp_start();
@@ -901,8 +879,7 @@ TEST_F(Player, ReloadWithOtherChannelsIsSilent) {
 // the object is silent; a new buffer of the name plays again.
 TEST_F(Player, DeletedBufferIsReportedAndRecovered) {
     for (const Mode& m : modes) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        restart_host();
         make_buffer("snd", 1000, m.chans);
         std::vector<float> c(1000, 0.0f);
         c[0] = c[640] = 1.0f;

@@ -71,8 +71,7 @@ class Stepvolt : public PluginTest {
     }
     long bangs() { return static_cast<long>(host::sent(x, 2).size()); }
     static void restart_host(long vs) {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
+        PluginTest::restart_host();
         host::set_vector_size(vs);
     }
     static std::string temp_file(const std::string& name, const std::string& text) {

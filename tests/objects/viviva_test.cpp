@@ -61,16 +61,7 @@ class Viviva : public PluginTest {
         out = host::tap(x, 0);
         host::dsp_start();
     }
-    std::vector<float> next(long n) {
-        std::size_t from = host::tapped(out).size();
-        run_samples(n);
-        const auto& all = host::tapped(out);
-        return {all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(from) + n};
-    }
-    void fresh_host() {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
-    }
+    std::vector<float> next(long n) { return next_samples(out, n); }
 };
 
 TEST_F(Viviva, DefaultIsEightHarmonicsAtHalfWidth) {
@@ -98,7 +89,7 @@ TEST_F(Viviva, HarmonicWeightsAndBandLimit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        fresh_host();
+        restart_host();
         auto pos = c.text.find(" harmonics");
         start(c.text.substr(0, pos));
         if (pos != std::string::npos) host::send_text(x, c.text.substr(pos + 1));
@@ -118,7 +109,7 @@ TEST_F(Viviva, HarmonicWeightsAndBandLimit) {
 TEST_F(Viviva, WidthZeroAndOneAreSilent) {
     for (double w : {0.0, 1.0}) {
         SCOPED_TRACE(w);
-        fresh_host();
+        restart_host();
         start("viviva~ 300 32");
         host::send_float(x, w, 1);
         EXPECT_LT(peak(next(2000)), 1e-6);
@@ -129,7 +120,7 @@ TEST_F(Viviva, WidthSignalIsClampedToZeroAndOne) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (float w : {1.5f, -0.5f, 7.0f, nan}) {
         SCOPED_TRACE(w);
-        fresh_host();
+        restart_host();
         x = make("viviva~ 300 16");
         host::connect(host::source(std::vector<float>(64, w), true), 0, x, 1);
         out = host::tap(x, 0);
@@ -215,7 +206,7 @@ TEST_F(Viviva, IllegalComponentCounts) {
           Case{"viviva~ 440 300", "300 is an illegal number of components, setting to 8"},
           Case{"viviva~ 440 -2.5", "-2 is an illegal number of components, setting to 8"}}) {
         SCOPED_TRACE(c.text);
-        fresh_host();
+        restart_host();
         start(c.text);
         auto e = entries();
         ASSERT_EQ(e.size(), 1u);
@@ -266,7 +257,7 @@ TEST_F(Viviva, MuteSilencesAndHolds) {
 TEST_F(Viviva, AnyVectorSize) {
     for (long n : {1L, 64L, 1000L, 10000L}) {
         SCOPED_TRACE(n);
-        fresh_host();
+        restart_host();
         host::set_vector_size(n);
         start("viviva~ 220 12");
         host::send_float(x, 0.3, 1);

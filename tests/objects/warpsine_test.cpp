@@ -43,16 +43,7 @@ class Warpsine : public PluginTest {
         out = host::tap(x, 0);
         host::dsp_start();
     }
-    std::vector<float> next(long n) {
-        std::size_t from = host::tapped(out).size();
-        run_samples(n);
-        const auto& all = host::tapped(out);
-        return {all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(from) + n};
-    }
-    void fresh_host() {
-        host::reset();
-        host::set_plugin_dir(TK_PLUGIN_DIR);
-    }
+    std::vector<float> next(long n) { return next_samples(out, n); }
 };
 
 TEST_F(Warpsine, DefaultIsNearlyAPlainSineAt440) {
@@ -67,7 +58,7 @@ TEST_F(Warpsine, OutputFollowsTheWarpedPhase) {
                                         300, 709.9, 720, 1000, -800, 1e-30};
     for (double s : slopes) {
         SCOPED_TRACE(s);
-        fresh_host();
+        restart_host();
         host::set_sample_rate(65536);
         start("warpsine~");
         host::send_float(x, 64);
@@ -209,7 +200,7 @@ TEST_F(Warpsine, MuteSilencesAndHolds) {
 TEST_F(Warpsine, AnyVectorSize) {
     for (long n : {1L, 64L, 1000L, 10000L}) {
         SCOPED_TRACE(n);
-        fresh_host();
+        restart_host();
         host::set_vector_size(n);
         host::set_sample_rate(65536);
         start("warpsine~");

@@ -26,13 +26,37 @@ class PluginTest : public ::testing::Test {
         host::set_plugin_dir(TK_PLUGIN_DIR);
     }
     void TearDown() override {
+        check_ledger();
+        host::reset();
+    }
+
+    // Destroys every instance and checks what they left: nothing held, no
+    // allocation in perform, every free matching its block, every perform
+    // routine returning the right place.
+    static void check_ledger() {
         host::dsp_stop();
         host::destroy_all();
         EXPECT_EQ(host::leaked_bytes(), 0u) << "an instance did not release what it allocated";
         EXPECT_EQ(host::perform_allocations(), 0) << "a perform routine allocated";
         EXPECT_EQ(host::ledger_errors(), 0) << "a block was freed wrongly";
         EXPECT_EQ(host::bad_perform_returns(), 0) << "a perform routine returned a wrong position";
+    }
+
+    // For a test that runs several set-ups: checks the ledger of the one before,
+    // then starts again from a reset host.
+    static void restart_host() {
+        check_ledger();
         host::reset();
+        host::set_plugin_dir(TK_PLUGIN_DIR);
+    }
+
+    // The next `n` samples a tap records (running blocks as needed).
+    static std::vector<float> next_samples(t_object* tap, long n) {
+        const std::size_t from = host::tapped(tap).size();
+        run_samples(n);
+        const auto& all = host::tapped(tap);
+        const auto first = all.begin() + static_cast<long>(from);
+        return {first, first + n};
     }
 
     // Creates "class args..." and fails the test when no instance is made.
