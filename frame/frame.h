@@ -260,7 +260,7 @@ void on_inx(long n) {
 inline void banner(const char* class_name, const char* date = __DATE__,
                    const char* time = __TIME__) {
     post("%s: tildekit audio objects", class_name);
-    post("tildekit, free software for sound | %s %s", date, time);
+    post("tildekit, audio objects for Max and Pure Data | %s %s", date, time);
 }
 
 // ---------------------------------------------------------------------------
