@@ -149,6 +149,7 @@ struct State {
     std::vector<std::unique_ptr<Instance>> gone;  // destroyed, kept for the ledger
     long ledger_errors = 0;
     long bad_returns = 0;
+    long fail_countdown = 0;  // t_getbytes returns null when this counts down to 0
 
     // chain
     std::vector<std::unique_ptr<Node>> nodes;
@@ -501,6 +502,7 @@ void error(const char* fmt, ...) {
 }
 
 void* t_getbytes(std::size_t size) {
+    if (S().fail_countdown > 0 && --S().fail_countdown == 0) return nullptr;  // a test's failure
     void* p = std::malloc(size ? size : 1);
     if (p) {
         guard::Suspend quiet;
@@ -1051,6 +1053,7 @@ void reset() {
     S().now_ms = 0;
     S().ledger_errors = 0;
     S().bad_returns = 0;
+    S().fail_countdown = 0;
     guard::reset_count();
 }
 
@@ -1438,6 +1441,12 @@ std::size_t leaked_bytes() {
         for (auto& g : S().gone)
             if (e.owner == g.get()) n += e.size;
     return n;
+}
+void fail_allocation(long nth) {
+    S().fail_countdown = nth > 0 ? nth : 0;
+}
+bool allocation_failure_pending() {
+    return S().fail_countdown > 0;
 }
 long perform_allocations() {
     return guard::count();

@@ -144,9 +144,13 @@ void bind(const std::string& name, t_object* x);
 // ---- memory ledger and perform guard
 std::size_t outstanding_bytes(t_object* x);  // bytes the instance holds now
 std::size_t leaked_bytes();                  // held by instances already destroyed (or refused)
-long perform_allocations();                  // allocations made inside perform routines
-long ledger_errors();                        // frees of unknown blocks or with the wrong size
-long bad_perform_returns();                  // perform routines that returned a wrong position
+// The nth t_getbytes from now returns null, once (0: none), so a test can
+// see what an object does when an allocation fails.
+void fail_allocation(long nth);
+bool allocation_failure_pending();  // armed and not reached yet
+long perform_allocations();         // allocations made inside perform routines
+long ledger_errors();               // frees of unknown blocks or with the wrong size
+long bad_perform_returns();         // perform routines that returned a wrong position
 
 // Sound files (libsndfile): frames interleaved.
 struct Sound {

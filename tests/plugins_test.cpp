@@ -37,6 +37,34 @@ TEST_P(Plugins, LoadsRegistersAndPostsBanner) {
     EXPECT_TRUE(std::regex_match(lines[1].text, ending)) << lines[1].text;
 }
 
+// What each class is created with: its defaults, or the arguments it requires.
+std::string creation_text(const std::string& name) {
+    if (name == "player~") return "player~ snd 2 8";
+    return name;
+}
+
+// Every allocation a constructor makes is failed in turn: the class either
+// refuses the instance, having released what it took, or makes one that runs.
+TEST_P(Plugins, AFailedAllocationLeavesAWorkingInstanceOrNone) {
+    const std::string& name = GetParam();
+    for (long nth = 1; nth <= 64; ++nth) {
+        restart_host();
+        tk::host::buffer_new("snd", 1000, 2);
+        tk::host::fail_allocation(nth);
+        tk::t_object* x = tk::host::create_text(creation_text(name));
+        const bool reached = !tk::host::allocation_failure_pending();
+        tk::host::fail_allocation(0);
+        if (x) {
+            for (long k = 0; k < tk::host::signal_inlet_count(x); ++k)
+                tk::host::connect(tk::host::source(clicks(300, {{0, 1.0f}, {170, 0.5f}}), true), 0,
+                                  x, k);
+            tk::host::dsp_start();
+            tk::host::run(8);
+        }
+        if (!reached) break;  // the constructor made fewer than nth allocations
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Plugins, ::testing::ValuesIn(built_classes()), [](const auto& info) {
     std::string n = info.param;
     n.erase(std::remove(n.begin(), n.end(), '~'), n.end());

@@ -913,3 +913,23 @@ TEST_F(HostLife, ControlOutletsOfEveryKindReachTheirInlets) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostAllocation, TheChosenAllocationFailsOnce) {
+    tk::host::reset();
+    tk::host::fail_allocation(2);
+    EXPECT_TRUE(tk::host::allocation_failure_pending());
+    void* a = tk::t_getbytes(8);
+    void* b = tk::t_getbytes(8);
+    void* c = tk::t_getbytes(8);
+    EXPECT_NE(a, nullptr);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_NE(c, nullptr);
+    EXPECT_FALSE(tk::host::allocation_failure_pending());
+    tk::t_freebytes(a, 8);
+    tk::t_freebytes(c, 8);
+    EXPECT_EQ(tk::host::ledger_errors(), 0);
+}
+
+}  // namespace
