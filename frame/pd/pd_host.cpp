@@ -453,8 +453,11 @@ void box_dsp(Box* b, ::t_signal** sp) {
             for (long o = 0; o < nout; ++o)
                 shared |= i->sigs[static_cast<std::size_t>(nin + o)].s_vec == in.s_vec;
             if (!shared || in.s_n < 1) continue;
-            auto copy = std::make_unique<float[]>(static_cast<std::size_t>(in.s_n));
-            ::dsp_add_copy(in.s_vec, copy.get(), static_cast<int>(in.s_n));
+            auto copy = std::make_unique<float[]>(static_cast<std::size_t>(in.s_n));  // zeros
+            // an inlet without a connection reads zeros, which scalars_perform
+            // keeps there; Pd's vector holds the taken-number mark (NaN)
+            if (i->counts[static_cast<std::size_t>(k)] != 0)
+                ::dsp_add_copy(in.s_vec, copy.get(), static_cast<int>(in.s_n));
             in.s_vec = copy.get();
             i->scratch.push_back(std::move(copy));
         }

@@ -122,6 +122,8 @@ std::vector<Case> cases() {
         signals("humwheel~", "humwheel~", {ramp(N, 100, 400)}, 1),
         signals("channel~", "channel~", {noise(N, 7)}, 1, {"@1 5"}),
         signals("fadeswitch~", "fadeswitch~", {noise(N, 1), noise(N, 2)}, 1, {"@0 1"}),
+        // fading into an inlet without a connection: silence, whatever vector Pd gives it
+        signals("fadeswitch~.open", "fadeswitch~ 2 20", {noise(N, 1)}, 1, {"@0 1"}),
         signals("mask~", "mask~ 1 0 1 1",
                 {clicks(N, {{0, 1}, {500, 0.5f}, {1000, 1}, {1500, -1}, {2000, 1}, {2500, 1}})}, 1,
                 {"addmask 2 0 1", "sequence 0 2"}),
