@@ -44,6 +44,7 @@ extern "C" {
 #include <vector>
 
 #include "frame/atoms.h"
+#include "frame/frame.h"
 #include "frame/pd/pd_adapter.h"
 
 using PdClass = struct _class;
@@ -289,7 +290,7 @@ void box_float(Box* b, t_floatarg f) {
     if (i->c->fl)
         i->c->fl(i->rec, f);
     else if (i->c->in)
-        i->c->in(i->rec, static_cast<long>(f));
+        i->c->in(i->rec, truncate<long>(f));
     else
         ::pd_error(b, "%s: doesn't understand \"float\"", i->c->name.c_str());
 }
@@ -364,7 +365,7 @@ void box_number_inlet(Box* b, ::t_symbol* s, int argc, ::t_atom* argv) {
     if (kind == Inlet::Kind::floating && c->ftx[n])
         c->ftx[n](i->rec, v);
     else if (c->inx[n])
-        c->inx[n](i->rec, static_cast<long>(v));
+        c->inx[n](i->rec, truncate<long>(v));
     else if (c->ftx[n])
         c->ftx[n](i->rec, v);
     else
@@ -382,7 +383,7 @@ void take_scalars(Instance* i) {
         if (i->c->fl)
             i->c->fl(i->rec, v);
         else
-            i->c->in(i->rec, static_cast<long>(v));
+            i->c->in(i->rec, truncate<long>(v));
     }
 }
 

@@ -160,6 +160,10 @@ std::vector<Case> cases() {
         signals("humwheel~.changes", "humwheel~ 220 4096 sawtooth 12", V{}, 1, {"fadetime 20"});
     wheel.events = {{10, "square"}, {25, "list 0 1 0.5 0.25"}, {40, "@1 0.25"}, {50, "@0 330"}};
     all.push_back(wheel);
+    // a number too large for an integer inlet saturates as in the stand-in host
+    Case huge = signals("channel~.huge", "channel~", {noise(N, 7)}, 1, {"@1 5"});
+    huge.events = {{20, "@1 1e30"}};
+    all.push_back(huge);
     all.push_back(signals("beatloom~", "beatloom~ 120 2", {clicks(N, {})}, 5,
                           {"store 0 1 0 1 4 1 0.5 0 1 1 2 3 1 1 2 0.7 0 0.3 4 1 0.5 1 1"}));
     all.push_back(signals("stepvolt~", "stepvolt~ 600 4 0.5", {clicks(N, {})}, 2,
