@@ -154,9 +154,14 @@ t_class* current = nullptr;
 Instance* creating = nullptr;  // the instance whose constructor runs
 Instance* building = nullptr;  // the instance whose "dsp" runs
 
+// The class a box of that name makes. Pd loads an external again when a patch
+// names it with a folder ("dir/player~"); the setup that ran last made the
+// class whose slot the object's constructor now uses, so the newest one wins.
 t_class* class_named(const char* name) {
-    for (auto& c : classes())
-        if (c->name == name) return c.get();
+    if (const char* slash = std::strrchr(name, '/')) name = slash + 1;
+    auto& all = classes();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->name == name) return it->get();
     return nullptr;
 }
 
