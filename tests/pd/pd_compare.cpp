@@ -3,6 +3,7 @@
 //
 //   tk_pd_compare render <case> <pd> <pd folder> <plug-in folder> <work folder>
 //   tk_pd_compare assist <class> <pd> <pd folder> <plug-in folder> <work folder>
+//   tk_pd_compare buffer <pd> <pd folder> <work folder>
 //   tk_pd_compare list
 //
 // render: the input is written as a float sound file; Pd reads it into
@@ -574,6 +575,67 @@ int assist(const std::string& object, const std::string& pd, const std::string& 
     return 0;
 }
 
+// The Pd build's buffer~ through its messages: size, import, write, read,
+// clear and two refusals, each result written to a file and compared with
+// contents worked out here.
+int buffer_messages(const std::string& pd, const std::string& dir_arg,
+                    const std::string& work_arg) {
+    std::string dir = absolute(dir_arg), work = absolute(work_arg);
+    auto file = [&](int k) { return work + "/buf" + std::to_string(k) + ".wav"; };
+    for (int k = 1; k <= 4; ++k) std::remove(file(k).c_str());
+    const std::vector<float> src = {0.5f, -0.25f, 1.0f, 0.125f, -1.0f};
+    Patch p;
+    int load = p.obj("loadbang");
+    p.obj("array define tksrc 5");
+    p.obj("buffer~ tkb");
+    std::string steps = "\\; tksrc 0";
+    for (float v : src) steps += " " + std::to_string(v);
+    steps += " \\; tkb size 3 2 \\; tkb import tksrc 1 \\; tkb write " + file(1) +
+             " \\; tkb size 4 \\; tkb write " + file(2) + " \\; tkb read " + file(1) +
+             " \\; tkb write " + file(3) + " \\; tkb clear \\; tkb write " + file(4) +
+             " \\; tkb import tknone \\; tkb size -1 \\; pd quit";
+    int m = p.msg(steps);
+    p.connect(load, 0, m, 0);
+    std::string patch = work + "/buffer.pd", log = work + "/buffer.log";
+    if (!p.save(patch)) return 1;
+    int rc = run_pd(pd, dir, patch, log);
+    auto lines = read_lines(log);
+    // the refusals, and nothing else that went wrong
+    const std::vector<std::string> want_errors = {
+        "error: buffer~: tkb: no array named \"tknone\"",
+        "error: buffer~: tkb: size needs a frame count of 0 or more"};
+    bool ok = rc == 0 && trouble(lines) == want_errors;
+    // frames x 2 channels: channel 0 zeros, channel 1 the array
+    auto expect = [&](long frames, bool zero) {
+        std::vector<float> v(static_cast<std::size_t>(frames * 2), 0.0f);
+        if (!zero)
+            for (long f = 0; f < frames; ++f)
+                v[static_cast<std::size_t>(f * 2 + 1)] = src[static_cast<std::size_t>(f)];
+        return v;
+    };
+    const std::vector<std::pair<int, std::vector<float>>> files = {
+        {1, expect(5, false)}, {2, expect(4, false)}, {3, expect(5, false)}, {4, expect(5, true)}};
+    for (const auto& [k, want] : files) {
+        host::Sound got;
+        std::string why;
+        if (!host::read_sound(file(k), got, &why)) {
+            std::cerr << why << "\n";
+            ok = false;
+        } else if (got.chans != 2 || got.samples != want) {
+            std::cerr << file(k) << ": " << got.chans << " channels of " << got.frames()
+                      << " frames, not the expected contents\n";
+            ok = false;
+        }
+    }
+    if (!ok) {
+        std::cerr << "Pd ended with " << rc << "; console:\n";
+        for (auto& l : lines) std::cerr << "  " << l << "\n";
+        return 1;
+    }
+    std::cout << "buffer~: size, import, write, read and clear give the expected files\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -583,6 +645,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (a.size() == 6 && a[0] == "render") return render(a[1], a[2], a[3], a[4], a[5]);
+    if (a.size() == 4 && a[0] == "buffer") return buffer_messages(a[1], a[2], a[3]);
     if (a.size() == 6 && a[0] == "assist") return assist(a[1], a[2], a[3], a[4], a[5]);
     std::cerr << "usage: tk_pd_compare render|assist <case> <pd> <pd folder> <plug-in folder> "
                  "<work folder> | list\n";
