@@ -862,9 +862,16 @@ void unbind_name(t_object* x, t_symbol* name) {
     ::pd_unbind(&i->box->ob.ob_pd, s);
     if (name->s_thing != x) return;
     name->s_thing = nullptr;
-    if (::t_pd* other = ::pd_findbyclass(s, i->c->pd)) {
-        auto* ob = reinterpret_cast<Box*>(other);
-        if (ob->inst) name->s_thing = ob->inst->rec;
+    // another box of this class (of any load of it) bound to the name takes it
+    for (auto it = classes().rbegin(); it != classes().rend(); ++it) {
+        if ((*it)->name != i->c->name) continue;
+        if (::t_pd* other = ::pd_findbyclass(s, (*it)->pd)) {
+            auto* ob = reinterpret_cast<Box*>(other);
+            if (ob->inst && ob->inst->rec) {
+                name->s_thing = ob->inst->rec;
+                return;
+            }
+        }
     }
 }
 
