@@ -803,7 +803,8 @@ void defer_low(t_object* x, defer_method fn, t_symbol* s, short argc, t_atom* ar
     d.x = x;
     d.fn = fn;
     d.s = s;
-    d.argc = static_cast<short>(argc < 0 ? 0 : (argc > 8 ? 8 : argc));
+    // at most 8 atoms kept; a count without atoms queues none
+    d.argc = argv ? static_cast<short>(argc < 0 ? 0 : (argc > 8 ? 8 : argc)) : 0;
     for (short k = 0; k < d.argc; ++k) d.argv[k] = argv[k];
     ++q_count;
     if (queue_clock) ::clock_delay(queue_clock, 0);
