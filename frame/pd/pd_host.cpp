@@ -153,6 +153,7 @@ std::vector<std::unique_ptr<t_class>>& classes() {
 t_class* current = nullptr;
 Instance* creating = nullptr;  // the instance whose constructor runs
 Instance* building = nullptr;  // the instance whose "dsp" runs
+bool added = false;            // its "dsp" added a routine
 
 // The class a box of that name makes. Pd loads an external again when a patch
 // names it with a folder ("dir/player~"); the setup that ran last made the
@@ -473,8 +474,16 @@ void box_dsp(Box* b, ::t_signal** sp) {
     if (it == i->c->messages.end()) return;
     Instance* saved = building;
     building = i;
+    added = false;
     reinterpret_cast<dsp_method>(it->second.fn)(i->rec, i->sigp.data(), i->counts.data());
     building = saved;
+    // an object that adds no routine has silent outlets (Pd's vectors may hold
+    // another object's samples)
+    if (!added)
+        for (long o = 0; o < nout; ++o) {
+            t_signal& out = i->sigs[static_cast<std::size_t>(nin + o)];
+            if (out.s_n > 0) ::dsp_add_zero(out.s_vec, static_cast<int>(out.s_n));
+        }
 }
 
 void box_click(Box* b, t_floatarg, t_floatarg, t_floatarg, t_floatarg, t_floatarg) {
@@ -588,6 +597,10 @@ void* box_new(::t_symbol* s, int argc, ::t_atom* argv) {
     creating = i;
     void* rec = c->ctor(c->head.sym, static_cast<long>(typed.size()), typed.data());
     creating = saved;
+    if (rec && rec != i->rec) {
+        ::pd_error(nullptr, "%s: constructor returned an object it did not make", c->name.c_str());
+        rec = nullptr;  // refused: what it made is released below
+    }
     if (!rec) {  // refused: nothing of it stays
         if (i->rec) {
             ::freebytes(i->rec, static_cast<std::size_t>(c->size));
@@ -764,10 +777,14 @@ void dsp_add(perf_routine fn, long n, ...) {
     va_start(ap, n);
     for (long k = 0; k < n; ++k) words[static_cast<std::size_t>(k)] = va_arg(ap, t_int);
     va_end(ap);
-    if (building) ::dsp_addv(fn, static_cast<int>(n), words.data());
+    if (!building) return;
+    ::dsp_addv(fn, static_cast<int>(n), words.data());
+    added = true;
 }
 void dsp_addv(perf_routine fn, long n, t_int* args) {
-    if (building) ::dsp_addv(fn, static_cast<int>(n), args);
+    if (!building) return;
+    ::dsp_addv(fn, static_cast<int>(n), args);
+    added = true;
 }
 float sys_getsr() {
     return ::sys_getsr();

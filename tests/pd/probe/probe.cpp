@@ -2,34 +2,39 @@
 // no object of the collection reaches.
 //   "defer <count>": queues a routine with that count of atoms and no atom
 //   array, as a careless caller might; the routine posts how many it got.
+//   Its one signal outlet gets no perform routine in "dsp".
 #include "frame/frame.h"
 
 namespace {
 
 struct Probe {
-    tk::t_object ob;
+    tk::t_pxobject header;
 };
 
 tk::t_class* probe_class;
 
 Probe* probe_new() {
-    return static_cast<Probe*>(tk::newobject(probe_class));
+    auto* x = static_cast<Probe*>(tk::newobject(probe_class));
+    tk::z_dsp_setup(&x->header, 0);
+    tk::outlet_new(&x->header.z_ob, "signal");
+    return x;
 }
 
-void probe_free(Probe*) {}
+void probe_dsp(Probe*, tk::t_signal**, short*) {}
 
 void probe_ran(tk::t_object*, tk::t_symbol*, short argc, tk::t_atom*) {
     tk::post("tkprobe: deferred with %d atoms", static_cast<int>(argc));
 }
 
 void probe_defer(Probe* x, long count) {
-    tk::defer_low(&x->ob, probe_ran, nullptr, static_cast<short>(count), nullptr);
+    tk::defer_low(&x->header.z_ob, probe_ran, nullptr, static_cast<short>(count), nullptr);
 }
 
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<probe_new, probe_free>(&probe_class, "tkprobe");
+    tk::class_new<probe_new, tk::dsp_free_only<Probe>>(&probe_class, "tkprobe");
+    tk::dsp<probe_dsp>();
     tk::message<probe_defer>("defer");
     return 0;
 }
