@@ -9,17 +9,8 @@ namespace {
 using namespace tk;
 using tk::test::PluginTest;
 
-class Dicetick : public PluginTest {
+class Dicetick : public tk::test::OneOutletTest {
   protected:
-    t_object* x = nullptr;
-    t_object* out = nullptr;
-
-    void start(const std::string& text) {
-        x = make(text);
-        ASSERT_NE(x, nullptr);
-        out = host::tap(x, 0);
-        host::dsp_start();
-    }
     void send(const std::string& text) { ASSERT_TRUE(host::send_text(x, text)) << text; }
     std::vector<float> take(long samples) {
         host::clear_taps();

@@ -99,19 +99,10 @@ std::vector<double> sine_at(double freq, double sr, long n) {
     return v;
 }
 
-class Humwheel : public PluginTest {
+class Humwheel : public tk::test::OneOutletTest {
   protected:
-    t_object* x = nullptr;
-    t_object* out = nullptr;
     long len = 0;
 
-    // Creates the object with a tap on its outlet and starts audio.
-    void start(const std::string& text) {
-        x = make(text);
-        ASSERT_NE(x, nullptr);
-        out = host::tap(x, 0);
-        host::dsp_start();
-    }
     // A table probe: the host runs at table_length Hz and the object at 1 Hz,
     // so that every output sample is the next table sample.
     void start_probe(long table_length, const std::string& rest = "") {
@@ -119,8 +110,6 @@ class Humwheel : public PluginTest {
         host::set_sample_rate(static_cast<float>(len));
         start("humwheel~ 1 " + std::to_string(len) + " " + rest);
     }
-    // The next `n` output samples.
-    std::vector<float> next(long n) { return next_samples(out, n); }
     std::vector<float> next_cycle() { return next(len); }
 };
 

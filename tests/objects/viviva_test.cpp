@@ -50,19 +50,7 @@ double amplitude(const std::vector<float>& x, double cycles) {
     return 2 * std::abs(s) / n;
 }
 
-class Viviva : public PluginTest {
-  protected:
-    t_object* x = nullptr;
-    t_object* out = nullptr;
-
-    void start(const std::string& text) {
-        x = make(text);
-        ASSERT_NE(x, nullptr);
-        out = host::tap(x, 0);
-        host::dsp_start();
-    }
-    std::vector<float> next(long n) { return next_samples(out, n); }
-};
+class Viviva : public tk::test::OneOutletTest {};
 
 TEST_F(Viviva, DefaultIsEightHarmonicsAtHalfWidth) {
     start("viviva~");

@@ -32,19 +32,7 @@ long double warped(long double s, long double phi) {
     return std::expm1(s * phi) / std::expm1(s);
 }
 
-class Warpsine : public PluginTest {
-  protected:
-    t_object* x = nullptr;
-    t_object* out = nullptr;
-
-    void start(const std::string& text) {
-        x = make(text);
-        ASSERT_NE(x, nullptr);
-        out = host::tap(x, 0);
-        host::dsp_start();
-    }
-    std::vector<float> next(long n) { return next_samples(out, n); }
-};
+class Warpsine : public tk::test::OneOutletTest {};
 
 TEST_F(Warpsine, DefaultIsNearlyAPlainSineAt440) {
     start("warpsine~ 12 whatever");  // arguments are ignored

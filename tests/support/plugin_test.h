@@ -102,6 +102,22 @@ class PluginTest : public ::testing::Test {
     }
 };
 
+// For objects whose test reads one signal outlet: start() creates the object,
+// taps its outlet 0 and starts audio; next(n) reads on.
+class OneOutletTest : public PluginTest {
+  protected:
+    t_object* x = nullptr;
+    t_object* out = nullptr;
+
+    void start(const std::string& text) {
+        x = make(text);
+        ASSERT_NE(x, nullptr);
+        out = host::tap(x, 0);
+        host::dsp_start();
+    }
+    std::vector<float> next(long n) { return next_samples(out, n); }
+};
+
 // Largest absolute difference of two signals over their common length.
 inline float max_difference(const std::vector<float>& a, const std::vector<float>& b) {
     float d = 0;
