@@ -1,4 +1,6 @@
-# The classes of the collection: class name, then its folder under objects/.
+# The classes of the collection: class name, its folder under objects/, then the
+# shared-code folders it links (dsp, spectral, objects/grains/grainlib ...), each
+# built once as a library and linked into exactly the plug-ins that name it.
 # This one list drives the plug-in build, the export check, the tests and the
 # benchmarks; a class whose folder does not exist yet is skipped.
 set(TK_CLASSES

@@ -27,167 +27,46 @@
 #include <vector>
 
 #include "host/host.h"
+#include "tests/pd/compare.h"
+
+namespace tk::pd_compare {
+std::vector<CaseMaker>& case_makers() {
+    static std::vector<CaseMaker> makers;
+    return makers;
+}
+std::vector<std::pair<std::string, std::string>>& assist_texts() {
+    static std::vector<std::pair<std::string, std::string>> texts;
+    return texts;
+}
+}  // namespace tk::pd_compare
 
 namespace {
 
 using namespace tk;
+using namespace tk::pd_compare;
 
-constexpr long BLOCK = 64;
 constexpr int SKIPPED = 77;  // CTest's skip code for these tests
-constexpr float SR = 44100.0f;
 
-// Deterministic inputs, computed the same way for both hosts.
-std::vector<float> clicks(long n, std::vector<std::pair<long, float>> at) {
-    std::vector<float> v(static_cast<std::size_t>(n), 0.0f);
-    for (auto [i, value] : at)
-        if (i >= 0 && i < n) v[static_cast<std::size_t>(i)] = value;
-    return v;
-}
-std::vector<float> noise(long n, unsigned seed) {
-    std::vector<float> v(static_cast<std::size_t>(n));
-    unsigned s = seed;
-    for (auto& x : v) {
-        s = s * 1664525u + 1013904223u;
-        x = static_cast<float>(static_cast<int>(s >> 8) - (1 << 23)) / static_cast<float>(1 << 23);
-    }
-    return v;
-}
-std::vector<float> sine(long n, double hz, double amp, double offset = 0) {
-    std::vector<float> v(static_cast<std::size_t>(n));
-    for (long i = 0; i < n; ++i)
-        v[static_cast<std::size_t>(i)] =
-            static_cast<float>(offset + amp * std::sin(2 * M_PI * hz * i / SR));
-    return v;
-}
-std::vector<float> ramp(long n, double from, double to) {
-    std::vector<float> v(static_cast<std::size_t>(n));
-    for (long i = 0; i < n; ++i)
-        v[static_cast<std::size_t>(i)] = static_cast<float>(from + (to - from) * i / n);
-    return v;
+// The object the assist test makes for a class: its registered creation text,
+// or the class name alone.
+std::string assist_object(const std::string& class_name) {
+    for (const auto& [name, text] : assist_texts())
+        if (name == class_name) return text;
+    return class_name;
 }
 
-// A buffer~ made before the object: frames interleaved.
-struct TestBuffer {
-    std::string name;
-    std::vector<float> samples;
-    long chans;
-};
-
-struct Case {
-    std::string name;
-    std::string object;                      // class and creation arguments
-    std::vector<std::vector<float>> inputs;  // one per signal inlet, from the left
-    long outlets;                            // outlets recorded, from the left
-    std::vector<long> control;               // those of them that send floats
-    std::vector<std::string> messages;       // sent before audio starts: "@N v" is v to inlet N
-    float tolerance;                         // 0: bit-exact
-    std::vector<TestBuffer> buffers = {};
-    // (block, message) sent before that block: "@N v", a message to the object,
-    // or "buffer <name> size <frames> <chans>", "buffer <name> read <file>"
-    // (a name in `files`), "buffer <name> delete"
-    std::vector<std::pair<long, std::string>> events = {};
-    std::vector<TestBuffer> files = {};  // sound files for "read"
-};
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (CaseMaker m : case_makers())
+        for (Case& c : m()) all.push_back(std::move(c));
+    return all;
+}
 
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> out;
     for (std::string w; in >> w;) out.push_back(w);
     return out;
-}
-
-constexpr long N = 4096;  // samples rendered, a whole number of blocks
-
-// A case whose outlets all carry signals, compared bit for bit.
-Case signals(std::string name, std::string object, std::vector<std::vector<float>> inputs,
-             long outlets, std::vector<std::string> messages = {}) {
-    return {
-        std::move(name), std::move(object), std::move(inputs), outlets, {}, std::move(messages), 0};
-}
-
-std::vector<Case> cases() {
-    using V = std::vector<std::vector<float>>;
-    std::vector<Case> all = {
-        signals("pingkeep~", "pingkeep~",
-                {clicks(N, {{10, 1}, {30, 0.5f}, {700, -0.25f}, {4000, 2}})}, 1),
-        signals("pingkeep~.edges", "pingkeep~", {clicks(N, {{0, 0.3f}, {63, 0.7f}, {64, -1}})}, 1),
-        signals("offsetguard~", "offsetguard~", {sine(N, 220, 0.5, 0.3)}, 1),
-        signals("bendtable~", "bendtable~", {sine(N, 330, 0.9)}, 1),
-        signals("distortion~.floats", "distortion~", {sine(N, 220, 0.9)}, 1, {"@1 0.3", "@2 0.6"}),
-        signals("distortion~.signals", "distortion~",
-                {sine(N, 220, 0.9), ramp(N, 0.1, 0.5), ramp(N, 0.9, 0.4)}, 1),
-        signals("warpsine~.floats", "warpsine~", V{}, 1, {"@0 440", "@1 0.3"}),
-        signals("warpsine~.signals", "warpsine~", {ramp(N, 100, 900), ramp(N, 0, 1)}, 1),
-        signals("viviva~.floats", "viviva~", V{}, 1, {"@0 300", "@1 0.25"}),
-        signals("viviva~.signals", "viviva~", {ramp(N, 50, 2000), ramp(N, 0.1, 0.9)}, 1),
-        signals("humwheel~", "humwheel~", {ramp(N, 100, 400)}, 1),
-        signals("channel~", "channel~", {noise(N, 7)}, 1, {"@1 5"}),
-        signals("fadeswitch~", "fadeswitch~", {noise(N, 1), noise(N, 2)}, 1, {"@0 1"}),
-        // fading into an inlet without a connection: silence, whatever vector Pd gives it
-        signals("fadeswitch~.open", "fadeswitch~ 2 20", {noise(N, 1)}, 1, {"@0 1"}),
-        signals("mask~", "mask~ 1 0 1 1",
-                {clicks(N, {{0, 1}, {500, 0.5f}, {1000, 1}, {1500, -1}, {2000, 1}, {2500, 1}})}, 1,
-                {"addmask 2 0 1", "sequence 0 2"}),
-        signals("pulsegrid~", "pulsegrid~ 120 1 2", {clicks(N, {{0, 1}})}, 2),
-        signals("fourstage~", "fourstage~", V{}, 1, {"bang"}),
-    };
-    // player~ on a buffer~ of the same samples in both hosts
-    TestBuffer mono{"snd", noise(1000, 3), 1}, stereo{"snd2", noise(2000, 4), 2};
-    auto with = [](Case c, TestBuffer b) {
-        c.buffers.push_back(std::move(b));
-        return c;
-    };
-    auto notes = clicks(N, {{3, 1}, {100, 0.5f}, {101, -0.7f}, {700, 1}, {1500, 0.25f}, {3000, 1}});
-    all.push_back(with(
-        signals("player~.interpolating", "player~ snd 1 2", {notes, ramp(N, 0.5, 2)}, 1), mono));
-    all.push_back(with(signals("player~.truncating", "player~ snd 1 3", {notes}, 1,
-                               {"interpolation 0", "@1 -0.75"}),
-                       mono));
-    all.push_back(
-        with(signals("player~.stereo", "player~ snd2 2 4", {notes, ramp(N, 1.5, -1)}, 2), stereo));
-    // the buffer's life while notes play: shrunk, reloaded, deleted
-    Case life = with(signals("player~.life", "player~ snd 1 4",
-                             {clicks(N, {{0, 1}, {700, 0.5f}, {1300, 1}, {2600, 1}, {3300, 1}})}, 1,
-                             {"interpolation 0", "@1 0.5"}),
-                     mono);
-    life.events = {{4, "buffer snd size 300 1"},
-                   {15, "buffer snd read other"},
-                   {30, "@1 -0.25"},
-                   {45, "buffer snd delete"}};
-    life.files = {{"other", sine(1500, 500, 0.8), 1}};
-    all.push_back(life);
-    // messages while audio runs
-    Case wheel =
-        signals("humwheel~.changes", "humwheel~ 220 4096 sawtooth 12", V{}, 1, {"fadetime 20"});
-    wheel.events = {{10, "square"}, {25, "list 0 1 0.5 0.25"}, {40, "@1 0.25"}, {50, "@0 330"}};
-    all.push_back(wheel);
-    // a number too large for an integer inlet saturates as in the stand-in host
-    Case huge = signals("channel~.huge", "channel~", {noise(N, 7)}, 1, {"@1 5"});
-    huge.events = {{20, "@1 1e30"}};
-    all.push_back(huge);
-    all.push_back(signals("beatloom~", "beatloom~ 120 2", {clicks(N, {})}, 5,
-                          {"store 0 1 0 1 4 1 0.5 0 1 1 2 3 1 1 2 0.7 0 0.3 4 1 0.5 1 1"}));
-    all.push_back(signals("stepvolt~", "stepvolt~ 600 4 0.5", {clicks(N, {})}, 2,
-                          {"list 1 2 3 4 5", "fourstage 1 2 3 0.5", "internal_clock 1"}));
-    all.push_back(signals("flurrytick~", "flurrytick~",
-                          {clicks(N, {{10, 1}, {1200, 0.5f}, {2500, -1}})}, 1,
-                          {"setflam 10 2 6 1.5 0.8"}));
-    // the veto inlet connected: the second click falls in its non-zero stretch
-    std::vector<float> veto(N, 0.0f);
-    for (long i = 1100; i < 1400; ++i) veto[static_cast<std::size_t>(i)] = 1.0f;
-    all.push_back(signals("flurrytick~.veto", "flurrytick~",
-                          {clicks(N, {{10, 1}, {1200, 0.5f}, {2500, -1}}), veto}, 1,
-                          {"setflam 10 2 6 1.5 0.8"}));
-    // a float outlet is recorded through sig~: the value from the block after its click
-    all.push_back(
-        {"pingout~",
-         "pingout~",
-         {clicks(N, {{5, 0.25f}, {63, 3}, {200, 0.5f}, {210, 0.75f}, {1000, -1}, {4095, 2}})},
-         1,
-         {0},
-         {},
-         0});
-    return all;
 }
 
 // "@2 0.5" is the number 0.5 for inlet 2; anything else a message to inlet 0.
@@ -530,10 +409,11 @@ int render(const std::string& name, const std::string& pd, const std::string& di
     return 2;
 }
 
-int assist(const std::string& object, const std::string& pd, const std::string& dir_arg,
+int assist(const std::string& class_arg, const std::string& pd, const std::string& dir_arg,
            const std::string& plugins, const std::string& work_arg) {
     std::string dir = absolute(dir_arg), work = absolute(work_arg);
-    std::string class_name = object.substr(0, object.find(' '));
+    std::string class_name = class_arg.substr(0, class_arg.find(' '));
+    const std::string object = class_arg == class_name ? assist_object(class_name) : class_arg;
     host::reset();
     host::set_plugin_dir(plugins);
     t_object* x = host::create_text(object);

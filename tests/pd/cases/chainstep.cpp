@@ -1,0 +1,4 @@
+// Cross-host render cases of chainstep~.
+#include "tests/pd/compare.h"
+
+TK_PD_ASSIST("chainstep~", "chainstep~ 16");
