@@ -8,8 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "dsp/tables.h"
 #include "frame/frame.h"
-#include "frame/tables.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "dsp/tables.h"
 #include "frame/frame.h"
-#include "frame/tables.h"
 
 namespace {
 
