@@ -94,6 +94,10 @@ struct Args {
     }
     // The number at i, or `fallback` when it is absent or not a number.
     double number_or(long i, double fallback) const { return is_number(i) ? number(i) : fallback; }
+    // The first `count` atoms (all of them when there are fewer).
+    Args take(long count) const {
+        return {count < argc ? (count > 0 ? count : 0) : argc, argv, selector};
+    }
     // The atoms from index `first` on (none when first is past the end).
     Args from(long first) const {
         if (first >= argc) return {0, nullptr, selector};
@@ -397,12 +401,13 @@ enum class Say : short { nothing, post, error };
 struct Notice {
     Say say = Say::nothing;
     const char* text = "";
+    bool named = false;  // prefixed with the class name, as class_post does
 };
 inline void say(const Notice& n) {
     if (n.say == Say::post)
-        post("%s", n.text);
+        n.named ? class_post("%s", n.text) : post("%s", n.text);
     else if (n.say == Say::error)
-        error("%s", n.text);
+        n.named ? class_error("%s", n.text) : error("%s", n.text);
 }
 
 // ---------------------------------------------------------------------------
