@@ -865,7 +865,7 @@ TEST_F(Beatloom, StoreAtTheLimits) {
     // are read so that the next line starts where it should
     std::string text = "store 1 1 0 1 500";  // one attack per sample
     for (int k = 0; k < 500; ++k) text += " 1";
-    for (int k = 0; k < 500; ++k) text += " " + std::to_string(k + 1);
+    for (int k = 0; k < 500; ++k) text.append(" ").append(std::to_string(k + 1));
     text += " 1 1 2 0 1 9";
     msg(text);
     EXPECT_TRUE(
@@ -1141,17 +1141,18 @@ TEST_F(Beatloom, RandomPatternsTempoChangesAndRecallsMatchAReference) {
                     std::string text = "store " + std::to_string(p) + " " + number_text(beats);
                     for (long s = 0; s < nslots; ++s) {
                         long n = 1 + static_cast<long>(rnd(13));
-                        text += " " + std::to_string(s) + " " + number_text(beats) + " " +
-                                std::to_string(n);
+                        text.append(" ").append(std::to_string(s));
+                        text.append(" ").append(number_text(beats));
+                        text.append(" ").append(std::to_string(n));
                         for (long j = 0; j < n; ++j) {
                             float a = rnd(5) < 2 ? 0.0f : static_cast<float>(1 + rnd(9)) / 10;
                             amps[s].push_back(a);
-                            text += " " + number_text(a);
+                            text.append(" ").append(number_text(a));
                         }
                         for (float a : amps[s])
                             if (a != 0) {
                                 incs[s].push_back(static_cast<float>(1 + rnd(7)) / 4);
-                                text += " " + number_text(incs[s].back());
+                                text.append(" ").append(number_text(incs[s].back()));
                             }
                     }
                     msg(text);

@@ -301,7 +301,7 @@ TEST_F(Mask, RefusedMessagesChangeNothing) {
 
 TEST_F(Mask, CreationValuesBeyondTheMaskRoomAreCut) {
     std::string text = "mask~";
-    for (int k = 1; k <= 300; ++k) text += " " + std::to_string(k);
+    for (int k = 1; k <= 300; ++k) text.append(" ").append(std::to_string(k));
     host::clear_console();
     start(text);
     auto got = entries();

@@ -220,7 +220,7 @@ TEST_F(Stepvolt, GozeroMakesTheNextForwardStepTheFirstValue) {
 TEST_F(Stepvolt, RandomStepsStayInsideTheSequence) {
     std::vector<std::string> setup = {"tempo 6000", "rand 1"};  // 220-sample steps
     std::string list = "list";
-    for (int i = 0; i < 10; ++i) list += " " + std::to_string(i * 10 + 5);
+    for (int i = 0; i < 10; ++i) list.append(" ").append(std::to_string(i * 10 + 5));
     setup.push_back(list);
     start("", {}, setup);
     std::srand(12345);  // reaches the plug-in's generator

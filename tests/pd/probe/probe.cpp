@@ -11,10 +11,9 @@ struct Probe {
     tk::t_pxobject header;
 };
 
-tk::t_class* probe_class;
-
 Probe* probe_new() {
-    auto* x = static_cast<Probe*>(tk::newobject(probe_class));
+    auto* x = tk::new_object<Probe>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 0);
     tk::outlet_new(&x->header.z_ob, "signal");
     return x;
@@ -33,7 +32,7 @@ void probe_defer(Probe* x, long count) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<probe_new, tk::dsp_free_only<Probe>>(&probe_class, "tkprobe");
+    tk::class_new<probe_new, tk::dsp_free_only<Probe>>("tkprobe");
     tk::dsp<probe_dsp>();
     tk::message<probe_defer>("defer");
     return 0;
