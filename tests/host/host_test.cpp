@@ -566,11 +566,11 @@ TEST_F(HostLife, ClocksRunEarliestFirstThenInArmingOrder) {
         long before_c = reinterpret_cast<Ticker*>(c)->fired;
         host::run(1);
         if (reinterpret_cast<Ticker*>(b)->fired > before_b)
-            order.push_back("b" + std::to_string(k));
+            order.push_back(std::string("b").append(std::to_string(k)));
         if (reinterpret_cast<Ticker*>(a)->fired > before_a)
-            order.push_back("a" + std::to_string(k));
+            order.push_back(std::string("a").append(std::to_string(k)));
         if (reinterpret_cast<Ticker*>(c)->fired > before_c)
-            order.push_back("c" + std::to_string(k));
+            order.push_back(std::string("c").append(std::to_string(k)));
     }
     EXPECT_EQ(order, (std::vector<std::string>{"b0", "a1", "c2"}));
 }

@@ -9,6 +9,7 @@
 namespace {
 
 using namespace tk;
+using tk::test::ObjectTest;
 using tk::test::PluginTest;
 
 using Events = std::vector<std::pair<long, float>>;
@@ -34,24 +35,23 @@ std::vector<float> atom_values(const std::vector<t_atom>& atoms, std::size_t fro
     return out;
 }
 
-class Beatloom : public PluginTest {
+class Beatloom : public ObjectTest {
   protected:
-    t_object* x = nullptr;
     long slots = 0;
     std::vector<t_object*> trig, incr;
     t_object* sync = nullptr;
 
-    // Creates the object with taps on every signal outlet.
+    // Creates the object with taps on every signal outlet; audio is not started.
     t_object* start(const std::string& text, long nslots, float sr = 1000, long vs = 64) {
         host::set_sample_rate(sr);
         host::set_vector_size(vs);
-        x = make(text);
+        open(text, {}, {}, false);
         slots = nslots;
         for (long s = 0; s < nslots; ++s) {
-            trig.push_back(host::tap(x, 2 * s));
-            incr.push_back(host::tap(x, 2 * s + 1));
+            trig.push_back(taps.at(static_cast<std::size_t>(2 * s)));
+            incr.push_back(taps.at(static_cast<std::size_t>(2 * s + 1)));
         }
-        sync = host::tap(x, 2 * nslots);
+        sync = taps.at(static_cast<std::size_t>(2 * nslots));
         return x;
     }
     void msg(const std::string& text, t_object* to = nullptr) {
@@ -67,15 +67,6 @@ class Beatloom : public PluginTest {
         if (sent.empty()) return {};
         EXPECT_EQ(sent.back().selector, "list");
         return sent.back().atoms;
-    }
-    static bool has_line(const std::string& text) {
-        auto l = lines();
-        return std::find(l.begin(), l.end(), text) != l.end();
-    }
-    static bool has_error(const std::string& text) {
-        for (auto& e : entries())
-            if (e.is_error && e.text == text) return true;
-        return false;
     }
 };
 
