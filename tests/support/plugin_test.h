@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/host.h"
+#include "hosts/standin/host.h"
 
 namespace tk::test {
 

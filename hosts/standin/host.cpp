@@ -1,6 +1,6 @@
 // The stand-in host: class registry, instances, dispatch, outlets and
 // connections, console, scheduler, DSP chain, buffer~ and the memory ledger.
-#include "host/host.h"
+#include "hosts/standin/host.h"
 
 #include <dlfcn.h>
 
@@ -15,9 +15,11 @@
 #include <memory>
 #include <unordered_map>
 
-#include "frame/atoms.h"
 #include "frame/frame.h"
-#include "host/guard.h"
+#include "hosts/common/atoms.h"
+#include "hosts/common/deferred.h"
+#include "hosts/common/inlets.h"
+#include "hosts/standin/guard.h"
 
 namespace tk {
 
@@ -66,10 +68,7 @@ struct t_class {
 namespace tk::host {
 namespace {
 
-struct Inlet {
-    enum class Kind { own, signal, floating, integer } kind;
-    long number;  // for floatin / intin
-};
+using common::Inlet;
 
 struct Instance {
     t_object* x = nullptr;
@@ -88,14 +87,6 @@ struct Instance {
 struct LedgerEntry {
     std::size_t size;
     Instance* owner;
-};
-
-struct Deferred {
-    t_object* x;
-    defer_method fn;
-    t_symbol* s;
-    short argc;
-    t_atom argv[8];
 };
 
 // One node of the chain: an instance with its vectors and perform routines.
@@ -139,10 +130,8 @@ struct State {
     double now_ms = 0;
     unsigned long clock_order = 0;
 
-    std::vector<Deferred> queue;  // ring, preallocated
-    std::size_t q_head = 0, q_count = 0;
+    common::DeferredQueue queue;  // the rule both hosts share
     long q_hold = 0;
-    long q_dropped = 0;
 
     std::unordered_map<void*, LedgerEntry> ledger;
     Instance* owner = nullptr;                    // whose allocations these are
@@ -255,12 +244,7 @@ bool release_bytes(void* p, std::size_t size) {
 
 void forget(t_object* x) {
     State& st = S();
-    for (std::size_t k = 0; k < st.q_count; ++k) {
-        Deferred& d = st.queue[(st.q_head + k) % st.queue.size()];
-        if (d.x != x) continue;
-        d.x = nullptr;
-        d.fn = [](t_object*, t_symbol*, short, t_atom*) {};
-    }
+    st.queue.forget(x);
     for (auto& [name, sym] : st.symbols)
         if (sym->s_thing == x) sym->s_thing = nullptr;
 }
@@ -336,21 +320,18 @@ void* newobject(t_class* c) {
 void floatin(t_object* x, long n) {
     Instance* i = info(x);
     if (!i) return;
-    i->inlets.insert(i->inlets.begin() + 1, {Inlet::Kind::floating, n});
+    common::add_number_inlet(i->inlets, Inlet::Kind::floating, n);
 }
 void intin(t_object* x, long n) {
     Instance* i = info(x);
     if (!i) return;
-    i->inlets.insert(i->inlets.begin() + 1, {Inlet::Kind::integer, n});
+    common::add_number_inlet(i->inlets, Inlet::Kind::integer, n);
 }
 void z_dsp_setup(t_pxobject* x, long signal_inlets) {
     Instance* i = info(&x->z_ob);
     if (!i || signal_inlets < 0) return;
     i->signal_inlets = signal_inlets;
-    if (signal_inlets == 0) return;
-    i->inlets[0].kind = Inlet::Kind::signal;
-    for (long k = 1; k < signal_inlets; ++k)
-        i->inlets.insert(i->inlets.begin() + k, {Inlet::Kind::signal, 0});
+    common::add_signal_inlets(i->inlets, signal_inlets);
 }
 void z_dsp_free(t_pxobject* x) {
     Instance* i = info(&x->z_ob);
@@ -459,18 +440,7 @@ void clock_free(t_clock* c) {
     delete c;
 }
 void defer_low(t_object* x, defer_method fn, t_symbol* s, short argc, t_atom* argv) {
-    State& st = S();
-    if (st.q_count == st.queue.size()) {
-        ++st.q_dropped;
-        return;
-    }
-    Deferred& d = st.queue[(st.q_head + st.q_count) % st.queue.size()];
-    d.x = x;
-    d.fn = fn;
-    d.s = s;
-    d.argc = argv ? static_cast<short>(std::clamp<int>(argc, 0, 8)) : 0;  // at most 8 atoms kept
-    for (short k = 0; k < d.argc; ++k) d.argv[k] = argv[k];
-    ++st.q_count;
+    S().queue.push(x, fn, s, argc, argv);
 }
 
 t_symbol* gensym(const char* name) {
@@ -522,7 +492,7 @@ void* t_resizebytes(void* p, std::size_t old_size, std::size_t new_size) {
     return q;
 }
 
-// The argument readers are in frame/atoms.cpp, shared with the other host.
+// The argument readers are in hosts/common/atoms.cpp, shared with the other host.
 
 }  // namespace tk
 
@@ -648,7 +618,6 @@ void register_own_classes() {
     z_add_signalmethod();
     tap_class->internal = true;
     S().current = saved;
-    S().queue.resize(4096);
 }
 
 struct Init {
@@ -817,22 +786,15 @@ void run_scheduler() {
         OwnerScope own(info(best->owner));
         best->fn(best->owner);
     }
-    if (st.q_dropped) {
-        host_error("host: low-priority queue full, %ld routines dropped", st.q_dropped);
-        st.q_dropped = 0;
-    }
     if (st.q_hold > 0) {
+        st.queue.report_dropped();
         --st.q_hold;
         return;
     }
-    std::size_t n = st.q_count;  // what a routine queues now waits for the next tick
-    for (std::size_t k = 0; k < n && st.q_count; ++k) {
-        Deferred d = st.queue[st.q_head];
-        st.q_head = (st.q_head + 1) % st.queue.size();
-        --st.q_count;
+    st.queue.run([](common::Deferred& d) {
         OwnerScope own(info(d.x));
         d.fn(d.x, d.s, d.argc, d.argv);
-    }
+    });
 }
 
 }  // namespace
@@ -1042,9 +1004,8 @@ void reset() {
     S().ledger.clear();
     S().dirty = false;
     S().console.clear();
-    S().q_head = S().q_count = 0;
+    S().queue.clear();
     S().q_hold = 0;
-    S().q_dropped = 0;
     S().sr = 44100.0f;
     S().vs = 64;
     S().reported_vs = 64;
@@ -1097,18 +1058,9 @@ bool send(t_object* x, const std::string& selector, const std::vector<t_atom>& a
         double v = num(args[0]);
         bool as_int = selector == "int" || (selector == "list" && args[0].a_type == A_LONG);
         if (in.kind == Inlet::Kind::floating || in.kind == Inlet::Kind::integer) {
-            long n = in.number >= 1 && in.number <= 9 ? in.number : 0;  // 0: no handler
-            if (in.kind == Inlet::Kind::floating && c->ftx[n])
-                c->ftx[n](x, v);
-            else if (c->inx[n])
-                c->inx[n](x, truncate<long>(v));
-            else if (c->ftx[n])
-                c->ftx[n](x, v);
-            else {
-                host_error("%s: inlet %ld takes no numbers", cname, inlet);
-                return false;
-            }
-            return true;
+            if (common::number_to_inlet(c->ftx, c->inx, in, x, v)) return true;
+            host_error("%s: inlet %ld takes no numbers", cname, inlet);
+            return false;
         }
         if (as_int && c->in)
             c->in(x, truncate<long>(v));
@@ -1343,7 +1295,7 @@ void hold_queue(long blocks) {
     S().q_hold = blocks;
 }
 long queued() {
-    return static_cast<long>(S().q_count);
+    return static_cast<long>(S().queue.size());
 }
 
 const std::vector<Line>& console() {

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "frame/frame.h"
-#include "frame/pd/pd_adapter.h"
+#include "hosts/pd/pd_adapter.h"
 
 namespace {
 
