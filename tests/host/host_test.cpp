@@ -575,6 +575,27 @@ TEST_F(HostLife, ClocksRunEarliestFirstThenInArmingOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"b0", "a1", "c2"}));
 }
 
+// A full queue drops what does not fit and says how many with one error line
+// when it next runs; what fitted runs.
+TEST_F(HostLife, AFullDeferredQueueDropsAndReports) {
+    t_object* x = host::create_text("ticker~");
+    static long ran;
+    ran = 0;
+    const long room = 4096;
+    for (long k = 0; k < room + 3; ++k)
+        defer_low(
+            x, [](t_object*, t_symbol*, short, t_atom*) { ++ran; }, nullptr, 0, nullptr);
+    EXPECT_EQ(host::queued(), room);
+    host::clear_console();
+    host::run(1);
+    EXPECT_EQ(ran, room);
+    ASSERT_EQ(host::console().size(), 1u);
+    EXPECT_TRUE(host::console()[0].is_error);
+    EXPECT_EQ(host::console()[0].text, "host: low-priority queue full, 3 routines dropped");
+    host::run(1);
+    EXPECT_EQ(host::console().size(), 1u);  // reported once
+}
+
 TEST_F(HostLife, DeferredRoutineQueuedByAnotherWaitsForTheNextTick) {
     t_object* x = host::create_text("ticker~");
     static std::vector<std::string> order;
