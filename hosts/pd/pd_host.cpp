@@ -45,6 +45,7 @@ extern "C" {
 
 #include "frame/frame.h"
 #include "hosts/common/atoms.h"
+#include "hosts/common/classes.h"
 #include "hosts/common/deferred.h"
 #include "hosts/common/inlets.h"
 #include "hosts/pd/pd_adapter.h"
@@ -74,10 +75,7 @@ struct t_class {
     free_method dtor = nullptr;
     long size = 0;
     std::vector<short> types;
-    struct Message {
-        method fn;
-        std::vector<short> types;
-    };
+    using Message = common::Message;
     std::unordered_map<t_symbol*, Message> messages;
     bang_method bang = nullptr;
     float_method fl = nullptr;
@@ -288,8 +286,7 @@ void box_float(Box* b, t_floatarg f) {
 void dispatch(Box* b, t_symbol* sel, const std::vector<t_atom>& args) {
     Instance* i = b->inst;
     auto it = i->c->messages.find(sel);
-    if (it == i->c->messages.end() ||
-        (!it->second.types.empty() && it->second.types[0] == A_CANT)) {
+    if (it == i->c->messages.end() || common::is_internal(it->second)) {
         ::pd_error(b, "%s: doesn't understand \"%s\"", i->c->name.c_str(), sel->s_name);
         return;
     }
@@ -602,12 +599,7 @@ void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, 
     if (!queue_clock) queue_clock = ::clock_new(nullptr, as_method(run_queue));
     auto c = std::make_unique<t_class>();
     c->head = {SHARED_VERSION, gensym(name), class_find};
-    c->name = name;
-    c->ctor = ctor;
-    c->dtor = dtor;
-    long header = static_cast<long>(sizeof(t_pxobject));
-    c->size = size < header ? header : size;
-    for (const short* t = types; t && *t; ++t) c->types.push_back(*t);
+    common::fill_class(*c, name, ctor, dtor, size, types);
     c->pd = ::class_new(::gensym(name), reinterpret_cast<t_newmethod>(as_method(box_new)),
                         as_method(box_free), sizeof(Box), CLASS_DEFAULT, ::A_GIMME, ::A_NULL);
     class_addbang(c->pd, box_bang);
@@ -624,11 +616,8 @@ void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, 
 
 void addmess(method fn, const char* selector, const short* types) {
     if (!current) return;
-    t_class::Message m{fn, {}};
-    for (const short* t = types; t && *t; ++t) m.types.push_back(*t);
-    current->messages[gensym(selector)] = m;
-    bool internal = !m.types.empty() && m.types[0] == A_CANT;
-    if (!internal) {
+    const common::Message& m = common::add_message(*current, gensym(selector), fn, types);
+    if (!common::is_internal(m)) {
         if (std::strcmp(selector, "list") != 0)
             ::class_addmethod(current->pd, as_method(box_message), ::gensym(selector), ::A_GIMME,
                               ::A_NULL);
@@ -651,10 +640,10 @@ void addint(int_method fn) {
     if (current) current->in = fn;
 }
 void addftx(float_method fn, long n) {
-    if (current && n >= 1 && n <= 9) current->ftx[n] = fn;
+    if (current) common::add_float_inlet_handler(*current, fn, n);
 }
 void addinx(int_method fn, long n) {
-    if (current && n >= 1 && n <= 9) current->inx[n] = fn;
+    if (current) common::add_int_inlet_handler(*current, fn, n);
 }
 void z_add_signalmethod() {
     if (!current || current->signal) return;
@@ -704,7 +693,7 @@ static t_outlet* make_outlet(t_object* x, t_outlet::Kind k) {
     Instance* i = instance_of(x);
     if (!i || i != creating) return nullptr;
     auto* o = new t_outlet{nullptr, k};
-    i->outlets.insert(i->outlets.begin(), o);  // each new outlet stands left
+    common::add_outlet(i->outlets, o);
     return o;
 }
 t_outlet* outlet_new(t_object* x, const char* type) {

@@ -48,7 +48,7 @@ static t_outlet* make_outlet(t_object* x, t_outlet::Kind k) {
     Instance* i = info(x);
     if (!i) return nullptr;
     auto* o = new t_outlet{x, k, {}, {}};
-    i->outlets.insert(i->outlets.begin(), o);  // each new outlet stands left
+    common::add_outlet(i->outlets, o);
     return o;
 }
 

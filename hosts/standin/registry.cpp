@@ -44,22 +44,15 @@ void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, 
     if (!held) held = std::make_unique<t_class>();
     t_class* c = held.get();
     *c = t_class{};
-    c->name = name;
+    common::fill_class(*c, name, ctor, dtor, size, types);
     c->sym = gensym(name);
-    c->ctor = ctor;
-    c->dtor = dtor;
-    c->size =
-        size < static_cast<long>(sizeof(t_pxobject)) ? static_cast<long>(sizeof(t_pxobject)) : size;
-    for (const short* t = types; t && *t; ++t) c->types.push_back(*t);
     S().current = c;
     if (slot) *slot = c;
 }
 
 void addmess(method fn, const char* selector, const short* types) {
     if (!S().current) return;
-    t_class::Message m{fn, {}};
-    for (const short* t = types; t && *t; ++t) m.types.push_back(*t);
-    S().current->messages[gensym(selector)] = m;
+    common::add_message(*S().current, gensym(selector), fn, types);
 }
 
 void addbang(bang_method fn) {
@@ -75,11 +68,11 @@ void addint(int_method fn) {
 }
 
 void addftx(float_method fn, long n) {
-    if (S().current && n >= 1 && n <= 9) S().current->ftx[n] = fn;
+    if (S().current) common::add_float_inlet_handler(*S().current, fn, n);
 }
 
 void addinx(int_method fn, long n) {
-    if (S().current && n >= 1 && n <= 9) S().current->inx[n] = fn;
+    if (S().current) common::add_int_inlet_handler(*S().current, fn, n);
 }
 
 void z_add_signalmethod() {
@@ -293,7 +286,7 @@ bool send(t_object* x, const std::string& selector, const std::vector<t_atom>& a
         rest.erase(rest.begin());
         it = c->messages.find(gensym(sel.c_str()));
     }
-    if (it == c->messages.end() || (!it->second.types.empty() && it->second.types[0] == A_CANT)) {
+    if (it == c->messages.end() || common::is_internal(it->second)) {
         host_error("%s: doesn't understand \"%s\"", cname, sel.c_str());
         return false;
     }

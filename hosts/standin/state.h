@@ -27,6 +27,7 @@
 
 #include "frame/frame.h"
 #include "hosts/common/atoms.h"
+#include "hosts/common/classes.h"
 #include "hosts/common/deferred.h"
 #include "hosts/common/inlets.h"
 #include "hosts/standin/guard.h"
@@ -60,10 +61,7 @@ struct t_class {
     free_method dtor;
     long size;
     std::vector<short> types;
-    struct Message {
-        method fn;
-        std::vector<short> types;
-    };
+    using Message = common::Message;
     std::map<t_symbol*, Message> messages;
     bang_method bang = nullptr;
     float_method fl = nullptr;
