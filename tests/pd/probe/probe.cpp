@@ -2,6 +2,8 @@
 // no object of the collection reaches.
 //   "defer <count>": queues a routine with that count of atoms and no atom
 //   array, as a careless caller might; the routine posts how many it got.
+//   "flood <count>": queues that many routines that do nothing at once, more
+//   than the queue holds when the count is large.
 //   Its one signal outlet gets no perform routine in "dsp".
 #include "frame/frame.h"
 
@@ -29,11 +31,18 @@ void probe_defer(Probe* x, long count) {
     tk::defer_low(&x->header.z_ob, probe_ran, nullptr, static_cast<short>(count), nullptr);
 }
 
+void probe_nothing(Probe*) {}
+
+void probe_flood(Probe* x, long count) {
+    for (long k = 0; k < count; ++k) tk::defer<probe_nothing>(x);
+}
+
 }  // namespace
 
 TK_MAIN {
     tk::class_new<probe_new, tk::dsp_free_only<Probe>>("tkprobe");
     tk::dsp<probe_dsp>();
     tk::message<probe_defer>("defer");
+    tk::message<probe_flood>("flood");
     return 0;
 }
