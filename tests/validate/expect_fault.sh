@@ -3,6 +3,8 @@
 # count FAULT in its column of the table, and print a replay line that fails too.
 set -uo pipefail
 validate=$1 dir=$2 class=$3 fault=$4
+# sanitizer reports end a child with status 23 (not an abort) so they are counted apart
+export ASAN_OPTIONS=detect_leaks=0:exitcode=23 UBSAN_OPTIONS=halt_on_error=1:exitcode=23
 cases=4
 [ "$fault" = hang ] && cases=1  # each try waits out the time limit
 out=$("$validate" --plugins "$dir" --cases $cases --timeout 2 "$class" 2>&1)
