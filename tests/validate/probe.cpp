@@ -15,18 +15,17 @@ struct Probe {
     float* block;  // 4 floats
 };
 
-tk::t_class* probe_class;
-
 constexpr const char* probe_inlets[] = {"(signal) Input"};
 constexpr const char* probe_outlets[] = {"(signal) Output"};
 constexpr tk::AssistTable probe_assist{probe_inlets, probe_outlets};
 
 Probe* probe_new() {
-    auto* x = static_cast<Probe*>(tk::newobject(probe_class));
+    auto* x = tk::new_object<Probe>();
     if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
     x->block = tk::new_array<float>(4);
+    if (!x->block) return tk::out_of_memory(x);
     return x;
 }
 
@@ -37,10 +36,7 @@ void probe_free(Probe* x) {
 
 volatile int spin = 1;
 
-tk::t_int* probe_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Probe>(w, 1);
-    float* out = tk::vector_arg(w, 3);
-    long n = tk::count_arg(w, 4);
+void probe_perform(Probe* x, const tk::Signals<1, 1>& s) {
     float v = 0.0f;
     switch (TK_PROBE_FAULT) {
         case alloc:
@@ -56,25 +52,32 @@ tk::t_int* probe_perform(tk::t_int* w) {
             v = std::nanf("");
             break;
         case overread:
-            v = x->block[4 + n % 2];
+            v = x->block[4 + s.n % 2];
             break;
         default:
             break;
     }
-    for (long i = 0; i < n; ++i) out[i] = v;
-    return TK_PROBE_FAULT == bad_return ? w + 4 : w + 5;
+    for (long i = 0; i < s.n; ++i) s.out[0][i] = v;
+}
+
+// Written by hand, as no object may: returns one word short of its arguments.
+tk::t_int* short_return_perform(tk::t_int* w) {
+    return w + 2;
 }
 
 void probe_dsp(Probe* x, tk::t_signal** sp, short*) {
-    tk::add_perform(probe_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[0]->s_n);
+    if (TK_PROBE_FAULT == bad_return)
+        tk::dsp_add(short_return_perform, 2, reinterpret_cast<tk::t_int>(x), sp[0]->s_n);
+    else
+        tk::add_perform<probe_perform>(x, sp);
 }
 
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<probe_new, probe_free>(&probe_class, TK_PROBE_NAME);
+    tk::class_new<probe_new, probe_free>(TK_PROBE_NAME);
     tk::dsp<probe_dsp>();
     tk::assist<probe_assist>();
-    tk::banner(TK_PROBE_NAME);
+    tk::banner();
     return 0;
 }
