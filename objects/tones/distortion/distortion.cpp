@@ -28,8 +28,8 @@ constexpr const char* distortion_inlets[] = {"(signal) Input", "(signal/float) K
 constexpr const char* distortion_outlets[] = {"(signal) Output"};
 constexpr tk::AssistTable distortion_assist{distortion_inlets, distortion_outlets};
 
-// Both outcomes are computed and one is chosen, so the loop runs in vector
-// registers; below the knee (and for NaN) the input passes.
+// Both outcomes are computed and one is chosen: no branch a sample. Below the
+// knee (and for NaN) the input passes.
 inline float shape(float v, float knee, float cut, float rcut) {
     const float a = std::fabs(v);
     float y = knee + (cut - knee) * (a - knee);
