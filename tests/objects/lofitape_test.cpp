@@ -236,7 +236,7 @@ TEST_F(Lofitape, SizeAndKsrateAreAtLeastOneAndRebuildTheTable) {
     for (float v : next(200).first) ASSERT_EQ(v, 0.0f);
 }
 
-TEST_F(Lofitape, ATableTooLongIsRefusedAndTheOldOneStays) {
+TEST_F(Lofitape, ATableTooLongIsRefused) {
     start("1000 100");
     host::clear_console();
     host::send_text(x, "size 100000000000");
@@ -245,8 +245,16 @@ TEST_F(Lofitape, ATableTooLongIsRefusedAndTheOldOneStays) {
     host::clear_console();
     host::send_text(x, "info");
     EXPECT_EQ(lines().at(0), "function length is 100 samples");
-    // too long from the start: no instance
-    EXPECT_EQ(host::create_text("lofitape~ 1000000 100000000"), nullptr);
+    // too long from the start: the default table, with the line
+    host::clear_console();
+    t_object* y = make("lofitape~ 1000000 100000000");
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ(lines(),
+              std::vector<std::string>{"lofitape~: a function of 100000000000 cells is too "
+                                       "long, taking 128 Hz and 10 seconds"});
+    host::clear_console();
+    host::send_text(y, "info");
+    EXPECT_EQ(lines().at(0), "function length is 1280 samples");
 }
 
 TEST_F(Lofitape, ZeroSampleRate) {

@@ -17,6 +17,8 @@ constexpr float DEFAULT_DURATION = 10.0f;  // seconds
 // one is refused and the table stays as it was.
 constexpr double MAX_CELLS = 16777216.0;
 
+constexpr tk::ZeroRate lofitape_rate{{tk::Say::error, "zero sampling rate - set to 44100"}};
+
 struct Lofitape {
     tk::t_pxobject header;
     // parameters
@@ -37,8 +39,6 @@ struct Lofitape {
     short recording, playing, dumping, looping;  // at most one set
 };
 
-tk::t_class* lofitape_class;
-
 constexpr const char* lofitape_inlets[] = {"(signal/float) Input "};
 constexpr const char* lofitape_outlets[] = {"(signal) Output ", "(signal) Sync "};
 constexpr tk::AssistTable lofitape_assist{lofitape_inlets, lofitape_outlets};
@@ -46,24 +46,24 @@ constexpr tk::AssistTable lofitape_assist{lofitape_inlets, lofitape_outlets};
 // ---------------------------------------------------------------------------
 // Table size and the rate-dependent init.
 
-// The table length for `ksrate` and `duration`, or -1 when it is too long.
+// The table length for `ksrate` and `duration`: at least one cell; -1 when it
+// is too long.
 long lofitape_cells(float ksrate, float duration) {
     const double cells = static_cast<double>(ksrate) * static_cast<double>(duration);
     if (!(cells <= MAX_CELLS)) return -1;
     return cells < 1.0 ? 1 : static_cast<long>(cells);
 }
 
-// A new cleared table for `ksrate` and `duration`. On success the record takes
-// it with its sizes and frees the old one; on failure (too long, or out of
-// memory) the record keeps its table and settings, and false is returned.
-bool lofitape_make_table(Lofitape* x, float ksrate, float duration) {
+enum class Made { table, too_long, no_memory };
+
+// A new cleared table for `ksrate` and `duration`. When it is made the record
+// takes it with its sizes and frees the old one; otherwise the record keeps its
+// table and settings.
+Made lofitape_make_table(Lofitape* x, float ksrate, float duration) {
     const long cells = lofitape_cells(ksrate, duration);
-    float* table = cells > 0 ? tk::new_array<float>(static_cast<std::size_t>(cells)) : nullptr;
-    if (!table) {
-        tk::error("lofitape~: cannot make a function of %.0f cells",
-                  static_cast<double>(ksrate) * static_cast<double>(duration));
-        return false;
-    }
+    if (cells < 0) return Made::too_long;
+    float* table = tk::new_array<float>(static_cast<std::size_t>(cells));
+    if (!table) return Made::no_memory;
     tk::free_array(x->table, static_cast<std::size_t>(x->table_length));
     x->table = table;
     x->table_length = cells;
@@ -71,7 +71,23 @@ bool lofitape_make_table(Lofitape* x, float ksrate, float duration) {
     x->ksrate = ksrate;
     x->duration = duration;
     x->byte_size = tk::truncate<long>(4.0 * static_cast<double>(ksrate) * duration);
-    return true;
+    return Made::table;
+}
+
+// The same for "size" and "ksrate": a table that cannot be made is reported.
+bool lofitape_remake_table(Lofitape* x, float ksrate, float duration) {
+    switch (lofitape_make_table(x, ksrate, duration)) {
+        case Made::table:
+            return true;
+        case Made::too_long:
+            tk::class_error("a function of %.0f cells is too long",
+                            static_cast<double>(ksrate) * static_cast<double>(duration));
+            return false;
+        case Made::no_memory:
+            tk::class_error("out of memory");
+            return false;
+    }
+    return false;
 }
 
 void lofitape_init(Lofitape* x, bool rate_only) {
@@ -87,21 +103,23 @@ void lofitape_init(Lofitape* x, bool rate_only) {
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
-Lofitape* lofitape_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
-    auto* x = static_cast<Lofitape*>(tk::newobject(lofitape_class));
+Lofitape* lofitape_new(const tk::Args& args) {
+    auto* x = tk::new_object<Lofitape>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");  // sync, right
     tk::outlet_new(&x->header.z_ob, "signal");  // output, left
-    x->sample_rate = tk::sys_getsr();
-    if (x->sample_rate <= 0) {
-        tk::error("zero sampling rate - set to 44100");
-        x->sample_rate = tk::DEFAULT_SAMPLE_RATE;
+    x->sample_rate = tk::new_sample_rate(lofitape_rate);
+    float ksrate = tk::positive_or(static_cast<float>(args.number(0)), DEFAULT_KSRATE);
+    float duration = tk::positive_or(static_cast<float>(args.number(1) / 1000.0), DEFAULT_DURATION);
+    if (lofitape_cells(ksrate, duration) < 0) {
+        tk::class_error("a function of %.0f cells is too long, taking %.0f Hz and %.0f seconds",
+                        static_cast<double>(ksrate) * static_cast<double>(duration),
+                        static_cast<double>(DEFAULT_KSRATE), static_cast<double>(DEFAULT_DURATION));
+        ksrate = DEFAULT_KSRATE;
+        duration = DEFAULT_DURATION;
     }
-    const float ksrate = tk::positive_or(static_cast<float>(args.number(0)), DEFAULT_KSRATE);
-    const float duration =
-        tk::positive_or(static_cast<float>(args.number(1) / 1000.0), DEFAULT_DURATION);
-    if (!lofitape_make_table(x, ksrate, duration)) return nullptr;
+    if (lofitape_make_table(x, ksrate, duration) != Made::table) return tk::out_of_memory(x);
     lofitape_init(x, false);
     return x;
 }
@@ -120,12 +138,11 @@ inline long lofitape_cell(float phase) {
 }
 
 // Input and output 0 may share memory: each input sample is read first.
-tk::t_int* lofitape_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Lofitape>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    float* out = tk::vector_arg(w, 3);
-    float* sync = tk::vector_arg(w, 4);
-    const long n = tk::count_arg(w, 5);
+void lofitape_perform(Lofitape* x, const tk::Signals<1, 2>& s) {
+    const float* in = s.in[0];
+    float* out = s.out[0];
+    float* sync = s.out[1];
+    const long n = s.n;
 
     float* table = x->table;
     const long length = x->table_length;
@@ -197,16 +214,12 @@ tk::t_int* lofitape_perform(tk::t_int* w) {
     x->playing = playing;
     x->dumping = dumping;
     x->looping = looping;
-    return w + 6;
 }
 
 void lofitape_dsp(Lofitape* x, tk::t_signal** sp, short* count) {
     x->input_connected = count[0] != 0;
-    if (sp[0]->s_sr != x->sample_rate) {
-        x->sample_rate = tk::dsp_sample_rate(sp[0]);
-        lofitape_init(x, true);
-    }
-    tk::add_perform(lofitape_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+    tk::dsp_rate(x, x->sample_rate, sp, lofitape_rate, [](Lofitape* y) { lofitape_init(y, true); });
+    tk::add_perform<lofitape_perform>(x, sp);
 }
 
 // ---------------------------------------------------------------------------
@@ -241,12 +254,12 @@ void lofitape_speed(Lofitape* x, double f) {
 
 void lofitape_size(Lofitape* x, double ms) {
     const double v = ms < 1.0 ? 1.0 : ms;
-    lofitape_make_table(x, x->ksrate, static_cast<float>(v / 1000.0));
+    lofitape_remake_table(x, x->ksrate, static_cast<float>(v / 1000.0));
 }
 
 void lofitape_ksrate(Lofitape* x, double hz) {
     const double v = hz < 1.0 ? 1.0 : hz;
-    if (lofitape_make_table(x, static_cast<float>(v), x->duration)) lofitape_init(x, true);
+    if (lofitape_remake_table(x, static_cast<float>(v), x->duration)) lofitape_init(x, true);
 }
 
 void lofitape_info(Lofitape* x) {
@@ -266,7 +279,7 @@ void lofitape_int(Lofitape* x, long n) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<lofitape_new, lofitape_free>(&lofitape_class, "lofitape~");
+    tk::class_new<lofitape_new, lofitape_free>("lofitape~");
     tk::dsp<lofitape_dsp>();
     tk::assist<lofitape_assist>();
     tk::message<lofitape_record>("record");
@@ -280,6 +293,6 @@ TK_MAIN {
     tk::message<lofitape_info>("info");
     tk::on_float<lofitape_float>();
     tk::on_int<lofitape_int>();
-    tk::banner("lofitape~");
+    tk::banner();
     return 0;
 }

@@ -14,12 +14,14 @@
 #include <array>
 
 #include "buffers/buffers.h"
+#include "dsp/frames.h"
 #include "dsp/taper.h"
-#include "objects/loopers/frames_stopgap.h"
 
 namespace {
 
 constexpr float DEFAULT_TAPER = 0.005f;  // seconds
+
+constexpr tk::ZeroRate notereel_rate{{tk::Say::error, "zero sampling rate - set to 44100"}};
 
 struct Notereel {
     tk::t_pxobject header;
@@ -31,6 +33,7 @@ struct Notereel {
     // parameters
     long channels;         // 1 or 2: outlets
     float taper_duration;  // seconds
+    float rate;            // Hz, as the host reports it
     long sample_rate;      // Hz, whole
     tk::Taper taper;       // fade length in buffer frames
     short verbose;
@@ -47,8 +50,6 @@ struct Notereel {
     long active;     // 1 while a note sounds
 };
 
-tk::t_class* notereel_class;
-
 constexpr const char* notereel_inlets[] = {"(list) Note Data [st,dur,incr,amp]"};
 constexpr const char* notereel_outlets[] = {"(signal) Output", "(signal) Output"};
 constexpr tk::AssistTable notereel_assist_table{notereel_inlets, notereel_outlets};
@@ -57,8 +58,12 @@ constexpr tk::AssistTable notereel_assist_table{notereel_inlets, notereel_outlet
 // Helpers and the rate-dependent init.
 
 void notereel_set_taper(Notereel* x) {
-    x->taper = tk::Taper::of(tk::truncate<long>(static_cast<double>(x->taper_duration) *
-                                                static_cast<double>(x->sample_rate)));
+    x->taper = tk::Taper::of(tk::seconds_to_samples(x->taper_duration, x->sample_rate));
+}
+
+void notereel_set_rate(Notereel* x) {
+    x->sample_rate = tk::truncate<long>(x->rate);
+    notereel_set_taper(x);
 }
 
 // The buffer bound at "dsp" if its name still leads to it, else null: a
@@ -77,43 +82,38 @@ Notereel* notereel_new(tk::t_symbol* name, long channels, double taper_ms) {
         tk::post("ungood channels %d", static_cast<int>(channels));
         return nullptr;
     }
-    auto* x = static_cast<Notereel*>(tk::newobject(notereel_class));
+    auto* x = tk::new_object<Notereel>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 0);
     x->channels = channels < 1 ? 1 : channels;
     for (long c = 0; c < x->channels; ++c) tk::outlet_new(&x->header.z_ob, "signal");
     x->buffer_name = name;
     x->taper_duration = static_cast<float>(taper_ms / 1000.0);
     if (!(x->taper_duration > 0)) x->taper_duration = DEFAULT_TAPER;
-    x->sample_rate = tk::truncate<long>(tk::sys_getsr());
-    if (x->sample_rate <= 0) {
-        tk::error("zero sampling rate - set to 44100");
-        x->sample_rate = 44100;
-    }
-    notereel_set_taper(x);
+    x->rate = tk::new_sample_rate(notereel_rate);
+    notereel_set_rate(x);
     return x;
 }
 
 // ---------------------------------------------------------------------------
 // Perform: one routine for one or two outlets.
 
-template <int Outs>
-tk::t_int* notereel_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Notereel>(w, 1);
-    std::array<float*, Outs> outs;
-    for (int c = 0; c < Outs; ++c) outs[c] = tk::vector_arg(w, 2 + c);
-    const long n = tk::count_arg(w, 2 + Outs);
-    tk::t_int* const next = w + 3 + Outs;
+template <std::size_t Outs>
+void notereel_perform(Notereel* x, const tk::Signals<0, Outs>& s) {
+    const std::array<float*, Outs>& outs = s.out;
+    const long n = s.n;
 
     const tk::t_buffer* b = x->active ? notereel_buffer(x) : nullptr;
     const tk::buffers::View view = tk::buffers::View::of(b);
     if (!b || view.empty()) {
         x->active = 0;  // a note whose buffer is gone ends
-        tk::write_zeros(outs, n);
-        return next;
+        s.silence();
+        return;
     }
     const tk::Frames<> sound{view.samples, view.frames, view.chans};
     std::array<long, Outs> channel;
-    for (int c = 0; c < Outs; ++c) channel[c] = std::min<long>(c, view.chans - 1);
+    for (std::size_t c = 0; c < Outs; ++c)
+        channel[c] = std::min(static_cast<long>(c), view.chans - 1);
 
     const long start = x->start, end = x->end;
     const float increment = x->increment, amplitude = x->amplitude;
@@ -130,35 +130,29 @@ tk::t_int* notereel_perform(tk::t_int* w) {
         const float remaining =
             forward ? static_cast<float>(end) - position : position - static_cast<float>(end);
         const float g = taper.gain(elapsed, remaining) * amplitude;
-        for (int c = 0; c < Outs; ++c)
+        for (std::size_t c = 0; c < Outs; ++c)
             outs[c][k] = sound.interpolated(position, true, channel[c]) * g;
         position += increment;
         index = tk::truncate<long>(position);
     }
     if (k < n) {
         x->active = 0;
-        for (int c = 0; c < Outs; ++c) tk::write_zeros(outs[c] + k, n - k);
+        for (float* v : outs) tk::write_zeros(v + k, n - k);
     }
     x->position = position;
     x->index = index;
-    return next;
 }
 
 void notereel_dsp(Notereel* x, tk::t_signal** sp, short*) {
-    x->buffer = tk::buffers::bind(
-        x->buffer_name, tk::buffers::Rule{}, [&](tk::buffers::Failure, tk::t_buffer*) {
-            tk::error("notereel~: no buffer~ %s", x->buffer_name ? x->buffer_name->s_name : "");
-        });
-    const float rate = sp[0]->s_sr;
-    if (tk::truncate<long>(rate) != x->sample_rate) {
-        x->sample_rate = tk::truncate<long>(tk::dsp_sample_rate(sp[0]));
-        notereel_set_taper(x);
-    }
-    const long n = sp[0]->s_n;
+    x->buffer = tk::buffers::bind(x->buffer_name, tk::buffers::Rule{},
+                                  [&](tk::buffers::Failure, tk::t_buffer*) {
+                                      tk::class_error("no buffer~ %s", x->buffer_name->s_name);
+                                  });
+    tk::dsp_rate(x, x->rate, sp, notereel_rate, notereel_set_rate);
     if (x->channels == 1)
-        tk::add_perform(notereel_perform<1>, x, sp[0]->s_vec, n);
+        tk::add_perform<notereel_perform<1>>(x, sp);
     else if (x->channels == 2)
-        tk::add_perform(notereel_perform<2>, x, sp[0]->s_vec, sp[1]->s_vec, n);
+        tk::add_perform<notereel_perform<2>>(x, sp);
     else
         tk::post("bad channel info: %d, cannot initiate dsp code", static_cast<int>(x->channels));
 }
@@ -167,7 +161,7 @@ void notereel_dsp(Notereel* x, tk::t_signal** sp, short*) {
 // Messages.
 
 // A note: skiptime (ms), duration (ms), increment, amplitude.
-void notereel_list(Notereel* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
+void notereel_list(Notereel* x, const tk::Args& args) {
     const bool verbose = x->verbose != 0;
     if (!tk::audio_running()) {
         if (verbose) tk::error("cannot receive notes when the DSP is off!");
@@ -179,8 +173,7 @@ void notereel_list(Notereel* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     }
     const tk::t_buffer* b = notereel_buffer(x);
     if (!b) {
-        tk::error("notereel~: no buffer~ %s, note dropped",
-                  x->buffer_name ? x->buffer_name->s_name : "");
+        tk::class_error("no buffer~ %s, note dropped", x->buffer_name->s_name);
         return;
     }
     const long frames = b->b_samples ? b->b_frames : 0;
@@ -203,11 +196,10 @@ void notereel_list(Notereel* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         tk::post("buffer contains no data. Please fill it and try again");
         return;
     }
-    if (argc != 4 && verbose) {
+    if (args.size() != 4 && verbose) {
         tk::post("improper note data");
         tk::post("notelist parameters: skiptime, duration, increment, amplitude");
     }
-    const tk::Args args{argc, argv};
     x->note = {static_cast<float>(args.number(0) / 1000.0),
                static_cast<float>(args.number(1) / 1000.0), static_cast<float>(args.number(2)),
                static_cast<float>(args.number(3))};
@@ -247,7 +239,7 @@ void notereel_assist(Notereel* x, long kind, long index, char* dst) {
 
 TK_MAIN {
     tk::class_new<notereel_new, tk::dsp_free_only<Notereel>, tk::A_SYM, tk::A_DEFLONG,
-                  tk::A_DEFFLOAT>(&notereel_class, "notereel~");
+                  tk::A_DEFFLOAT>("notereel~");
     tk::dsp<notereel_dsp>();
     tk::assist_with<notereel_assist>();
     tk::buffers::dblclick<&Notereel::buffer_name>();
@@ -255,6 +247,6 @@ TK_MAIN {
     tk::message<notereel_taper>("taper");
     tk::flag_message<&Notereel::verbose>("verbose");
     tk::flag_message<&Notereel::mute>("mute");
-    tk::banner("notereel~");
+    tk::banner();
     return 0;
 }

@@ -21,8 +21,8 @@
 #include <ctime>
 
 #include "buffers/buffers.h"
+#include "dsp/frames.h"
 #include "dsp/taper.h"
-#include "objects/loopers/frames_stopgap.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ struct Ruzadaz {
     Slot* slots;  // SLOTS stored loops
 };
 
-tk::t_class* ruzadaz_class;
+constexpr tk::ZeroRate ruzadaz_rate{{tk::Say::error, "zero sampling rate - set to 44100"}};
 
 constexpr const char* ruzadaz_inlets[] = {
     "(bang) Force New Loop ",  "(float) Minimum Increment ", "(float) Maximum Increment ",
@@ -103,7 +103,7 @@ float ruzadaz_draw(double a, double b) {
 }
 
 long samples_of(double seconds, double rate) {
-    return tk::truncate<long>(seconds * rate);
+    return tk::seconds_to_samples(seconds, rate);
 }
 
 long ruzadaz_taper_samples(double seconds, double rate) {
@@ -187,27 +187,20 @@ void ruzadaz_vary(const Ruzadaz* x, Segment& s, long frames) {
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
-Ruzadaz* ruzadaz_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
-    auto* x = static_cast<Ruzadaz*>(tk::newobject(ruzadaz_class));
-    x->slots = tk::new_array<Slot>(SLOTS);
-    if (!x->slots) {
-        tk::error("ruzadaz~: out of memory for the loop table");
-        return nullptr;
-    }
+Ruzadaz* ruzadaz_new(const tk::Args& args) {
+    auto* x = tk::new_object<Ruzadaz>();
+    if (!x) return nullptr;
     x->buffer_name = args.symbol(0);
     x->channels = tk::truncate<long>(args.number_or(1, 2.0));
     if (x->channels != 1 && x->channels != 2) tk::error("ruzadaz~ only supports mono or stereo");
     for (long n = 5; n >= 1; --n) tk::floatin(&x->header.z_ob, n);  // inlet 1 leftmost
     tk::z_dsp_setup(&x->header, 0);
     for (long c = x->channels == 2 ? 2 : 1; c >= 1; --c) tk::outlet_new(&x->header.z_ob, "signal");
+    x->slots = tk::new_array<Slot>(SLOTS);
+    if (!x->slots) return tk::out_of_memory(x);
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    x->sample_rate = tk::sys_getsr();
-    if (x->sample_rate <= 0) {
-        tk::error("zero sampling rate - set to 44100");
-        x->sample_rate = tk::DEFAULT_SAMPLE_RATE;
-    }
+    x->sample_rate = tk::new_sample_rate(ruzadaz_rate);
     x->buffer_invalid = 1;
     x->min_segdur = 0.1f;
     x->max_segdur = 0.8f;
@@ -232,12 +225,6 @@ void ruzadaz_free(Ruzadaz* x) {
 // ---------------------------------------------------------------------------
 // Perform: one routine for one or two outlets.
 
-template <int C>
-struct Block {
-    tk::Frames<C> sound;
-    std::array<float*, C> outs;
-};
-
 // Channel values at `position`, whose index is inside the buffer.
 template <class Sound, std::size_t C>
 void read_at(const Sound& sound, float position, std::array<float, C>& v) {
@@ -254,14 +241,8 @@ void read_clamped(const Sound& sound, float position, bool down, std::array<floa
     for (std::size_t c = 0; c < C; ++c) v[c] = sound.at(f, static_cast<long>(c));
 }
 
-template <int C>
-tk::t_int* ruzadaz_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Ruzadaz>(w, 1);
-    Block<C> b{};
-    for (int c = 0; c < C; ++c) b.outs[c] = tk::vector_arg(w, 2 + c);
-    const long n = tk::count_arg(w, 2 + C);
-    tk::t_int* const next = w + 3 + C;
-
+template <std::size_t C>
+void ruzadaz_perform(Ruzadaz* x, const tk::Signals<0, C>& sig) {
     // the buffer as it is now: never past its current frames
     const tk::t_buffer* buf = x->buffer ? tk::buffers::find(x->buffer_name) : nullptr;
     if (buf == x->buffer && buf) {
@@ -272,13 +253,12 @@ tk::t_int* ruzadaz_perform(tk::t_int* w) {
         x->buffer_channels = buf->b_nchans;
     }
     if (x->frame_count < 1 || x->buffer_channels != x->channels) x->buffer_invalid = 1;
-    if (x->mute || x->buffer_invalid || buf != x->buffer || !buf || !buf->b_valid ||
-        !buf->b_samples) {
-        tk::write_zeros(b.outs, n);
-        return next;
+    if (x->buffer_invalid || buf != x->buffer || !buf || !buf->b_valid || !buf->b_samples) {
+        sig.silence();
+        return;
     }
     const long frames = x->frame_count;
-    b.sound = tk::Frames<C>{buf->b_samples, frames, C};
+    const tk::Frames<static_cast<int>(C)> sound{buf->b_samples, frames, static_cast<long>(C)};
 
     if (x->buffer_duration < x->max_segdur) x->max_segdur = x->buffer_duration;
     if (x->min_segdur < 2 * x->taper_duration) x->min_segdur = x->taper_duration;
@@ -297,10 +277,10 @@ tk::t_int* ruzadaz_perform(tk::t_int* w) {
     };
     std::array<float, C> v{};
 
-    for (long k = 0; k < n; ++k) {
+    for (long k = 0; k < sig.n; ++k) {
         float g = 0.0f;
         if (s.fading) {
-            read_clamped(b.sound, position, lock != 0, v);
+            read_clamped(sound, position, lock != 0, v);
             position += s.increment;
             s.fade_count = std::max(0L, s.fade_count - 1);
             g = s.gain * static_cast<float>(s.fade_count) * fade_step;
@@ -311,7 +291,7 @@ tk::t_int* ruzadaz_perform(tk::t_int* w) {
         } else if (lock && s.force) {
             if (!inside(frame_index(position, true))) position = static_cast<float>(frames / 2);
             if (samps2go_at_start < FADE_LENGTH) {
-                read_at(b.sound, position, v);
+                read_at(sound, position, v);
                 position += s.increment;
                 s.fade_count = std::max(0L, s.fade_count - 1);
                 g = s.gain * static_cast<float>(s.fade_count) * fade_step;
@@ -322,7 +302,7 @@ tk::t_int* ruzadaz_perform(tk::t_int* w) {
             } else {
                 choose();
                 s.force = 0;
-                read_at(b.sound, position, v);
+                read_at(sound, position, v);
                 position += s.increment;
                 if (--s.samps2go <= 0) {
                     s.position = position;
@@ -341,7 +321,7 @@ tk::t_int* ruzadaz_perform(tk::t_int* w) {
                 tk::error("lock_loop: bindex %d is out of range", static_cast<int>(i));
                 position = static_cast<float>(frames / 2);
             }
-            read_at(b.sound, position, v);
+            read_at(sound, position, v);
             position += s.increment;
             if (--s.samps2go <= 0) {
                 ruzadaz_vary(x, s, frames);
@@ -363,24 +343,23 @@ tk::t_int* ruzadaz_perform(tk::t_int* w) {
                          static_cast<double>(s.increment));
                 choose();
             }
-            read_at(b.sound, position, v);
+            read_at(sound, position, v);
             position += s.increment;
             g = taper.gain(s.tloopsamps - s.samps2go, s.samps2go);
             s.gain = g;
             if (--s.samps2go <= 0) choose();
         }
-        for (int c = 0; c < C; ++c) b.outs[c][k] = v[c] * g;
+        for (std::size_t c = 0; c < C; ++c) sig.out[c][k] = v[c] * g;
     }
     s.position = position;
     x->seg = s;
-    return next;
 }
 
 void ruzadaz_dsp(Ruzadaz* x, tk::t_signal** sp, short*) {
     x->buffer_invalid = 0;
     tk::t_buffer* b = tk::buffers::bind(
         x->buffer_name, tk::buffers::Rule{}, [&](tk::buffers::Failure, tk::t_buffer*) {
-            tk::error("ruzadaz~: no such buffer %s", x->buffer_name->s_name);
+            tk::class_error("no such buffer %s", x->buffer_name->s_name);
         });
     x->buffer = b;
     if (!b) {
@@ -393,16 +372,14 @@ void ruzadaz_dsp(Ruzadaz* x, tk::t_signal** sp, short*) {
         x->buffer_duration = static_cast<float>(x->frame_count) / x->sample_rate;
         ruzadaz_choose(x, x->seg, x->frame_count, x->buffer_duration);
     }
-    if (sp[0]->s_sr != x->sample_rate) {
-        x->sample_rate = tk::dsp_sample_rate(sp[0]);
-        x->taper_samples = ruzadaz_taper_samples(x->taper_duration, x->sample_rate);
-    }
+    tk::dsp_rate(x, x->sample_rate, sp, ruzadaz_rate, [](Ruzadaz* y) {
+        y->taper_samples = ruzadaz_taper_samples(y->taper_duration, y->sample_rate);
+    });
     if (x->buffer_invalid) return;
-    const long n = sp[0]->s_n;
     if (x->channels == 2)
-        tk::add_perform(ruzadaz_perform<2>, x, sp[0]->s_vec, sp[1]->s_vec, n);
+        tk::add_perform<ruzadaz_perform<2>, &Ruzadaz::mute>(x, sp);
     else if (x->channels == 1)
-        tk::add_perform(ruzadaz_perform<1>, x, sp[0]->s_vec, n);
+        tk::add_perform<ruzadaz_perform<1>, &Ruzadaz::mute>(x, sp);
 }
 
 // ---------------------------------------------------------------------------
@@ -525,12 +502,11 @@ void ruzadaz_recall_loop(Ruzadaz* x, double f) {
     s.fading = 1;
 }
 
-void ruzadaz_set_loop(Ruzadaz* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    if (argc < 3) {
+void ruzadaz_set_loop(Ruzadaz* x, const tk::Args& args) {
+    if (args.size() < 3) {
         tk::error("format: start samples increment");
         return;
     }
-    const tk::Args args{argc, argv};
     Segment& s = x->seg;
     s.start = args.integer(0);
     s.span = s.tloopsamps = s.samps2go = args.integer(1);
@@ -550,7 +526,7 @@ void ruzadaz_assist(Ruzadaz* x, long kind, long index, char* dst) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<ruzadaz_new, ruzadaz_free>(&ruzadaz_class, "ruzadaz~");
+    tk::class_new<ruzadaz_new, ruzadaz_free>("ruzadaz~");
     tk::dsp<ruzadaz_dsp>();
     tk::assist_with<ruzadaz_assist>();
     tk::buffers::dblclick<&Ruzadaz::buffer_name>();
@@ -573,6 +549,6 @@ TK_MAIN {
     tk::message<ruzadaz_recall_loop>("recall_loop");
     tk::message<ruzadaz_set_loop>("set_loop");
     tk::message<ruzadaz_show_loop>("show_loop");
-    tk::banner("ruzadaz~");
+    tk::banner();
     return 0;
 }

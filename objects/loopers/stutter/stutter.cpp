@@ -22,8 +22,8 @@
 #include <limits>
 
 #include "buffers/buffers.h"
+#include "dsp/frames.h"
 #include "dsp/taper.h"
-#include "objects/loopers/frames_stopgap.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ struct Stutter {
     Slot* slots;    // SLOTS stored loops
 };
 
-tk::t_class* stutter_class;
+constexpr tk::ZeroRate stutter_rate{};  // 44100 silently at creation; "dsp" warns
 
 // The loop generator shared by every instance: 0 when the class loads.
 long stutter_lcg_state;
@@ -100,9 +100,8 @@ float stutter_uniform(double a, double b) {
 }
 
 long samples_of(double seconds, double rate) {
-    return tk::truncate<long>(seconds * rate);
+    return tk::seconds_to_samples(seconds, rate);
 }
-
 long stutter_taper_samps(const Stutter* x) {
     return std::max(1L, samples_of(x->taper_duration, x->sample_rate));
 }
@@ -128,7 +127,7 @@ long stutter_draw_echoes(const Stutter* x) {
 Slot* stutter_slot(Stutter* x, double value) {
     const long k = tk::truncate<long>(value);
     if (k < 0 || k >= SLOTS) {
-        tk::error("bindex %d out of range", static_cast<int>(tk::truncate<int>(value)));
+        tk::error("bindex %d out of range", tk::truncate<int>(value));
         return nullptr;
     }
     return &x->slots[k];
@@ -137,18 +136,13 @@ Slot* stutter_slot(Stutter* x, double value) {
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
-Stutter* stutter_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
+Stutter* stutter_new(const tk::Args& args) {
     if (!args.is_symbol(0)) {
         tk::error("stutter~ requires a buffer name");
         return nullptr;
     }
-    auto* x = static_cast<Stutter*>(tk::newobject(stutter_class));
-    x->slots = tk::new_array<Slot>(SLOTS);
-    if (!x->slots) {
-        tk::error("stutter~: out of memory for the loop table");
-        return nullptr;
-    }
+    auto* x = tk::new_object<Stutter>();
+    if (!x) return nullptr;
     for (long n = 5; n >= 1; --n) {  // inlet 1 leftmost
         if (n == 5)
             tk::intin(&x->header.z_ob, n);
@@ -156,11 +150,13 @@ Stutter* stutter_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
             tk::floatin(&x->header.z_ob, n);
     }
     tk::z_dsp_setup(&x->header, 0);
+    x->slots = tk::new_array<Slot>(SLOTS);
+    if (!x->slots) return tk::out_of_memory(x);
     x->buffer_name = args.symbol(0);
     x->channels = args.integer(1) == 0 ? 2 : args.integer(1);
     for (long c = x->channels == 2 ? 2 : 1; c >= 1; --c) tk::outlet_new(&x->header.z_ob, "signal");
 
-    x->sample_rate = tk::host_sample_rate();
+    x->sample_rate = tk::new_sample_rate(stutter_rate);
     auto seconds_or = [&](long i, float fallback) {
         const long ms = args.integer(i);
         return ms > 0 ? static_cast<float>(ms) / 1000.0f : fallback;
@@ -220,19 +216,15 @@ void stutter_end_pass(Stutter* x, long frames) {
     }
 }
 
-template <int Outs>
-tk::t_int* stutter_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Stutter>(w, 1);
-    std::array<float*, Outs> outs;
-    for (int c = 0; c < Outs; ++c) outs[c] = tk::vector_arg(w, 2 + c);
-    const long n = tk::count_arg(w, 2 + Outs);
-    tk::t_int* const next = w + 3 + Outs;
+template <std::size_t Outs>
+void stutter_perform(Stutter* x, const tk::Signals<0, Outs>& s) {
+    const std::array<float*, Outs>& outs = s.out;
 
     const tk::t_buffer* b = x->buffer ? tk::buffers::find(x->buffer_name) : nullptr;
     const tk::buffers::View view = tk::buffers::View::of(b == x->buffer ? b : nullptr);
-    if (x->mute || view.empty()) {
-        tk::write_zeros(outs, n);
-        return next;
+    if (view.empty()) {
+        s.silence();
+        return;
     }
     const long frames = view.frames;
     if (frames != x->frame_count) {
@@ -241,18 +233,26 @@ tk::t_int* stutter_perform(tk::t_int* w) {
     }
     const tk::Frames<> sound{view.samples, frames, view.chans};
     std::array<long, Outs> channel;
-    for (int c = 0; c < Outs; ++c) channel[c] = std::min<long>(c, view.chans - 1);
+    for (std::size_t c = 0; c < Outs; ++c)
+        channel[c] = std::min(static_cast<long>(c), view.chans - 1);
     const tk::Taper taper = tk::Taper::of(x->taper_samps);
 
-    for (long k = 0; k < n; ++k) {
+    for (long k = 0; k < s.n; ++k) {
         if (x->position < 0 || x->position > frames - 1) x->position = 0;
         const float g = taper.gain(x->samps - x->samps2go, x->samps2go);
-        for (int c = 0; c < Outs; ++c) outs[c][k] = sound.at(x->position, channel[c]) * g;
+        for (std::size_t c = 0; c < Outs; ++c) outs[c][k] = sound.at(x->position, channel[c]) * g;
         ++x->position;
         if (--x->samps2go != 0) continue;
         stutter_end_pass(x, frames);
     }
-    return next;
+}
+
+// A new rate: the taper follows its duration, the loop bounds go back to
+// their defaults.
+void stutter_new_rate(Stutter* x) {
+    x->taper_samps = stutter_taper_samps(x);
+    x->min_loop_samps = samples_of(DEFAULT_MIN_LOOP, x->sample_rate);
+    x->max_loop_samps = samples_of(DEFAULT_MAX_LOOP, x->sample_rate);
 }
 
 void stutter_dsp(Stutter* x, tk::t_signal** sp, short*) {
@@ -260,17 +260,11 @@ void stutter_dsp(Stutter* x, tk::t_signal** sp, short*) {
                                   [&](tk::buffers::Failure, tk::t_buffer*) {
                                       tk::error("dozerid2~: no buffer~ %s", x->buffer_name->s_name);
                                   });
-    if (sp[0]->s_sr != x->sample_rate) {
-        x->sample_rate = tk::dsp_sample_rate(sp[0]);
-        x->taper_samps = stutter_taper_samps(x);
-        x->min_loop_samps = samples_of(DEFAULT_MIN_LOOP, x->sample_rate);
-        x->max_loop_samps = samples_of(DEFAULT_MAX_LOOP, x->sample_rate);
-    }
-    const long n = sp[0]->s_n;
+    tk::dsp_rate(x, x->sample_rate, sp, stutter_rate, stutter_new_rate);
     if (x->channels == 2)
-        tk::add_perform(stutter_perform<2>, x, sp[0]->s_vec, sp[1]->s_vec, n);
+        tk::add_perform<stutter_perform<2>, &Stutter::mute>(x, sp);
     else
-        tk::add_perform(stutter_perform<1>, x, sp[0]->s_vec, n);
+        tk::add_perform<stutter_perform<1>, &Stutter::mute>(x, sp);
 }
 
 // ---------------------------------------------------------------------------
@@ -338,14 +332,13 @@ void stutter_show_loop(Stutter* x) {
 }
 
 // "set_loop start samps": the loop from the next pass on; the position stays.
-void stutter_set_loop(Stutter* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
-    if (argc < 2 || !args.is_number(0) || !args.is_number(1)) {
-        tk::error("stutter~: set_loop needs a start and a length: set_loop start samps");
+void stutter_set_loop(Stutter* x, const tk::Args& args) {
+    if (args.size() < 2 || !args.is_number(0) || !args.is_number(1)) {
+        tk::class_error("set_loop needs a start and a length: set_loop start samps");
         return;
     }
     if (args.integer(1) < 1) {
-        tk::error("stutter~: set_loop length must be at least 1 sample");
+        tk::class_error("set_loop length must be at least 1 sample");
         return;
     }
     x->start = args.integer(0);
@@ -360,7 +353,7 @@ void stutter_recall_loop(Stutter* x, double f) {
     const Slot* s = stutter_slot(x, f);
     if (!s) return;
     if (s->samps == 0) {
-        tk::error("no loop stored at position %d!", static_cast<int>(tk::truncate<int>(f)));
+        tk::error("no loop stored at position %d!", tk::truncate<int>(f));
         return;
     }
     x->start = s->start;
@@ -376,7 +369,7 @@ void stutter_assist(Stutter* x, long kind, long index, char* dst) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<stutter_new, stutter_free>(&stutter_class, "stutter~");
+    tk::class_new<stutter_new, stutter_free>("stutter~");
     tk::dsp<stutter_dsp>();
     tk::assist_with<stutter_assist>();
     tk::buffers::dblclick<&Stutter::buffer_name>();
@@ -395,6 +388,6 @@ TK_MAIN {
     tk::message<stutter_set_loop>("set_loop");
     tk::message<stutter_store_loop, tk::A_DEFFLOAT>("store_loop");
     tk::message<stutter_recall_loop, tk::A_DEFFLOAT>("recall_loop");
-    tk::banner("stutter~");
+    tk::banner();
     return 0;
 }
