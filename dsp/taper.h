@@ -31,4 +31,11 @@ struct Taper {
     }
 };
 
+// A value times its gain. A silent sample comes out as +0 whatever the sign of
+// the value (adding +0 turns -0 into +0, and the compiler may not drop it), so
+// silence is the same bits in every host: Pd writes -0 out as +0.
+inline float faded(float value, float gain) {
+    return value * gain + 0.0f;
+}
+
 }  // namespace tk

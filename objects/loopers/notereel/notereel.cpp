@@ -131,7 +131,7 @@ void notereel_perform(Notereel* x, const tk::Signals<0, Outs>& s) {
             forward ? static_cast<float>(end) - position : position - static_cast<float>(end);
         const float g = taper.gain(elapsed, remaining) * amplitude;
         for (std::size_t c = 0; c < Outs; ++c)
-            outs[c][k] = sound.interpolated(position, true, channel[c]) * g;
+            outs[c][k] = tk::faded(sound.interpolated(position, true, channel[c]), g);
         position += increment;
         index = tk::truncate<long>(position);
     }

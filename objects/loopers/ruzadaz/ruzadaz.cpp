@@ -349,7 +349,7 @@ void ruzadaz_perform(Ruzadaz* x, const tk::Signals<0, C>& sig) {
             s.gain = g;
             if (--s.samps2go <= 0) choose();
         }
-        for (std::size_t c = 0; c < C; ++c) sig.out[c][k] = v[c] * g;
+        for (std::size_t c = 0; c < C; ++c) sig.out[c][k] = tk::faded(v[c], g);
     }
     s.position = position;
     x->seg = s;

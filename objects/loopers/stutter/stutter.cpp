@@ -240,7 +240,8 @@ void stutter_perform(Stutter* x, const tk::Signals<0, Outs>& s) {
     for (long k = 0; k < s.n; ++k) {
         if (x->position < 0 || x->position > frames - 1) x->position = 0;
         const float g = taper.gain(x->samps - x->samps2go, x->samps2go);
-        for (std::size_t c = 0; c < Outs; ++c) outs[c][k] = sound.at(x->position, channel[c]) * g;
+        for (std::size_t c = 0; c < Outs; ++c)
+            outs[c][k] = tk::faded(sound.at(x->position, channel[c]), g);
         ++x->position;
         if (--x->samps2go != 0) continue;
         stutter_end_pass(x, frames);
