@@ -114,7 +114,8 @@ long ruzadaz_taper_samples(double seconds, double rate) {
 // (outside every buffer) for NaN and positions beyond any frame count.
 long frame_index(float position, bool down) {
     if (!(position > -2147483648.0f && position < 2147483648.0f)) return -1;
-    return static_cast<long>(down ? std::floor(position) : position);
+    const long i = static_cast<long>(position);  // toward zero
+    return down && position < static_cast<float>(i) ? i - 1 : i;
 }
 
 // Cuts a new segment from a buffer of `frames` frames and `duration` seconds.
