@@ -157,6 +157,10 @@ void notereel_dsp(Notereel* x, tk::t_signal** sp, short*) {
         tk::post("bad channel info: %d, cannot initiate dsp code", static_cast<int>(x->channels));
 }
 
+void notereel_assist(Notereel* x, long kind, long index, char* dst) {
+    tk::assist_reply(notereel_assist_table, kind, index, dst, -1, x->channels);
+}
+
 // ---------------------------------------------------------------------------
 // Messages.
 
@@ -229,10 +233,6 @@ void notereel_taper(Notereel* x, double ms) {
     if (!(ms > 0)) return;
     x->taper_duration = static_cast<float>(ms / 1000.0);
     notereel_set_taper(x);
-}
-
-void notereel_assist(Notereel* x, long kind, long index, char* dst) {
-    tk::assist_reply(notereel_assist_table, kind, index, dst, -1, x->channels);
 }
 
 }  // namespace

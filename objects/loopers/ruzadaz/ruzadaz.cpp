@@ -185,6 +185,28 @@ void ruzadaz_vary(const Ruzadaz* x, Segment& s, long frames) {
     }
 }
 
+// A new pass length for the running pass: what is left of it keeps its share.
+void ruzadaz_rescale_pass(Segment& s, long length) {
+    const long old = s.tloopsamps;
+    s.tloopsamps = length;
+    if (old > 0 && length > 0) {
+        const double share = static_cast<double>(s.samps2go) / static_cast<double>(old);
+        s.samps2go = tk::truncate<long>(share * static_cast<double>(length));
+    }
+    s.samps2go = tk::clamp(s.samps2go, 0L, std::max(length, 0L));
+}
+
+// The slot of a "store_loop" or "recall_loop" number, or null (with the
+// console line) when there is none.
+Slot* ruzadaz_slot(Ruzadaz* x, double value) {
+    const long k = tk::truncate<long>(value);
+    if (k < 0 || k >= SLOTS) {
+        tk::error("bindex %d out of range", tk::truncate<int>(value));
+        return nullptr;
+    }
+    return &x->slots[k];
+}
+
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
@@ -383,6 +405,10 @@ void ruzadaz_dsp(Ruzadaz* x, tk::t_signal** sp, short*) {
         tk::add_perform<ruzadaz_perform<1>, &Ruzadaz::mute>(x, sp);
 }
 
+void ruzadaz_assist(Ruzadaz* x, long kind, long index, char* dst) {
+    tk::assist_reply(ruzadaz_assist_table, kind, index, dst, -1, x->channels == 2 ? 2 : 1);
+}
+
 // ---------------------------------------------------------------------------
 // Handlers in registration order.
 
@@ -422,17 +448,6 @@ void ruzadaz_taper(Ruzadaz* x, double ms) {
     x->taper_samples = std::max(x->taper_samples, MIN_TAPER_SAMPLES);
 }
 
-// A new pass length for the running pass: what is left of it keeps its share.
-void ruzadaz_rescale_pass(Segment& s, long length) {
-    const long old = s.tloopsamps;
-    s.tloopsamps = length;
-    if (old > 0 && length > 0) {
-        const double share = static_cast<double>(s.samps2go) / static_cast<double>(old);
-        s.samps2go = tk::truncate<long>(share * static_cast<double>(length));
-    }
-    s.samps2go = tk::clamp(s.samps2go, 0L, std::max(length, 0L));
-}
-
 void ruzadaz_fixed_increment(Ruzadaz* x, double f) {
     const float v = static_cast<float>(f);
     x->fixed_increment = v;
@@ -464,17 +479,6 @@ void ruzadaz_rdur(Ruzadaz* x, double f) {
 
 void ruzadaz_rinc(Ruzadaz* x, double f) {
     if (f >= 0 && f <= 1) x->rinc = static_cast<float>(f);
-}
-
-// The slot of a "store_loop" or "recall_loop" number, or null (with the
-// console line) when there is none.
-Slot* ruzadaz_slot(Ruzadaz* x, double value) {
-    const long k = tk::truncate<long>(value);
-    if (k < 0 || k >= SLOTS) {
-        tk::error("bindex %d out of range", tk::truncate<int>(value));
-        return nullptr;
-    }
-    return &x->slots[k];
 }
 
 void ruzadaz_store_loop(Ruzadaz* x, double f) {
@@ -518,10 +522,6 @@ void ruzadaz_set_loop(Ruzadaz* x, const tk::Args& args) {
 void ruzadaz_show_loop(Ruzadaz* x) {
     tk::post("start: %d, samps: %d, increment: %f", static_cast<int>(x->seg.start),
              static_cast<int>(x->seg.tloopsamps), static_cast<double>(x->seg.increment));
-}
-
-void ruzadaz_assist(Ruzadaz* x, long kind, long index, char* dst) {
-    tk::assist_reply(ruzadaz_assist_table, kind, index, dst, -1, x->channels == 2 ? 2 : 1);
 }
 
 }  // namespace

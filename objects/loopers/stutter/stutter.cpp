@@ -133,6 +133,14 @@ Slot* stutter_slot(Stutter* x, double value) {
     return &x->slots[k];
 }
 
+// A new rate: the taper follows its duration, the loop bounds go back to
+// their defaults.
+void stutter_new_rate(Stutter* x) {
+    x->taper_samps = stutter_taper_samps(x);
+    x->min_loop_samps = samples_of(DEFAULT_MIN_LOOP, x->sample_rate);
+    x->max_loop_samps = samples_of(DEFAULT_MAX_LOOP, x->sample_rate);
+}
+
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
@@ -248,14 +256,6 @@ void stutter_perform(Stutter* x, const tk::Signals<0, Outs>& s) {
     }
 }
 
-// A new rate: the taper follows its duration, the loop bounds go back to
-// their defaults.
-void stutter_new_rate(Stutter* x) {
-    x->taper_samps = stutter_taper_samps(x);
-    x->min_loop_samps = samples_of(DEFAULT_MIN_LOOP, x->sample_rate);
-    x->max_loop_samps = samples_of(DEFAULT_MAX_LOOP, x->sample_rate);
-}
-
 void stutter_dsp(Stutter* x, tk::t_signal** sp, short*) {
     x->buffer = tk::buffers::bind(x->buffer_name, tk::buffers::Rule{},
                                   [&](tk::buffers::Failure, tk::t_buffer*) {
@@ -266,6 +266,10 @@ void stutter_dsp(Stutter* x, tk::t_signal** sp, short*) {
         tk::add_perform<stutter_perform<2>, &Stutter::mute>(x, sp);
     else
         tk::add_perform<stutter_perform<1>, &Stutter::mute>(x, sp);
+}
+
+void stutter_assist(Stutter* x, long kind, long index, char* dst) {
+    tk::assist_reply(stutter_assist_table, kind, index, dst, -1, x->channels == 2 ? 2 : 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -361,10 +365,6 @@ void stutter_recall_loop(Stutter* x, double f) {
     stutter_set_length(x, s->samps);
     x->min_loop_samps = std::min(x->min_loop_samps, s->samps);
     x->max_loop_samps = std::max(x->max_loop_samps, s->samps);
-}
-
-void stutter_assist(Stutter* x, long kind, long index, char* dst) {
-    tk::assist_reply(stutter_assist_table, kind, index, dst, -1, x->channels == 2 ? 2 : 1);
 }
 
 }  // namespace
