@@ -5,6 +5,7 @@
 // "show_loop" reports and by bounds.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/support/plugin_test.h"
 
@@ -357,6 +358,39 @@ TEST_F(Ruzadaz, BangSwitchesOnlyALockedLoop) {
     host::run(1);
     EXPECT_NE(shown(), "start: 1000, samps: 2000, increment: 1.000000");
     for (float v : out()) ASSERT_TRUE(std::isfinite(v) && std::fabs(v) <= 0.5f);
+}
+
+// Numbers far outside every range (segment lengths, increments, loops) never
+// overflow a count, on a buffer shorter than any segment; the sanitizer run
+// checks it.
+TEST_F(Ruzadaz, ExtremeNumbersStayHarmless) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"@2 -1e30"},
+        {"fixed_increment -1e30"},
+        {"@4 -1e30", "fixed_increment 1e30"},
+        {"@5 1", "set_loop 9e18 -9e18 1e30", "rinc 1", "rdur 1", "jitter 10", "increment_adjust 1",
+         "fixed_increment 1e-30"},
+    };
+    for (const auto& messages : cases) {
+        restart_host();
+        make_buffer("snd", 1000, 2);
+        start("snd 2 -0.5");
+        host::send_text(x, "retro_odds 1");
+        for (const std::string& m : messages) {
+            if (m[0] == '@')
+                host::send_float(x, std::atof(m.c_str() + 3), m[1] - '0');
+            else
+                host::send_text(x, m);
+        }
+        host::dsp_stop();
+        host::dsp_start();
+        host::run(40);
+        host::send_bang(x);
+        host::run(40);
+        for (long c = 0; c < 2; ++c)
+            for (float v : out(c))
+                ASSERT_TRUE(std::isfinite(v) && std::fabs(v) <= 0.5f) << messages[0];
+    }
 }
 
 TEST_F(Ruzadaz, Assist) {

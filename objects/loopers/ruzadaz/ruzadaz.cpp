@@ -106,6 +106,12 @@ long samples_of(double seconds, double rate) {
     return tk::seconds_to_samples(seconds, rate);
 }
 
+// A count of frames or samples from a number: truncated and held within the
+// frame's bounds, so that sums of a few of them cannot overflow.
+long whole(double v) {
+    return tk::seconds_to_samples(v, 1.0);
+}
+
 long ruzadaz_taper_samples(double seconds, double rate) {
     return std::max(MIN_TAPER_SAMPLES, samples_of(seconds, rate));
 }
@@ -125,14 +131,13 @@ void ruzadaz_choose(const Ruzadaz* x, Segment& s, long frames, float duration) {
     s.increment = x->fixed_increment_on ? x->fixed_increment
                                         : ruzadaz_draw(x->min_increment, x->max_increment);
     s.segdur = ruzadaz_draw(x->min_segdur, x->max_segdur);
-    const long covered = tk::truncate<long>(static_cast<double>(s.increment) * sr * s.segdur);
+    const long covered = samples_of(static_cast<double>(s.increment) * s.segdur, sr);
     const long samples = samples_of(s.segdur, sr);
     if (covered >= frames) {
         s.start = 0;
         s.span = frames - 1;
     } else {
-        s.start = tk::truncate<long>(
-            static_cast<double>(ruzadaz_draw(0.0, static_cast<double>(duration) - s.segdur)) * sr);
+        s.start = samples_of(ruzadaz_draw(0.0, static_cast<double>(duration) - s.segdur), sr);
         if (s.start + covered >= frames) s.start = frames - covered;
         s.span = covered;
     }
@@ -152,7 +157,7 @@ void ruzadaz_vary(const Ruzadaz* x, Segment& s, long frames) {
         double v = (1.0 + ruzadaz_draw(-x->rdur, x->rdur)) * static_cast<double>(s.tloopsamps);
         v = std::min(v, static_cast<double>(x->max_segsamps));
         v = std::max(v, static_cast<double>(x->min_segsamps));
-        s.tloopsamps = tk::truncate<long>(v);
+        s.tloopsamps = whole(v);
     }
     if (x->jitter != 0) {
         double v = (1.0 + ruzadaz_draw(-x->jitter, x->jitter)) * static_cast<double>(s.start);
@@ -161,7 +166,7 @@ void ruzadaz_vary(const Ruzadaz* x, Segment& s, long frames) {
         } else {
             if (v + static_cast<double>(s.tloopsamps) >= static_cast<double>(frames))
                 v = static_cast<double>(frames - s.tloopsamps);
-            if (v >= 0) s.start = tk::truncate<long>(v);
+            if (v >= 0) s.start = whole(v);
         }
     }
     if (x->rinc != 0) {
@@ -174,8 +179,7 @@ void ruzadaz_vary(const Ruzadaz* x, Segment& s, long frames) {
             else if (magnitude * k > x->max_increment)
                 k = x->max_increment / magnitude;
         }
-        long m = x->increment_adjust ? tk::truncate<long>(static_cast<double>(s.tloopsamps) / k)
-                                     : s.tloopsamps;
+        long m = x->increment_adjust ? whole(static_cast<double>(s.tloopsamps) / k) : s.tloopsamps;
         const double start = static_cast<double>(s.start);
         if (s.increment > 0 && start + static_cast<double>(m) >= static_cast<double>(frames))
             m = frames - s.start - 1;
@@ -191,7 +195,7 @@ void ruzadaz_rescale_pass(Segment& s, long length) {
     s.tloopsamps = length;
     if (old > 0 && length > 0) {
         const double share = static_cast<double>(s.samps2go) / static_cast<double>(old);
-        s.samps2go = tk::truncate<long>(share * static_cast<double>(length));
+        s.samps2go = whole(share * static_cast<double>(length));
     }
     s.samps2go = tk::clamp(s.samps2go, 0L, std::max(length, 0L));
 }
@@ -461,7 +465,7 @@ void ruzadaz_fixed_increment(Ruzadaz* x, double f) {
     const double frames = static_cast<double>(x->frame_count);
     if ((v > 0 && start + len < frames) || (v < 0 && start - len >= 0)) {
         s.increment = v;
-        if (x->increment_adjust) ruzadaz_rescale_pass(s, tk::truncate<long>(len));
+        if (x->increment_adjust) ruzadaz_rescale_pass(s, whole(len));
     }
 }
 
@@ -513,8 +517,8 @@ void ruzadaz_set_loop(Ruzadaz* x, const tk::Args& args) {
         return;
     }
     Segment& s = x->seg;
-    s.start = args.integer(0);
-    s.span = s.tloopsamps = s.samps2go = args.integer(1);
+    s.start = whole(args.number(0));
+    s.span = s.tloopsamps = s.samps2go = whole(args.number(1));
     s.increment = static_cast<float>(args.number(2));
     s.position = static_cast<double>(s.start);
 }

@@ -342,12 +342,12 @@ void stutter_set_loop(Stutter* x, const tk::Args& args) {
         tk::class_error("set_loop needs a start and a length: set_loop start samps");
         return;
     }
-    if (args.integer(1) < 1) {
+    if (args.number(1) < 1) {
         tk::class_error("set_loop length must be at least 1 sample");
         return;
     }
-    x->start = args.integer(0);
-    stutter_set_length(x, args.integer(1));
+    x->start = samples_of(args.whole(0), 1.0);  // held within the frame's bounds
+    stutter_set_length(x, samples_of(args.whole(1), 1.0));
 }
 
 void stutter_store_loop(Stutter* x, double f) {
