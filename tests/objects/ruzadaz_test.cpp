@@ -206,6 +206,17 @@ TEST_F(Ruzadaz, RandomSegmentsFollowTheBoundsAndTheRetroOdds) {
     }
 }
 
+// Segments that end on the buffer's last frames stay inside it over their
+// whole pass: on a buffer longer than any segment's reach no read index ever
+// leaves it, so nothing is posted.
+TEST_F(Ruzadaz, SegmentsNeverRunOffALongEnoughBuffer) {
+    make_buffer("snd", 2 * 44100, 1);  // segments reach at most 0.8 s x 2
+    start("snd 1 5");
+    host::send_text(x, "retro_odds 0");
+    run_samples(60 * 44100);
+    EXPECT_TRUE(lines().empty()) << console_dump().substr(0, 400);
+}
+
 TEST_F(Ruzadaz, ABufferShorterThanTheLongestSegmentLowersIt) {
     make_buffer("snd", 8820, 1);  // 0.2 s
     start("snd 1");

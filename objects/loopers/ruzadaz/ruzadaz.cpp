@@ -252,18 +252,17 @@ void ruzadaz_free(Ruzadaz* x) {
 // ---------------------------------------------------------------------------
 // Perform: one routine for one or two outlets.
 
-// Channel values at `position`, whose index is inside the buffer.
+// Channel values at `position`: read between its frame and the next, or,
+// when its index (rounded down or toward zero) lies outside the buffer, as
+// it can in a switching fade, the nearest end frame alone.
 template <class Sound, std::size_t C>
-void read_at(const Sound& sound, float position, std::array<float, C>& v) {
-    for (std::size_t c = 0; c < C; ++c)
-        v[c] = sound.interpolated(position, true, static_cast<long>(c));
-}
-// The same, for a switching fade, whose position is not checked: outside the
-// buffer the nearest end frame alone.
-template <class Sound, std::size_t C>
-void read_clamped(const Sound& sound, float position, bool down, std::array<float, C>& v) {
+void read_at(const Sound& sound, float position, bool down, std::array<float, C>& v) {
     const long i = frame_index(position, down);
-    if (i >= 0 && i < sound.frames) return read_at(sound, position, v);
+    if (i >= 0 && i < sound.frames) {
+        for (std::size_t c = 0; c < C; ++c)
+            v[c] = sound.interpolated(position, true, static_cast<long>(c));
+        return;
+    }
     const long f = i < 0 ? 0 : sound.frames - 1;
     for (std::size_t c = 0; c < C; ++c) v[c] = sound.at(f, static_cast<long>(c));
 }
@@ -295,30 +294,31 @@ void ruzadaz_perform(Ruzadaz* x, const tk::Signals<0, C>& sig) {
     const tk::Taper taper = tk::Taper::of(x->taper_samples);
     const long samps2go_at_start = s.samps2go;
     constexpr float fade_step = 1.0f / static_cast<float>(FADE_LENGTH);
-    float position = static_cast<float>(s.position);
+    double position = s.position;  // summed in double: no drift over a long pass
+    auto here = [&] { return static_cast<float>(position); };  // where a read looks
     auto inside = [&](long i) { return i >= 0 && i < frames; };
     auto choose = [&] {
         s.position = position;
         ruzadaz_choose(x, s, frames, x->buffer_duration);
-        position = static_cast<float>(s.position);
+        position = s.position;
     };
     std::array<float, C> v{};
 
     for (long k = 0; k < sig.n; ++k) {
         float g = 0.0f;
         if (s.fading) {
-            read_clamped(sound, position, lock != 0, v);
+            read_at(sound, here(), lock != 0, v);
             position += s.increment;
             s.fade_count = std::max(0L, s.fade_count - 1);
             g = s.gain * static_cast<float>(s.fade_count) * fade_step;
             if (s.fade_count == 0) {
-                position = static_cast<float>(s.start);
+                position = static_cast<double>(s.start);
                 s.fading = 0;
             }
         } else if (lock && s.force) {
-            if (!inside(frame_index(position, true))) position = static_cast<float>(frames / 2);
+            if (!inside(frame_index(here(), true))) position = static_cast<double>(frames / 2);
             if (samps2go_at_start < FADE_LENGTH) {
-                read_at(sound, position, v);
+                read_at(sound, here(), true, v);
                 position += s.increment;
                 s.fade_count = std::max(0L, s.fade_count - 1);
                 g = s.gain * static_cast<float>(s.fade_count) * fade_step;
@@ -329,12 +329,12 @@ void ruzadaz_perform(Ruzadaz* x, const tk::Signals<0, C>& sig) {
             } else {
                 choose();
                 s.force = 0;
-                read_at(sound, position, v);
+                read_at(sound, here(), true, v);
                 position += s.increment;
                 if (--s.samps2go <= 0) {
                     s.position = position;
                     ruzadaz_vary(x, s, frames);
-                    position = static_cast<float>(s.start);
+                    position = static_cast<double>(s.start);
                     s.samps2go = s.tloopsamps;
                     g = 0.0f;
                 } else {
@@ -343,16 +343,16 @@ void ruzadaz_perform(Ruzadaz* x, const tk::Signals<0, C>& sig) {
                 s.gain = g;
             }
         } else if (lock) {
-            const long i = frame_index(position, true);
+            const long i = frame_index(here(), true);
             if (!inside(i)) {
                 tk::error("lock_loop: bindex %d is out of range", static_cast<int>(i));
-                position = static_cast<float>(frames / 2);
+                position = static_cast<double>(frames / 2);
             }
-            read_at(sound, position, v);
+            read_at(sound, here(), true, v);
             position += s.increment;
             if (--s.samps2go <= 0) {
                 ruzadaz_vary(x, s, frames);
-                position = static_cast<float>(s.start);
+                position = static_cast<double>(s.start);
                 s.samps2go = s.tloopsamps;
                 g = 0.0f;
             } else {
@@ -361,7 +361,7 @@ void ruzadaz_perform(Ruzadaz* x, const tk::Signals<0, C>& sig) {
             s.gain = g;
         } else {
             s.force = 0;  // unlocked, a bang changes nothing
-            const long i = frame_index(position, false);
+            const long i = frame_index(here(), false);
             if (!inside(i)) {
                 tk::error("force loop: bindex %d is out of range", static_cast<int>(i));
                 tk::post("total:%d start:%d, samps2go:%d, tloopsamps:%d, increment:%f",
@@ -370,7 +370,7 @@ void ruzadaz_perform(Ruzadaz* x, const tk::Signals<0, C>& sig) {
                          static_cast<double>(s.increment));
                 choose();
             }
-            read_at(sound, position, v);
+            read_at(sound, here(), false, v);
             position += s.increment;
             g = taper.gain(s.tloopsamps - s.samps2go, s.samps2go);
             s.gain = g;
