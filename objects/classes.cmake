@@ -17,6 +17,11 @@ set(TK_CLASSES
   "flurrytick~ rhythm/flurrytick"
   # playback
   "player~ playback/player dsp | snd 2 8"
+  # buffer loopers
+  "ruzadaz~ loopers/ruzadaz dsp | snd 2 5"
+  "stutter~ loopers/stutter dsp | snd 2"
+  "notereel~ loopers/notereel dsp | snd 2 5"
+  "lofitape~ loopers/lofitape"
   # envelopes and sequencing
   "stepvolt~ envelopes/stepvolt"
   "fourstage~ envelopes/fourstage"
