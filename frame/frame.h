@@ -272,8 +272,11 @@ inline ThisClass this_class;
 // t_symbol*, long, t_atom*) for a list of any atoms, or up to three of double /
 // long / t_symbol*, which are registered as optional unless the type codes are
 // given explicitly. This form, with a class slot of the caller's, is for a
-// program that registers several classes (the host's tests); a plug-in's one
-// class uses the form below.
+// program that registers several classes (the host's tests; new_object,
+// out_of_memory and class_name then refer to the class registered last); a
+// plug-in's one class uses the form below. The frame's record of the class
+// is local to each plug-in (hidden symbols), so plug-ins loaded into one
+// process never see each other's.
 template <auto Ctor, auto Dtor, short... Types>
 void class_new(t_class** slot, const char* name) {
     using T = detail::ctor_thunk<Ctor>;
