@@ -15,6 +15,10 @@ set(TK_CLASSES
   "flurrytick~ rhythm/flurrytick"
   # playback
   "player~ playback/player"
+  # granular synthesis
+  "vireriz~ grains/vireriz objects/grains/grainlib"
+  "sporecast~ grains/sporecast objects/grains/grainlib"
+  "ziruder~ grains/ziruder"
   # envelopes and sequencing
   "stepvolt~ envelopes/stepvolt"
   "fourstage~ envelopes/fourstage"
