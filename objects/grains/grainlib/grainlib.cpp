@@ -25,10 +25,11 @@ Gains pan_gains(double pan) {
 }
 
 void set_rate(Batch& b, float sample_rate) {
+    // durations stay fractional: each grain truncates its own draw
     const double k = static_cast<double>(sample_rate) * 0.001;
     b.min_dur_samples = static_cast<float>(b.min_dur_ms * k);
     b.max_dur_samples = static_cast<float>(b.max_dur_ms * k);
-    b.horizon_samples = truncate<long>(b.horizon_ms * k);
+    b.horizon_samples = ms_to_samples(b.horizon_ms, sample_rate);
 }
 
 void reset(Batch& b, const Defaults& d, float sample_rate) {
@@ -74,7 +75,7 @@ void grist(Batch& b, const Args& args, float sample_rate, const char* usage) {
     if (b.events < 0) b.events = 0;
 }
 
-void setscale(Batch& b, const Args& args, const char* class_name) {
+void setscale(Batch& b, const Args& args) {
     if (args.argc > SCALE_SIZE) {
         error("%d is the maximum size scale", static_cast<int>(SCALE_SIZE));
         return;
@@ -86,7 +87,7 @@ void setscale(Batch& b, const Args& args, const char* class_name) {
     // a negative member would run a grain's read position out of its buffer
     for (long i = 0; i < args.argc; ++i)
         if (args.number(i) < 0) {
-            error("%s: negative scale member %f refused", class_name, args.number(i));
+            class_error("negative scale member %f refused", args.number(i));
             return;
         }
     for (long i = 0; i < args.argc; ++i) b.scale[i] = static_cast<float>(args.number(i));
@@ -168,8 +169,8 @@ bool blocked(const Batch& b, float value, bool both) {
     return out;
 }
 
-void report_short(const char* class_name, long count) {
-    if (count > 0) error("%s: %ld grains refused: duration below one sample", class_name, count);
+void report_short(long count) {
+    if (count > 0) class_error("%ld grains refused: duration below one sample", count);
 }
 
 buffers::View bound_view(t_symbol* name, const t_buffer* bound) {

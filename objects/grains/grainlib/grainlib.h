@@ -77,7 +77,7 @@ void set_rate(Batch& b, float sample_rate);
 // "grist": ten numbers. `usage` is the engine's argument line.
 void grist(Batch& b, const Args& args, float sample_rate, const char* usage);
 // "setscale": 2 to SCALE_SIZE members, none negative.
-void setscale(Batch& b, const Args& args, const char* class_name);
+void setscale(Batch& b, const Args& args);
 
 void set_events(Batch& b, double f);
 void set_transpose(Batch& b, double f);
@@ -113,7 +113,7 @@ float deviation(const Batch& b);
 bool blocked(const Batch& b, float value, bool both);
 
 // A console line for the grains of a batch refused for a duration below one sample.
-void report_short(const char* class_name, long count);
+void report_short(long count);
 
 // The frames of buffer `bound`, if `name` still leads to it; empty otherwise.
 buffers::View bound_view(t_symbol* name, const t_buffer* bound);

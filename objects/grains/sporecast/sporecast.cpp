@@ -23,6 +23,7 @@ namespace {
 
 namespace grains = tk::grains;
 
+constexpr tk::ZeroRate sporecast_rate{};  // 44100: silent at creation, the warning at "dsp"
 constexpr grains::Defaults sporecast_defaults{1, 0.5f, 2.0f};
 constexpr float NOPAN_GAIN = 0.707f;  // both outlets' gain without the pan
 constexpr const char* grist_usage =
@@ -72,8 +73,6 @@ struct Sporecast {
     tk::t_clock* report_clock;
 };
 
-tk::t_class* sporecast_class;
-
 constexpr const char* sporecast_inlets[] = {"(mesages) No Signal Input"};
 constexpr const char* sporecast_outlets[] = {"(signal) Output 1", "(signal) Output 2"};
 constexpr tk::AssistTable sporecast_assist{sporecast_inlets, sporecast_outlets};
@@ -100,7 +99,7 @@ bool current(const Sporecast* x, tk::buffers::View& sound, tk::buffers::View& wi
 
 bool grain_buffers(const Sporecast* x, tk::buffers::View& sound, tk::buffers::View& window) {
     if (current(x, sound, window)) return true;
-    tk::error("sporecast~: no valid sound and window buffers");
+    tk::class_error("no valid sound and window buffers");
     return false;
 }
 
@@ -115,7 +114,7 @@ void bind(Sporecast* x, tk::t_symbol* wave, tk::t_symbol* window) {
     tk::t_buffer* b =
         tk::buffers::bind(wave, {Channels::up_to_2}, [&](Failure f, const tk::t_buffer* found) {
             if (f == Failure::no_such) {
-                tk::error("sporecast~: no such buffer~ %s", wave ? wave->s_name : "");
+                tk::class_error("no such buffer~ %s", wave ? wave->s_name : "");
             } else {
                 copy(found);
                 tk::error("wavetable must be a mono or stereo buffer");
@@ -128,7 +127,7 @@ void bind(Sporecast* x, tk::t_symbol* wave, tk::t_symbol* window) {
     }
     b = tk::buffers::bind(window, {Channels::mono}, [&](Failure f, const tk::t_buffer*) {
         if (f == Failure::no_such)
-            tk::error("sporecast~: no such buffer~ %s", window ? window->s_name : "");
+            tk::class_error("no such buffer~ %s", window ? window->s_name : "");
         else
             tk::error("window must be a mono buffer");
         x->buffer_invalid = 1;
@@ -166,9 +165,8 @@ void sporecast_free(Sporecast* x) {
     tk::free_array(x->batch.scale, grains::SCALE_SIZE);
 }
 
-Sporecast* sporecast_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
-    auto* x = static_cast<Sporecast*>(tk::newobject(sporecast_class));
+Sporecast* sporecast_new(const tk::Args& args) {
+    auto* x = tk::new_object<Sporecast>();
     if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
@@ -176,17 +174,11 @@ Sporecast* sporecast_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     x->batch.scale = tk::new_array<float>(grains::SCALE_SIZE);
     x->grains = tk::new_array<Grain>(grains::POOL_SIZE);
-    x->report_clock = tk::clock_new(&x->header.z_ob, [](tk::t_object* o) {
-        sporecast_report(reinterpret_cast<Sporecast*>(o));
-    });
-    if (!x->batch.scale || !x->grains || !x->report_clock) {
-        tk::error("sporecast~: out of memory");
-        sporecast_free(x);
-        return nullptr;
-    }
+    x->report_clock = tk::new_clock<sporecast_report>(x);
+    if (!tk::allocated(x->batch.scale, x->grains, x->report_clock)) return tk::out_of_memory(x);
     x->wave_name = args.is_symbol(0) ? args.symbol(0) : tk::gensym("waveform");
     x->window_name = args.is_symbol(1) ? args.symbol(1) : tk::gensym("window");
-    x->sample_rate = tk::host_sample_rate();
+    x->sample_rate = tk::new_sample_rate(sporecast_rate);
     grains::reset(x->batch, sporecast_defaults, x->sample_rate);
     x->max_skip = -1;
     x->retro_odds = 0.5f;
@@ -247,7 +239,10 @@ struct Sound {
 
 template <int C, bool Interpolating>
 void play(Sporecast* x, const tk::buffers::View& sound, const tk::buffers::View& window,
-          float* left, float* right, long n) {
+          const tk::Signals<1, 2>& s) {
+    float* left = s.out[0];
+    float* right = s.out[1];
+    const long n = s.n;
     Sound<C, Interpolating> voice{sound.samples, sound.frames, x->nopan != 0, x};
     if (Interpolating && x->interpolate_envelope)
         grains::mix<grains::Envelope::interpolated>(pool(x), window, left, right, n, voice);
@@ -255,24 +250,19 @@ void play(Sporecast* x, const tk::buffers::View& sound, const tk::buffers::View&
         grains::mix<grains::Envelope::truncated>(pool(x), window, left, right, n, voice);
 }
 
+// The signal inlet is ignored. While muted the frame writes zeros and the
+// grains wait.
 template <bool Interpolating>
-tk::t_int* sporecast_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Sporecast>(w, 1);
-    float* left = tk::vector_arg(w, 3);
-    float* right = tk::vector_arg(w, 4);
-    const long n = tk::count_arg(w, 5);
-    tk::t_int* const next = w + 6;
-    tk::write_zeros(left, n);
-    tk::write_zeros(right, n);
+void sporecast_perform(Sporecast* x, const tk::Signals<1, 2>& s) {
+    s.silence();
     tk::buffers::View sound, window;
-    if (x->mute || !current(x, sound, window)) return next;
+    if (!current(x, sound, window)) return;
     if (sound.chans == 1)
-        play<1, Interpolating>(x, sound, window, left, right, n);
+        play<1, Interpolating>(x, sound, window, s);
     else
-        play<2, Interpolating>(x, sound, window, left, right, n);
+        play<2, Interpolating>(x, sound, window, s);
     if (x->report_pending[before_read] || x->report_pending[after_step])
         tk::clock_delay(x->report_clock, 0);
-    return next;
 }
 
 void sporecast_dsp(Sporecast* x, tk::t_signal** sp, short*) {
@@ -281,13 +271,12 @@ void sporecast_dsp(Sporecast* x, tk::t_signal** sp, short*) {
         tk::post("You need some valid buffers");
         return;  // silent outlets
     }
-    const float sr = tk::dsp_sample_rate(sp[0]);
-    if (sr != x->sample_rate) {
-        x->sample_rate = sr;
-        sporecast_init(x);
-    }
-    tk::add_perform(x->interpolate ? sporecast_perform<true> : sporecast_perform<false>, x,
-                    sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+    // a new rate frees every slot
+    if (!tk::dsp_rate(x, x->sample_rate, sp, sporecast_rate, sporecast_init)) return;
+    if (x->interpolate)
+        tk::add_perform<sporecast_perform<true>, &Sporecast::mute>(x, sp);
+    else
+        tk::add_perform<sporecast_perform<false>, &Sporecast::mute>(x, sp);
 }
 
 // ---------------------------------------------------------------------------
@@ -332,13 +321,13 @@ void sporecast_spray(Sporecast* x) {
     const grains::Batch& b = x->batch;
     const long refused = grains::run_batch(
         b, pool(x), [](const Grain& g) { return g.active == 0; },
-        [] { tk::error("sporecast~: could not insert grain"); },
+        [] { tk::class_error("could not insert grain"); },
         [&](Grain& g, const grains::Start& s) {
             start_grain(g, s, window.frames);
             g.increment = grains::draw(b.min_pitch, b.max_pitch) * b.transpose;
             g.active = place(x, g, g.increment, sound.frames) ? 1 : 0;
         });
-    grains::report_short("sporecast~", refused);
+    grains::report_short(refused);
 }
 
 void sporecast_pitchspray(Sporecast* x) {
@@ -377,11 +366,11 @@ void sporecast_pitchspray(Sporecast* x) {
             if (grains::blocked(b, g.increment, false)) return;
             g.active = place(x, g, base, sound.frames) ? 1 : 0;
         });
-    grains::report_short("sporecast~", refused);
+    grains::report_short(refused);
 }
 
-void sporecast_grain(Sporecast* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
+void sporecast_grain(Sporecast* x, const tk::Args& args) {
+    const long argc = args.size();
     if (!tk::audio_running()) {
         tk::error("scheduler halted until DSP is turned on.");
         return;
@@ -423,10 +412,9 @@ void sporecast_grain(Sporecast* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         tk::error("could not insert grain");
         return;
     }
-    const long duration = tk::truncate<long>(static_cast<double>(duration_ms) * 0.001 *
-                                             static_cast<double>(x->sample_rate));
+    const long duration = tk::ms_to_samples(static_cast<double>(duration_ms), x->sample_rate);
     if (duration < 1) {
-        grains::report_short("sporecast~", 1);
+        grains::report_short(1);
         return;
     }
     start_grain(*g, {0, duration, grains::pan_gains(pan), static_cast<float>(amplitude)},
@@ -436,12 +424,12 @@ void sporecast_grain(Sporecast* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     g->active = 1;
 }
 
-void sporecast_grist(Sporecast* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    grains::grist(x->batch, {argc, argv}, x->sample_rate, grist_usage);
+void sporecast_grist(Sporecast* x, const tk::Args& args) {
+    grains::grist(x->batch, args, x->sample_rate, grist_usage);
 }
 
-void sporecast_setscale(Sporecast* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    grains::setscale(x->batch, {argc, argv}, "sporecast~");
+void sporecast_setscale(Sporecast* x, const tk::Args& args) {
+    grains::setscale(x->batch, args);
 }
 
 void sporecast_setbuf(Sporecast* x, tk::t_symbol* wave, tk::t_symbol* window) {
@@ -477,7 +465,7 @@ void sporecast_seed(Sporecast*, double f) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<sporecast_new, sporecast_free>(&sporecast_class, "sporecast~");
+    tk::class_new<sporecast_new, sporecast_free>("sporecast~");
     tk::dsp<sporecast_dsp>();
     tk::assist<sporecast_assist>();
     grains::dblclick_both<&Sporecast::wave_name, &Sporecast::window_name>();
@@ -494,6 +482,6 @@ TK_MAIN {
     tk::flag_message<&Sporecast::interpolate_envelope>("interpolate_envelope");
     tk::flag_message<&Sporecast::nopan>("nopan");
     tk::message<sporecast_seed>("seed");
-    tk::banner("sporecast~");
+    tk::banner();
     return 0;
 }

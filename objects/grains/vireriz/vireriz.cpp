@@ -18,7 +18,8 @@ namespace {
 
 namespace grains = tk::grains;
 
-constexpr float FREE_PHASE = 1e10f;  // a window phase past any window: the slot is free
+constexpr tk::ZeroRate vireriz_rate{};  // 44100: silent at creation, the warning at "dsp"
+constexpr float FREE_PHASE = 1e10f;     // a window phase past any window: the slot is free
 constexpr grains::Defaults vireriz_defaults{10, 220.0f, 880.0f};
 constexpr const char* grist_usage =
     "events horizon minfreq maxfreq minpan maxpan minamp maxamp mindur maxdur";
@@ -51,8 +52,6 @@ struct Vireriz {
     Grain* grains;  // POOL_SIZE slots
 };
 
-tk::t_class* vireriz_class;
-
 constexpr const char* vireriz_inlets[] = {"(mesages) No Signal Input"};
 constexpr const char* vireriz_outlets[] = {"(signal) Output 1", "(signal) Output 2"};
 constexpr tk::AssistTable vireriz_assist{vireriz_inlets, vireriz_outlets};
@@ -79,7 +78,7 @@ bool current(const Vireriz* x, tk::buffers::View& wave, tk::buffers::View& windo
 // The buffers a new grain reads, or false with a console line.
 bool grain_buffers(const Vireriz* x, tk::buffers::View& wave, tk::buffers::View& window) {
     if (current(x, wave, window)) return true;
-    tk::error("vireriz~: no valid waveform and window buffers");
+    tk::class_error("no valid waveform and window buffers");
     return false;
 }
 
@@ -87,7 +86,7 @@ void bind_one(Vireriz* x, tk::t_symbol* name, tk::t_buffer*& slot, const char* c
     const tk::buffers::Rule mono{tk::buffers::Channels::mono};
     tk::t_buffer* b = tk::buffers::bind(name, mono, [&](tk::buffers::Failure f, tk::t_buffer*) {
         if (f == tk::buffers::Failure::no_such)
-            tk::error("vireriz~: no such buffer~ %s", name ? name->s_name : "");
+            tk::class_error("no such buffer~ %s", name ? name->s_name : "");
         else
             tk::error("%s", channels_text);
         x->buffer_invalid = 1;
@@ -117,9 +116,8 @@ void vireriz_free(Vireriz* x) {
     tk::free_array(x->batch.scale, grains::SCALE_SIZE);
 }
 
-Vireriz* vireriz_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
-    auto* x = static_cast<Vireriz*>(tk::newobject(vireriz_class));
+Vireriz* vireriz_new(const tk::Args& args) {
+    auto* x = tk::new_object<Vireriz>();
     if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
@@ -127,14 +125,10 @@ Vireriz* vireriz_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     x->batch.scale = tk::new_array<float>(grains::SCALE_SIZE);
     x->grains = tk::new_array<Grain>(grains::POOL_SIZE);
-    if (!x->batch.scale || !x->grains) {
-        tk::error("vireriz~: out of memory");
-        vireriz_free(x);
-        return nullptr;
-    }
+    if (!tk::allocated(x->batch.scale, x->grains)) return tk::out_of_memory(x);
     x->wave_name = args.is_symbol(0) ? args.symbol(0) : tk::gensym("waveform");
     x->window_name = args.is_symbol(1) ? args.symbol(1) : tk::gensym("window");
-    x->sample_rate = tk::host_sample_rate();
+    x->sample_rate = tk::new_sample_rate(vireriz_rate);
     grains::reset(x->batch, vireriz_defaults, x->sample_rate);
     free_all(x);
     return x;
@@ -171,23 +165,18 @@ struct Wavetable {
     }
 };
 
-tk::t_int* vireriz_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Vireriz>(w, 1);
-    float* left = tk::vector_arg(w, 3);
-    float* right = tk::vector_arg(w, 4);
-    const long n = tk::count_arg(w, 5);
-    tk::t_int* const next = w + 6;
-    tk::write_zeros(left, n);
-    tk::write_zeros(right, n);
+// The signal inlet is ignored. While muted the frame writes zeros and the
+// grains wait.
+void vireriz_perform(Vireriz* x, const tk::Signals<1, 2>& s) {
+    s.silence();
     tk::buffers::View wave, window;
-    if (x->mute || !current(x, wave, window)) return next;
+    if (!current(x, wave, window)) return;
     Wavetable voice{wave.samples, wave.frames, static_cast<float>(wave.frames)};
     // a waveform that shrank since the last block: phases back inside it
     for (Grain& g : pool(x))
         if (voice.sounding(g) && !grains::inside(g.wave_phase, wave.frames))
             g.wave_phase = voice.wrap(g.wave_phase);
-    grains::mix<grains::Envelope::truncated>(pool(x), window, left, right, n, voice);
-    return next;
+    grains::mix<grains::Envelope::truncated>(pool(x), window, s.out[0], s.out[1], s.n, voice);
 }
 
 void vireriz_dsp(Vireriz* x, tk::t_signal** sp, short*) {
@@ -196,12 +185,9 @@ void vireriz_dsp(Vireriz* x, tk::t_signal** sp, short*) {
         tk::post("You need some valid buffers");
         return;  // silent outlets
     }
-    const float sr = tk::dsp_sample_rate(sp[0]);
-    if (sr != x->sample_rate) {
-        x->sample_rate = sr;
-        vireriz_init(x);
-    }
-    tk::add_perform(vireriz_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+    // a new rate frees every slot
+    if (!tk::dsp_rate(x, x->sample_rate, sp, vireriz_rate, vireriz_init)) return;
+    tk::add_perform<vireriz_perform, &Vireriz::mute>(x, sp);
 }
 
 // ---------------------------------------------------------------------------
@@ -238,7 +224,7 @@ void vireriz_spray(Vireriz* x) {
                                      static_cast<double>(b.transpose);
             g.wave_increment = wave_increment(frequency, wave.frames, x->sample_rate);
         });
-    grains::report_short("vireriz~", refused);
+    grains::report_short(refused);
 }
 
 void vireriz_pitchspray(Vireriz* x) {
@@ -265,11 +251,11 @@ void vireriz_pitchspray(Vireriz* x) {
                                                static_cast<double>(wave.frames) * g.wave_increment);
             if (grains::blocked(b, f, true)) Wavetable::end(g);
         });
-    grains::report_short("vireriz~", refused);
+    grains::report_short(refused);
 }
 
-void vireriz_grain(Vireriz* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
+void vireriz_grain(Vireriz* x, const tk::Args& args) {
+    const long argc = args.size();
     if (!tk::audio_running()) {
         tk::error("scheduler halted until DSP is turned on.");
         return;
@@ -303,10 +289,9 @@ void vireriz_grain(Vireriz* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         tk::error("could not insert grain");
         return;
     }
-    const long duration = tk::truncate<long>(static_cast<double>(x->sample_rate) * 0.001 *
-                                             static_cast<double>(duration_ms));
+    const long duration = tk::ms_to_samples(static_cast<double>(duration_ms), x->sample_rate);
     if (duration < 1) {
-        grains::report_short("vireriz~", 1);
+        grains::report_short(1);
         return;
     }
     start_grain(*g, {0, duration, grains::pan_gains(pan), static_cast<float>(amplitude)},
@@ -314,12 +299,12 @@ void vireriz_grain(Vireriz* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     g->wave_increment = wave_increment(frequency, wave.frames, x->sample_rate);
 }
 
-void vireriz_grist(Vireriz* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    grains::grist(x->batch, {argc, argv}, x->sample_rate, grist_usage);
+void vireriz_grist(Vireriz* x, const tk::Args& args) {
+    grains::grist(x->batch, args, x->sample_rate, grist_usage);
 }
 
-void vireriz_setscale(Vireriz* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    grains::setscale(x->batch, {argc, argv}, "vireriz~");
+void vireriz_setscale(Vireriz* x, const tk::Args& args) {
+    grains::setscale(x->batch, args);
 }
 
 void vireriz_setbuf(Vireriz* x, tk::t_symbol* wave, tk::t_symbol* window) {
@@ -342,7 +327,7 @@ void vireriz_info(Vireriz* x) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<vireriz_new, vireriz_free>(&vireriz_class, "vireriz~");
+    tk::class_new<vireriz_new, vireriz_free>("vireriz~");
     tk::dsp<vireriz_dsp>();
     tk::assist<vireriz_assist>();
     grains::dblclick_both<&Vireriz::wave_name, &Vireriz::window_name>();
@@ -354,6 +339,6 @@ TK_MAIN {
     grains::register_batch_messages<Vireriz>();
     tk::message<vireriz_setbuf>("setbuf");
     tk::message<vireriz_info>("info");
-    tk::banner("vireriz~");
+    tk::banner();
     return 0;
 }

@@ -38,8 +38,6 @@ struct Ziruder {
     long window_index[HEADS];  // 0 to G - 1
 };
 
-tk::t_class* ziruder_class;
-
 constexpr const char* ziruder_inlets[] = {"(signal) Input", "(signal/float) Increment"};
 constexpr const char* ziruder_outlets[] = {"(signal) Output"};
 constexpr tk::AssistTable ziruder_assist{ziruder_inlets, ziruder_outlets};
@@ -54,14 +52,14 @@ void ziruder_free(Ziruder* x) {
 }
 
 Ziruder* ziruder_new(double size) {
-    auto* x = static_cast<Ziruder*>(tk::newobject(ziruder_class));
+    auto* x = tk::new_object<Ziruder>();
     if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 2);
     tk::outlet_new(&x->header.z_ob, "signal");
     long g = size > 0 ? tk::truncate<long>(size) : DEFAULT_GRAIN;
     if (g < 1) g = DEFAULT_GRAIN;  // a size below one sample
     if (g > MAX_GRAIN) {
-        tk::post("ziruder~: grain size %ld is too large, set to %ld", g, MAX_GRAIN);
+        tk::class_post("grain size %ld is too large, set to %ld", g, MAX_GRAIN);
         g = MAX_GRAIN;
     }
     x->grain_size = g;
@@ -70,7 +68,7 @@ Ziruder* ziruder_new(double size) {
     x->window = tk::new_array<float>(static_cast<std::size_t>(g));
     if (!x->delay_line || !x->window) {
         // stays silent: "dsp" adds no routine
-        tk::error("ziruder~: out of memory for grain size %ld, the object is silent", g);
+        tk::class_error("out of memory for grain size %ld, the object is silent", g);
         return x;
     }
     x->delay_length = 4 * g;
@@ -94,17 +92,13 @@ float wrap(float p, float length) {
     return p >= 0.0f && p < length ? p : 0.0f;
 }
 
-tk::t_int* ziruder_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Ziruder>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    const float* inc_in = tk::vector_arg(w, 3);
-    float* out = tk::vector_arg(w, 4);
-    const long n = tk::count_arg(w, 5);
-    tk::t_int* const next = w + 6;
-    if (x->mute) {
-        tk::write_zeros(out, n);
-        return next;
-    }
+// While muted the frame writes zeros and nothing here runs: the delay line
+// and the heads wait.
+void ziruder_perform(Ziruder* x, const tk::Signals<2, 1>& s) {
+    const float* in = s.in[0];
+    const float* inc_in = s.in[1];
+    float* out = s.out[0];
+    const long n = s.n;
     const long length = x->delay_length;
     const float flength = static_cast<float>(length);
     const long g = x->grain_size;
@@ -148,13 +142,12 @@ tk::t_int* ziruder_perform(tk::t_int* w) {
         x->read_position[k] = position[k];
         x->window_index[k] = index[k];
     }
-    return next;
 }
 
 void ziruder_dsp(Ziruder* x, tk::t_signal** sp, short* count) {
     x->increment_connected = count[1] != 0;
     if (!x->delay_length) return;  // no tables: silent outlets
-    tk::add_perform(ziruder_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+    tk::add_perform<ziruder_perform, &Ziruder::mute>(x, sp);
 }
 
 // ---------------------------------------------------------------------------
@@ -168,11 +161,11 @@ void ziruder_float(Ziruder* x, double f) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<ziruder_new, ziruder_free>(&ziruder_class, "ziruder~");
+    tk::class_new<ziruder_new, ziruder_free>("ziruder~");
     tk::dsp<ziruder_dsp>();
     tk::assist<ziruder_assist>();
     tk::on_float<ziruder_float>();
     tk::flag_message<&Ziruder::mute>("mute");
-    tk::banner("ziruder~");
+    tk::banner();
     return 0;
 }
