@@ -118,9 +118,14 @@ void report_short(long count);
 // The frames of buffer `bound`, if `name` still leads to it; empty otherwise.
 buffers::View bound_view(t_symbol* name, const t_buffer* bound);
 
-// A phase position inside `frames` frames (for double comparisons, exact at any size).
+// A phase inside [0, limit), limit = the frame count as a float (false for
+// NaN). Safe at any size: where the count rounds up to the float limit, the
+// largest float below it is still below the count, so its frame is inside.
+inline bool inside(float phase, float limit) {
+    return phase >= 0.0f && phase < limit;
+}
 inline bool inside(float phase, long frames) {
-    return phase >= 0.0f && static_cast<double>(phase) < static_cast<double>(frames);
+    return inside(phase, static_cast<float>(frames));
 }
 
 // One batch: for k < events, takes the first free slot (`on_full()` and stop
@@ -159,6 +164,18 @@ G* free_slot(std::span<G> pool, Free is_free) {
     return nullptr;
 }
 
+// Channel c of a C-channel table at frame k + f (0 <= k < frames, 0 <= f < 1):
+// the line toward frame k + 1, or frame k alone at the first and last frames
+// and where f is 0. Both values are computed and one is chosen, so the loop
+// has no branch here.
+inline float line(const float* samples, long k, long frames, float f, long chans, long c) {
+    const float a = samples[k * chans + c];
+    const long next = k + 1 < frames ? k + 1 : k;
+    const float b = samples[next * chans + c];
+    const float between = a + (b - a) * f;
+    return (k == 0 || next == k || f == 0.0f) ? a : between;
+}
+
 // How the envelope is read from the window.
 enum class Envelope { truncated, interpolated };
 
@@ -171,23 +188,26 @@ float envelope(const buffers::View& w, float phase) {
     if constexpr (E == Envelope::truncated) {
         return w.samples[k];
     } else {
-        const float f = phase - static_cast<float>(k);
-        if (k == 0 || k == w.frames - 1 || f == 0.0f) return w.samples[k];
-        return w.samples[k] + (w.samples[k + 1] - w.samples[k]) * f;
+        return line(w.samples, k, w.frames, phase - static_cast<float>(k), 1, 0);
     }
 }
 
 // Adds every sounding grain of `pool` into left and right (n samples), each
-// from its delay on, with the envelope read from `window`. Per grain and
-// sample: voice.add(grain, envelope, left[i], right[i]) adds the grain's value
-// and advances its own read position (false: the voice ended the grain); then
-// the window phase advances and the grain ends when it passes the window's
-// end. A grain whose phase is already past the end (the window shrank) ends.
-// voice.sounding(grain) tells a sounding slot, voice.end(grain) frees one.
+// from its delay on, with the envelope read from `window`. Once per grain and
+// block, voice.enter(grain) checks its read position against the buffer as it
+// is now (false: the voice ended the grain); per sample, voice.add(grain,
+// envelope, left[i], right[i]) adds the grain's value and advances its own
+// read position (false: the voice ended the grain); then the window phase
+// advances and the grain ends when it passes the window's end. A grain whose
+// phase is already past the end (the window shrank) ends. voice.sounding(grain)
+// tells a sounding slot, voice.end(grain) frees one.
 template <Envelope E, class G, class Voice>
-void mix(std::span<G> pool, const buffers::View& window, float* left, float* right, long n,
-         Voice& voice) {
-    const long frames = window.frames;
+void mix(std::span<G> pool, const buffers::View& block_window, float* left, float* right, long n,
+         const Voice& block_voice) {
+    // local copies: the outlets' stores cannot change them, so they stay in registers
+    const buffers::View window = block_window;
+    const Voice voice = block_voice;
+    const float limit = static_cast<float>(window.frames);
     for (G& slot : pool) {
         if (!voice.sounding(slot)) continue;
         G g = slot;
@@ -201,8 +221,12 @@ void mix(std::span<G> pool, const buffers::View& window, float* left, float* rig
             i = g.delay - 1;
             g.delay = 0;
         }
-        if (!inside(g.window_phase, frames)) {
+        if (!inside(g.window_phase, limit)) {
             voice.end(g);
+            slot = g;
+            continue;
+        }
+        if (!voice.enter(g)) {
             slot = g;
             continue;
         }
@@ -210,7 +234,7 @@ void mix(std::span<G> pool, const buffers::View& window, float* left, float* rig
             const float e = envelope<E>(window, g.window_phase);
             if (!voice.add(g, e, left[i], right[i])) break;
             g.window_phase += g.window_increment;
-            if (!inside(g.window_phase, frames)) {
+            if (!inside(g.window_phase, limit)) {
                 voice.end(g);
                 break;
             }

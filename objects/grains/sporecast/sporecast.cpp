@@ -198,6 +198,7 @@ template <int C, bool Interpolating>
 struct Sound {
     const float* samples;
     long frames;
+    float limit;  // frames, as a float
     bool nopan;
     Sporecast* x;
 
@@ -209,9 +210,7 @@ struct Sound {
         if constexpr (!Interpolating) {
             return at(k, c);
         } else {
-            const float f = position - static_cast<float>(k);
-            if (k == 0 || k == frames - 1 || f == 0.0f) return at(k, c);
-            return at(k, c) + (at(k + 1, c) - at(k, c)) * f;
+            return grains::line(samples, k, frames, position - static_cast<float>(k), C, c);
         }
     }
     bool left_sound(Grain& g, Report r) const {
@@ -220,8 +219,11 @@ struct Sound {
         end(g);
         return false;
     }
+    // a sound that shrank since the last block
+    bool enter(Grain& g) const {
+        return grains::inside(g.position, limit) || left_sound(g, before_read);
+    }
     bool add(Grain& g, float e, float& left, float& right) const {
-        if (!grains::inside(g.position, frames)) return left_sound(g, before_read);
         const float l = value(g.position, 0);
         const float r = C == 2 ? value(g.position, C - 1) : l;
         if (nopan) {
@@ -232,7 +234,7 @@ struct Sound {
             right += r * e * g.right_gain;
         }
         g.position += g.increment;
-        if (!grains::inside(g.position, frames)) return left_sound(g, after_step);
+        if (!grains::inside(g.position, limit)) return left_sound(g, after_step);
         return true;
     }
 };
@@ -243,7 +245,8 @@ void play(Sporecast* x, const tk::buffers::View& sound, const tk::buffers::View&
     float* left = s.out[0];
     float* right = s.out[1];
     const long n = s.n;
-    Sound<C, Interpolating> voice{sound.samples, sound.frames, x->nopan != 0, x};
+    Sound<C, Interpolating> voice{sound.samples, sound.frames, static_cast<float>(sound.frames),
+                                  x->nopan != 0, x};
     if (Interpolating && x->interpolate_envelope)
         grains::mix<grains::Envelope::interpolated>(pool(x), window, left, right, n, voice);
     else

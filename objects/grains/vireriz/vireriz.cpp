@@ -141,12 +141,16 @@ Vireriz* vireriz_new(const tk::Args& args) {
 // and amplitude, into both outlets; the phase wraps around the waveform.
 struct Wavetable {
     const float* samples;
-    long frames;
     float period;  // frames, as a float
 
     // a grain not yet ended; the mixing loop ends those past a window that shrank
     static bool sounding(const Grain& g) { return g.window_phase < FREE_PHASE; }
     static void end(Grain& g) { g.window_phase = FREE_PHASE; }
+    // a waveform that shrank since the last block: the phase back inside it
+    bool enter(Grain& g) const {
+        if (!grains::inside(g.wave_phase, period)) g.wave_phase = wrap(g.wave_phase);
+        return true;
+    }
     bool add(Grain& g, float e, float& left, float& right) const {
         float s = e * g.amplitude;
         s = s * samples[static_cast<long>(g.wave_phase)];
@@ -159,9 +163,9 @@ struct Wavetable {
     // Back inside [0, frames) after one period was taken off (steps of more
     // than a period, or a waveform that shrank, need more).
     float wrap(float p) const {
-        if (grains::inside(p, frames)) return p;
+        if (grains::inside(p, period)) return p;
         const float q = std::fmod(p, period);
-        return grains::inside(q, frames) ? q : 0.0f;
+        return grains::inside(q, period) ? q : 0.0f;
     }
 };
 
@@ -171,11 +175,7 @@ void vireriz_perform(Vireriz* x, const tk::Signals<1, 2>& s) {
     s.silence();
     tk::buffers::View wave, window;
     if (!current(x, wave, window)) return;
-    Wavetable voice{wave.samples, wave.frames, static_cast<float>(wave.frames)};
-    // a waveform that shrank since the last block: phases back inside it
-    for (Grain& g : pool(x))
-        if (voice.sounding(g) && !grains::inside(g.wave_phase, wave.frames))
-            g.wave_phase = voice.wrap(g.wave_phase);
+    Wavetable voice{wave.samples, static_cast<float>(wave.frames)};
     grains::mix<grains::Envelope::truncated>(pool(x), window, s.out[0], s.out[1], s.n, voice);
 }
 
