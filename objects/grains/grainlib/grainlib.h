@@ -128,6 +128,14 @@ inline bool inside(float phase, long frames) {
     return inside(phase, static_cast<float>(frames));
 }
 
+// The first free slot, or null.
+template <class G, class Free>
+G* free_slot(std::span<G> pool, Free is_free) {
+    for (G& g : pool)
+        if (is_free(g)) return &g;
+    return nullptr;
+}
+
 // One batch: for k < events, takes the first free slot (`on_full()` and stop
 // when there is none), draws the start of grain k and hands the slot to
 // make(slot, start) unless its duration is below one sample. Returns the
@@ -136,12 +144,7 @@ template <class G, class Free, class Full, class Make>
 long run_batch(const Batch& b, std::span<G> pool, Free is_free, Full on_full, Make make) {
     long too_short = 0;
     for (long k = 0; k < b.events; ++k) {
-        G* slot = nullptr;
-        for (G& g : pool)
-            if (is_free(g)) {
-                slot = &g;
-                break;
-            }
+        G* slot = free_slot(pool, is_free);
         if (!slot) {
             on_full();
             break;
@@ -154,14 +157,6 @@ long run_batch(const Batch& b, std::span<G> pool, Free is_free, Full on_full, Ma
         make(*slot, s);
     }
     return too_short;
-}
-
-// The first free slot, or null.
-template <class G, class Free>
-G* free_slot(std::span<G> pool, Free is_free) {
-    for (G& g : pool)
-        if (is_free(g)) return &g;
-    return nullptr;
 }
 
 // Channel c of a C-channel table at frame k + f (0 <= k < frames, 0 <= f < 1):
