@@ -235,6 +235,27 @@ TEST_F(Vireriz, GrainRefusals) {
     EXPECT_EQ(lines()[0], "0 active grains");
 }
 
+// A slot freed before a later one is taken again; the later grain sounds on.
+TEST_F(Vireriz, FreedSlotsAreTakenAgainWhileLaterOnesSound) {
+    // a window of 2205 frames: 10 ms grains step 5 frames, 50 ms grains 1
+    buffers(std::vector<float>(441, 1.0f), std::vector<float>(2205, 1.0f));
+    start();
+    host::send_text(x, "grain 10 100 1 0");    // slot 0: 441 samples
+    host::send_text(x, "grain 50 100 0.5 0");  // slot 1: 2205 samples
+    auto l = next(448);
+    EXPECT_EQ(l[440], 1.5f);
+    EXPECT_EQ(l[441], 0.5f);
+    host::send_text(x, "grain 10 100 0.25 0");  // slot 0 again
+    l = next(2000);
+    EXPECT_EQ(l[0], 0.75f);
+    EXPECT_EQ(l[440], 0.75f);
+    EXPECT_EQ(l[441], 0.5f);
+    EXPECT_EQ(l[2205 - 448 - 1], 0.5f);
+    EXPECT_EQ(l[2205 - 448], 0.0f);
+    host::send_text(x, "info");
+    EXPECT_EQ(lines()[0], "0 active grains");
+}
+
 // ---- batches
 
 TEST_F(Vireriz, SteadyBatchDelays) {

@@ -14,6 +14,7 @@
 // it ends a grain, and what one grain adds at one sample.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -138,10 +139,12 @@ G* free_slot(std::span<G> pool, Free is_free) {
 
 // One batch: for k < events, takes the first free slot (`on_full()` and stop
 // when there is none), draws the start of grain k and hands the slot to
-// make(slot, start) unless its duration is below one sample. Returns the
-// number of grains refused for their duration.
+// make(slot, start) unless its duration is below one sample; `live` (the
+// slots from 0 that may sound) grows to cover every slot handed out. Returns
+// the number of grains refused for their duration.
 template <class G, class Free, class Full, class Make>
-long run_batch(const Batch& b, std::span<G> pool, Free is_free, Full on_full, Make make) {
+long run_batch(const Batch& b, std::span<G> pool, long& live, Free is_free, Full on_full,
+               Make make) {
     long too_short = 0;
     for (long k = 0; k < b.events; ++k) {
         G* slot = free_slot(pool, is_free);
@@ -155,6 +158,7 @@ long run_batch(const Batch& b, std::span<G> pool, Free is_free, Full on_full, Ma
             continue;
         }
         make(*slot, s);
+        live = std::max(live, static_cast<long>(slot - pool.data()) + 1);
     }
     return too_short;
 }
@@ -195,9 +199,10 @@ float envelope(const buffers::View& w, float phase) {
 // read position (false: the voice ended the grain); then the window phase
 // advances and the grain ends when it passes the window's end. A grain whose
 // phase is already past the end (the window shrank) ends. voice.sounding(grain)
-// tells a sounding slot, voice.end(grain) frees one.
+// tells a sounding slot, voice.end(grain) frees one. Returns the number of
+// slots from 0 that may still sound (past the last one that does).
 template <Envelope E, class G, class Voice>
-void mix(std::span<G> pool, const buffers::View& block_window, float* left, float* right, long n,
+long mix(std::span<G> pool, const buffers::View& block_window, float* left, float* right, long n,
          const Voice& block_voice) {
     // local copies: the outlets' stores cannot change them, so they stay in registers
     const buffers::View window = block_window;
@@ -236,6 +241,9 @@ void mix(std::span<G> pool, const buffers::View& block_window, float* left, floa
         }
         slot = g;
     }
+    long live = static_cast<long>(pool.size());
+    while (live > 0 && !voice.sounding(pool[static_cast<std::size_t>(live - 1)])) --live;
+    return live;
 }
 
 // Registers "dblclick" for an engine with two buffer names: opens the view of

@@ -68,6 +68,7 @@ struct Sporecast {
     short nopan;
     // perform state
     Grain* grains;  // POOL_SIZE slots
+    long live;      // slots from 0 that may sound; those past it are free
     float report_position[REPORTS];
     short report_pending[REPORTS];
     tk::t_clock* report_clock;
@@ -84,8 +85,19 @@ std::span<Grain> pool(Sporecast* x) {
     return {x->grains, static_cast<std::size_t>(grains::POOL_SIZE)};
 }
 
+// The slots a block visits.
+std::span<Grain> live_pool(Sporecast* x) {
+    return pool(x).first(static_cast<std::size_t>(x->live));
+}
+
+// A slot that "grain" filled: the blocks visit it.
+void made(Sporecast* x, const Grain* g) {
+    x->live = std::max(x->live, static_cast<long>(g - x->grains) + 1);
+}
+
 void free_all(Sporecast* x) {
     for (Grain& g : pool(x)) g.active = 0;
+    x->live = 0;
 }
 
 // Both bound buffers as they are now, when the sound still has the channels
@@ -248,9 +260,11 @@ void play(Sporecast* x, const tk::buffers::View& sound, const tk::buffers::View&
     Sound<C, Interpolating> voice{sound.samples, sound.frames, static_cast<float>(sound.frames),
                                   x->nopan != 0, x};
     if (Interpolating && x->interpolate_envelope)
-        grains::mix<grains::Envelope::interpolated>(pool(x), window, left, right, n, voice);
+        x->live = grains::mix<grains::Envelope::interpolated>(live_pool(x), window, left, right, n,
+                                                              voice);
     else
-        grains::mix<grains::Envelope::truncated>(pool(x), window, left, right, n, voice);
+        x->live =
+            grains::mix<grains::Envelope::truncated>(live_pool(x), window, left, right, n, voice);
 }
 
 // The signal inlet is ignored. While muted the frame writes zeros and the
@@ -323,7 +337,7 @@ void sporecast_spray(Sporecast* x) {
     if (!grain_buffers(x, sound, window)) return;
     const grains::Batch& b = x->batch;
     const long refused = grains::run_batch(
-        b, pool(x), [](const Grain& g) { return g.active == 0; },
+        b, pool(x), x->live, [](const Grain& g) { return g.active == 0; },
         [] { tk::class_error("could not insert grain"); },
         [&](Grain& g, const grains::Start& s) {
             start_grain(g, s, window.frames);
@@ -355,7 +369,7 @@ void sporecast_pitchspray(Sporecast* x) {
                 "for this scale");
     }
     const long refused = grains::run_batch(
-        b, pool(x), [](const Grain& g) { return g.active == 0; },
+        b, pool(x), x->live, [](const Grain& g) { return g.active == 0; },
         // no grain has been drawn yet: the batch's transposition stands for its increment
         [&] {
             tk::error("could not insert grain with increment %f", static_cast<double>(b.transpose));
@@ -425,6 +439,7 @@ void sporecast_grain(Sporecast* x, const tk::Args& args) {
     g->position = static_cast<float>(skip);
     g->increment = static_cast<float>(increment);
     g->active = 1;
+    made(x, g);
 }
 
 void sporecast_grist(Sporecast* x, const tk::Args& args) {

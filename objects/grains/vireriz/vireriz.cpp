@@ -8,6 +8,7 @@
 //
 // Units: frequencies in Hz, times in ms in messages and samples inside, pan 0
 // (left) to 1 (right), phases in buffer frames. No interpolation.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -50,6 +51,7 @@ struct Vireriz {
     grains::Batch batch;
     // perform state
     Grain* grains;  // POOL_SIZE slots
+    long live;      // slots from 0 that may sound; those past it are free
 };
 
 constexpr const char* vireriz_inlets[] = {"(mesages) No Signal Input"};
@@ -63,8 +65,19 @@ std::span<Grain> pool(Vireriz* x) {
     return {x->grains, static_cast<std::size_t>(grains::POOL_SIZE)};
 }
 
+// The slots a block visits.
+std::span<Grain> live_pool(Vireriz* x) {
+    return pool(x).first(static_cast<std::size_t>(x->live));
+}
+
+// A slot that "grain" filled: the blocks visit it.
+void made(Vireriz* x, const Grain* g) {
+    x->live = std::max(x->live, static_cast<long>(g - x->grains) + 1);
+}
+
 void free_all(Vireriz* x) {
     for (Grain& g : pool(x)) g.window_phase = FREE_PHASE;
+    x->live = 0;
 }
 
 // Both bound buffers as they are now, when each is still a mono buffer~ with
@@ -176,7 +189,8 @@ void vireriz_perform(Vireriz* x, const tk::Signals<1, 2>& s) {
     tk::buffers::View wave, window;
     if (!current(x, wave, window)) return;
     Wavetable voice{wave.samples, static_cast<float>(wave.frames)};
-    grains::mix<grains::Envelope::truncated>(pool(x), window, s.out[0], s.out[1], s.n, voice);
+    x->live = grains::mix<grains::Envelope::truncated>(live_pool(x), window, s.out[0], s.out[1],
+                                                       s.n, voice);
 }
 
 void vireriz_dsp(Vireriz* x, tk::t_signal** sp, short*) {
@@ -216,7 +230,8 @@ void vireriz_spray(Vireriz* x) {
     if (!grain_buffers(x, wave, window)) return;
     const grains::Batch& b = x->batch;
     const long refused = grains::run_batch(
-        b, pool(x), [&](const Grain& g) { return !grains::inside(g.window_phase, window.frames); },
+        b, pool(x), x->live,
+        [&](const Grain& g) { return !grains::inside(g.window_phase, window.frames); },
         [] { tk::error("could not insert grain"); },
         [&](Grain& g, const grains::Start& s) {
             start_grain(g, s, window.frames);
@@ -239,7 +254,8 @@ void vireriz_pitchspray(Vireriz* x) {
     const grains::Range range =
         b.constrain_scale ? grains::constrained_range(b) : grains::Range{0, b.scale_length - 1, {}};
     const long refused = grains::run_batch(
-        b, pool(x), [&](const Grain& g) { return !grains::inside(g.window_phase, window.frames); },
+        b, pool(x), x->live,
+        [&](const Grain& g) { return !grains::inside(g.window_phase, window.frames); },
         [] { tk::error("could not insert grain"); },
         [&](Grain& g, const grains::Start& s) {
             start_grain(g, s, window.frames);
@@ -297,6 +313,7 @@ void vireriz_grain(Vireriz* x, const tk::Args& args) {
     start_grain(*g, {0, duration, grains::pan_gains(pan), static_cast<float>(amplitude)},
                 window.frames);
     g->wave_increment = wave_increment(frequency, wave.frames, x->sample_rate);
+    made(x, g);
 }
 
 void vireriz_grist(Vireriz* x, const tk::Args& args) {
