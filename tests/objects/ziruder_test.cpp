@@ -213,6 +213,7 @@ TEST_F(Ziruder, FailedAllocationLeavesItSilent) {
         ASSERT_EQ(e.size(), 1u) << nth;
         EXPECT_TRUE(e[0].is_error);
         EXPECT_EQ(e[0].text, "ziruder~: out of memory for grain size 64, the object is silent");
+        EXPECT_EQ(host::outstanding_bytes(x), 0u);  // neither table kept
         ASSERT_TRUE(host::connect(host::source(noise(256, 1)), 0, x, 0));
         out = host::tap(x, 0);
         host::dsp_start();

@@ -150,6 +150,38 @@ void bind(Sporecast* x, tk::t_symbol* wave, tk::t_symbol* window) {
     x->max_skip = x->sound_frames - 1;
 }
 
+void start_grain(Grain& g, const grains::Start& s, long window_frames) {
+    g.delay = s.delay;
+    g.duration = s.duration;
+    g.window_phase = 0;
+    g.left_gain = s.gains.left * s.amplitude;
+    g.right_gain = s.gains.right * s.amplitude;
+    g.amplitude = s.amplitude * NOPAN_GAIN;
+    g.window_increment =
+        static_cast<float>(static_cast<double>(window_frames) / static_cast<double>(s.duration));
+}
+
+// Places a batch grain in the sound (`frames` now): a stretch of
+// duration * `base` frames (the increment before any deviation) from a drawn
+// start, reversed by chance. False, with its line, when the stretch does not
+// fit; the slot then stays free.
+bool place(Sporecast* x, Grain& g, float base, long frames) {
+    const double span = std::trunc(static_cast<double>(g.duration) * static_cast<double>(base));
+    if (span >= static_cast<double>(frames)) {
+        tk::error("grain size %.0f is too long for buffer which is %d", span,
+                  static_cast<int>(frames));
+        return false;
+    }
+    const double room = std::min(static_cast<double>(x->max_skip), frames - span);
+    g.position = grains::draw(0.0, room);
+    g.end_position = static_cast<float>(span + static_cast<double>(g.position) - 1.0);
+    if (x->retro_odds > grains::draw(0.0, 1.0)) {
+        g.increment = -g.increment;
+        std::swap(g.position, g.end_position);
+    }
+    return true;
+}
+
 void sporecast_init(Sporecast* x) {
     grains::set_rate(x->batch, x->sample_rate);
     free_all(x);
@@ -169,13 +201,6 @@ void sporecast_report(Sporecast* x) {
 
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
-
-void sporecast_free(Sporecast* x) {
-    tk::z_dsp_free(&x->header);
-    if (x->report_clock) tk::clock_free(x->report_clock);
-    tk::free_array(x->grains, grains::POOL_SIZE);
-    tk::free_array(x->batch.scale, grains::SCALE_SIZE);
-}
 
 Sporecast* sporecast_new(const tk::Args& args) {
     auto* x = tk::new_object<Sporecast>();
@@ -197,6 +222,13 @@ Sporecast* sporecast_new(const tk::Args& args) {
     x->interpolate = 1;
     free_all(x);
     return x;
+}
+
+void sporecast_free(Sporecast* x) {
+    tk::z_dsp_free(&x->header);
+    if (x->report_clock) tk::clock_free(x->report_clock);
+    tk::free_array(x->grains, grains::POOL_SIZE);
+    tk::free_array(x->batch.scale, grains::SCALE_SIZE);
 }
 
 // ---------------------------------------------------------------------------
@@ -298,38 +330,6 @@ void sporecast_dsp(Sporecast* x, tk::t_signal** sp, short*) {
 
 // ---------------------------------------------------------------------------
 // Messages.
-
-void start_grain(Grain& g, const grains::Start& s, long window_frames) {
-    g.delay = s.delay;
-    g.duration = s.duration;
-    g.window_phase = 0;
-    g.left_gain = s.gains.left * s.amplitude;
-    g.right_gain = s.gains.right * s.amplitude;
-    g.amplitude = s.amplitude * NOPAN_GAIN;
-    g.window_increment =
-        static_cast<float>(static_cast<double>(window_frames) / static_cast<double>(s.duration));
-}
-
-// Places a batch grain in the sound (`frames` now): a stretch of
-// duration * `base` frames (the increment before any deviation) from a drawn
-// start, reversed by chance. False, with its line, when the stretch does not
-// fit; the slot then stays free.
-bool place(Sporecast* x, Grain& g, float base, long frames) {
-    const double span = std::trunc(static_cast<double>(g.duration) * static_cast<double>(base));
-    if (span >= static_cast<double>(frames)) {
-        tk::error("grain size %.0f is too long for buffer which is %d", span,
-                  static_cast<int>(frames));
-        return false;
-    }
-    const double room = std::min(static_cast<double>(x->max_skip), frames - span);
-    g.position = grains::draw(0.0, room);
-    g.end_position = static_cast<float>(span + static_cast<double>(g.position) - 1.0);
-    if (x->retro_odds > grains::draw(0.0, 1.0)) {
-        g.increment = -g.increment;
-        std::swap(g.position, g.end_position);
-    }
-    return true;
-}
 
 void sporecast_spray(Sporecast* x) {
     if (!tk::audio_running()) return;

@@ -115,6 +115,23 @@ void bind(Vireriz* x, tk::t_symbol* wave, tk::t_symbol* window) {
     x->window_name = window;
 }
 
+// Fills a slot with the start of a grain; the caller sets its wave increment.
+void start_grain(Grain& g, const grains::Start& s, long window_frames) {
+    g.delay = s.delay;
+    g.duration = s.duration;
+    g.wave_phase = 0;
+    g.window_phase = 0;
+    g.left_gain = s.gains.left;
+    g.right_gain = s.gains.right;
+    g.amplitude = s.amplitude;
+    g.window_increment =
+        static_cast<float>(static_cast<double>(window_frames) / static_cast<double>(s.duration));
+}
+
+float wave_increment(double frequency, long wave_frames, float sample_rate) {
+    return static_cast<float>(frequency * static_cast<double>(wave_frames) / sample_rate);
+}
+
 void vireriz_init(Vireriz* x) {
     grains::set_rate(x->batch, x->sample_rate);
     free_all(x);
@@ -122,12 +139,6 @@ void vireriz_init(Vireriz* x) {
 
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
-
-void vireriz_free(Vireriz* x) {
-    tk::z_dsp_free(&x->header);
-    tk::free_array(x->grains, grains::POOL_SIZE);
-    tk::free_array(x->batch.scale, grains::SCALE_SIZE);
-}
 
 Vireriz* vireriz_new(const tk::Args& args) {
     auto* x = tk::new_object<Vireriz>();
@@ -145,6 +156,12 @@ Vireriz* vireriz_new(const tk::Args& args) {
     grains::reset(x->batch, vireriz_defaults, x->sample_rate);
     free_all(x);
     return x;
+}
+
+void vireriz_free(Vireriz* x) {
+    tk::z_dsp_free(&x->header);
+    tk::free_array(x->grains, grains::POOL_SIZE);
+    tk::free_array(x->batch.scale, grains::SCALE_SIZE);
 }
 
 // ---------------------------------------------------------------------------
@@ -206,23 +223,6 @@ void vireriz_dsp(Vireriz* x, tk::t_signal** sp, short*) {
 
 // ---------------------------------------------------------------------------
 // Messages.
-
-// Fills a slot with the start of a grain; the caller sets its wave increment.
-void start_grain(Grain& g, const grains::Start& s, long window_frames) {
-    g.delay = s.delay;
-    g.duration = s.duration;
-    g.wave_phase = 0;
-    g.window_phase = 0;
-    g.left_gain = s.gains.left;
-    g.right_gain = s.gains.right;
-    g.amplitude = s.amplitude;
-    g.window_increment =
-        static_cast<float>(static_cast<double>(window_frames) / static_cast<double>(s.duration));
-}
-
-float wave_increment(double frequency, long wave_frames, float sample_rate) {
-    return static_cast<float>(frequency * static_cast<double>(wave_frames) / sample_rate);
-}
 
 void vireriz_spray(Vireriz* x) {
     if (!tk::audio_running()) return;

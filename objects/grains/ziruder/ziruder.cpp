@@ -43,13 +43,17 @@ constexpr const char* ziruder_outlets[] = {"(signal) Output"};
 constexpr tk::AssistTable ziruder_assist{ziruder_inlets, ziruder_outlets};
 
 // ---------------------------------------------------------------------------
-// Constructor and destructor.
+// Helpers.
 
-void ziruder_free(Ziruder* x) {
-    tk::z_dsp_free(&x->header);
-    tk::free_array(x->delay_line, static_cast<std::size_t>(4 * x->grain_size));
-    tk::free_array(x->window, static_cast<std::size_t>(x->grain_size));
+// A read position back inside [0, length) after one length was taken off.
+float wrap(float p, float length) {
+    if (p < length) return p;
+    p = std::fmod(p, length);
+    return p >= 0.0f && p < length ? p : 0.0f;
 }
+
+// ---------------------------------------------------------------------------
+// Constructor and destructor.
 
 Ziruder* ziruder_new(double size) {
     auto* x = tk::new_object<Ziruder>();
@@ -67,7 +71,9 @@ Ziruder* ziruder_new(double size) {
     x->delay_line = tk::new_array<float>(static_cast<std::size_t>(4 * g));
     x->window = tk::new_array<float>(static_cast<std::size_t>(g));
     if (!x->delay_line || !x->window) {
-        // stays silent: "dsp" adds no routine
+        // holds nothing and stays silent: "dsp" adds no routine
+        tk::free_array(x->delay_line, static_cast<std::size_t>(4 * g));
+        tk::free_array(x->window, static_cast<std::size_t>(g));
         tk::class_error("out of memory for grain size %ld, the object is silent", g);
         return x;
     }
@@ -82,15 +88,14 @@ Ziruder* ziruder_new(double size) {
     return x;
 }
 
+void ziruder_free(Ziruder* x) {
+    tk::z_dsp_free(&x->header);
+    tk::free_array(x->delay_line, static_cast<std::size_t>(4 * x->grain_size));
+    tk::free_array(x->window, static_cast<std::size_t>(x->grain_size));
+}
+
 // ---------------------------------------------------------------------------
 // Perform.
-
-// A read position back inside [0, length) after one length was taken off.
-float wrap(float p, float length) {
-    if (p < length) return p;
-    p = std::fmod(p, length);
-    return p >= 0.0f && p < length ? p : 0.0f;
-}
 
 // While muted the frame writes zeros and nothing here runs: the delay line
 // and the heads wait.
