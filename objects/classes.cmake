@@ -19,6 +19,11 @@ set(TK_CLASSES
   "vireriz~ grains/vireriz objects/grains/grainlib"
   "sporecast~ grains/sporecast objects/grains/grainlib"
   "ziruder~ grains/ziruder"
+  # buffer loopers
+  "ruzadaz~ loopers/ruzadaz dsp"
+  "stutter~ loopers/stutter dsp"
+  "notereel~ loopers/notereel dsp"
+  "lofitape~ loopers/lofitape"
   # envelopes and sequencing
   "stepvolt~ envelopes/stepvolt"
   "fourstage~ envelopes/fourstage"
