@@ -17,6 +17,10 @@ set(TK_CLASSES
   "flurrytick~ rhythm/flurrytick"
   # playback
   "player~ playback/player dsp | snd 2 8"
+  # granular synthesis
+  "vireriz~ grains/vireriz objects/grains/grainlib"
+  "sporecast~ grains/sporecast objects/grains/grainlib"
+  "ziruder~ grains/ziruder"
   # buffer loopers
   "ruzadaz~ loopers/ruzadaz dsp | snd 2 5"
   "stutter~ loopers/stutter dsp | snd 2"
