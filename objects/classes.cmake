@@ -28,4 +28,6 @@ set(TK_CLASSES
   "offsetguard~ utilities/offsetguard"
   "channel~ utilities/channel"
   "fadeswitch~ utilities/fadeswitch"
+  # spectral analysis
+  "binsight~ analysis/binsight spectral"
 )
