@@ -36,6 +36,9 @@ void finish_window(float* window, int Nw, int N) {
     }
     double sum = 0.0;
     for (int i = 0; i < Nw; ++i) sum += window[i];
+    // A Hann window of two points is zero at both: it stays zero rather than
+    // becoming 0/0.
+    if (sum == 0.0) return;
     const double scale = 2.0 / sum;
     for (int i = 0; i < Nw; ++i) window[i] = static_cast<float>(window[i] * scale);
 }

@@ -44,7 +44,8 @@ bool is_power_of_two(long n);
 // Analysis windows of Nw points for an FFT of size N, normalised to sum 2.
 // When Nw > N each point is also multiplied by the interpolating taper
 // N sin(pi x / N) / (pi x), x running from -(Nw - 1)/2 in steps of 1 (the
-// centre point, x = 0, keeps its value). Nw must be at least 2.
+// centre point, x = 0, keeps its value). Nw must be at least 2; the Hann
+// window of 2 points, all zero, stays zero.
 void make_hamming_window(float* window, int Nw, int N);  // 0.54 - 0.46 cos
 void make_hann_window(float* window, int Nw, int N);     // 0.5 (1 - cos)
 
