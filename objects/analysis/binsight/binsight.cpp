@@ -92,6 +92,10 @@ void binsight_reinit(Binsight* x) {
             x->vector_size, x->overlap, x->winfac, MAX_N, MAX_NW);
         return;
     }
+    x->N = x->overlap * x->vector_size;
+    x->N2 = x->N / 2;
+    x->Nw = x->winfac * x->N;
+    x->in_count = -x->Nw;
     if (!valid_fft_size(x->vector_size, x->overlap)) {
         tk::error(
             "binsight~: vector size %d with overlap %d gives no power-of-two FFT size: "
@@ -99,10 +103,6 @@ void binsight_reinit(Binsight* x) {
             x->vector_size, x->overlap);
         return;
     }
-    x->N = x->overlap * x->vector_size;
-    x->N2 = x->N / 2;
-    x->Nw = x->winfac * x->N;
-    x->in_count = -x->Nw;
     const auto rate = static_cast<float>(x->sample_rate);
     x->fundamental = rate / static_cast<float>(2 * x->N2);
     x->factor = rate / (static_cast<float>(x->vector_size) * TWO_PI_F);
@@ -246,11 +246,15 @@ void binsight_fftinfo(Binsight* x) {
              x->Nw);
 }
 
-// A new overlap or window factor: taken when a power of two 1..8192 whose
-// analysis fits the capacities at the present vector size.
+// A new overlap or window factor: a power of two 1..8192. While the present
+// sizes fit the capacities, a value that would not (or that would give an FFT
+// of 1 point at a vector size of 1) is refused too; while they do not fit,
+// any power of two is taken, so that either factor can be brought down.
 bool factor_accepted(const Binsight* x, double f, long overlap, long winfac) {
-    if (!sp::is_power_of_two(overlap) || !sp::is_power_of_two(winfac) ||
-        !fits_capacity(x->vector_size, overlap, winfac)) {
+    const bool fits_now = fits_capacity(x->vector_size, x->overlap, x->winfac);
+    const bool fits_then =
+        fits_capacity(x->vector_size, overlap, winfac) && overlap * x->vector_size >= 2;
+    if (!sp::is_power_of_two(overlap) || !sp::is_power_of_two(winfac) || (fits_now && !fits_then)) {
         tk::error("%f is not a power of two", f);
         return false;
     }
