@@ -2,13 +2,26 @@
 // amplitude/frequency conversion. Layouts are described in spectral.h.
 //
 // The real transform of N points runs as a complex transform of M = N/2 points
-// over the even/odd sample pairs, followed by a post-pass that separates the
-// two half spectra. Both use the kernel e^(+2 pi i jk / N), which gives the
-// sine part its sign directly.
+// over the even/odd sample pairs z[m] = x[2m] + i x[2m+1], followed by a
+// post-pass that separates the two half spectra. Both use the kernel
+// e^(+2 pi i jk / N), which gives the sine part its sign directly.
+//
+// Two paths, chosen when the tables are built and recorded in them:
+// - vector (x86-64 with AVX2 and FMA, N >= 32): radix-4 decimation-in-frequency
+//   stages (one radix-2 stage first when log2 M is odd) over four complex
+//   values per register, the last radix-4 stage fused with the bit-reversal
+//   permutation in 4 x 4 tiles, and a vector post-pass;
+// - plain (everything else): bit reversal, radix-2 stages, scalar post-pass.
 #include "spectral/spectral.h"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define TK_SPECTRAL_VECTOR 1
+#endif
 
 namespace tk::spectral {
 
@@ -19,11 +32,13 @@ constexpr double TWO_PI = 6.283185307179586;
 constexpr float PI_F = static_cast<float>(PI);
 constexpr float TWO_PI_F = static_cast<float>(TWO_PI);
 
-// Table layout for size N, M = N/2:
-//   ip[0] = N, ip[1] = M, ip[2 .. 2+M): bit-reversal permutation of M points.
-//   w[0 .. M): e^(+2 pi i k / M), k = 0..M/2-1, as (cos, sin) pairs.
-//   w[M .. 2M+2): e^(+2 pi i k / N), k = 0..M/2, as (cos, sin) pairs.
+// ip[0] = N, ip[1] = the path; the rest belongs to the path.
+constexpr int PATH_PLAIN = 0;
+constexpr int PATH_VECTOR = 1;
 constexpr int IP_HEAD = 2;
+
+// ---------------------------------------------------------------------------
+// Windows
 
 void finish_window(float* window, int Nw, int N) {
     if (Nw > N) {
@@ -43,9 +58,73 @@ void finish_window(float* window, int Nw, int N) {
     for (int i = 0; i < Nw; ++i) window[i] = static_cast<float>(window[i] * scale);
 }
 
-// In-place complex transform of M points (interleaved re, im) with kernel
-// e^(+2 pi i jk / M).
-void complex_fft(int M, float* a, const int* rev, const float* tw) {
+// ---------------------------------------------------------------------------
+// Shared by both paths
+
+// e^(+2 pi i k / N) for k = 0..M/2 as (cos, sin) pairs: M + 2 floats.
+void post_table(int N, float* post) {
+    const int M = N / 2;
+    for (int k = 0; k <= M / 2; ++k) {
+        post[2 * k] = static_cast<float>(std::cos(TWO_PI * k / N));
+        post[2 * k + 1] = static_cast<float>(std::sin(TWO_PI * k / N));
+    }
+}
+
+// The real post-pass for bins from..M/2 (with their partners M-k); from = 1
+// also sets DC and Nyquist from Z[0]. `a` holds Z in natural order.
+void post_pass_scalar(int M, float* a, const float* post, int from) {
+    if (from <= 1) {
+        const float z0r = a[0], z0i = a[1];
+        a[0] = z0r + z0i;
+        a[1] = z0r - z0i;
+        from = 1;
+    }
+    for (int k = from; k <= M / 2; ++k) {
+        const int m = M - k;
+        const float zr = a[2 * k], zi = a[2 * k + 1];
+        const float yr = a[2 * m], yi = a[2 * m + 1];
+        // E = (Z[k] + conj Z[m]) / 2, O = (Z[k] - conj Z[m]) / 2i
+        const float er = 0.5f * (zr + yr), ei = 0.5f * (zi - yi);
+        const float or_ = 0.5f * (zi + yi), oi = -0.5f * (zr - yr);
+        const float cr = post[2 * k], ci = post[2 * k + 1];
+        // t = e^(2 pi i k / N) O; X[k] = E + t, X[M-k] = conj(E - t)
+        const float tr = cr * or_ - ci * oi;
+        const float ti = cr * oi + ci * or_;
+        a[2 * k] = er + tr;
+        a[2 * k + 1] = ei + ti;
+        if (m != k) {
+            a[2 * m] = er - tr;
+            a[2 * m + 1] = ti - ei;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Plain path. Tables:
+//   ip[2 .. 2+M): bit-reversal permutation of M points;
+//   w[0 .. M): e^(+2 pi i k / M), k = 0..M/2-1, as (cos, sin) pairs;
+//   w[M .. 2M+2): the post-pass table.
+
+void plain_init(int N, int* ip, float* w) {
+    const int M = N / 2;
+    int bits = 0;
+    while ((1 << bits) < M) ++bits;
+    for (int i = 0; i < M; ++i) {
+        int r = 0;
+        for (int b = 0; b < bits; ++b)
+            if (i & (1 << b)) r |= 1 << (bits - 1 - b);
+        ip[IP_HEAD + i] = r;
+    }
+    for (int k = 0; k < M / 2; ++k) {
+        w[2 * k] = static_cast<float>(std::cos(TWO_PI * k / M));
+        w[2 * k + 1] = static_cast<float>(std::sin(TWO_PI * k / M));
+    }
+    post_table(N, w + M);
+}
+
+void plain_forward(int N, float* a, const int* ip, const float* w) {
+    const int M = N / 2;
+    const int* rev = ip + IP_HEAD;
     for (int i = 0; i < M; ++i) {
         const int j = rev[i];
         if (i < j) {
@@ -58,8 +137,8 @@ void complex_fft(int M, float* a, const int* rev, const float* tw) {
         const int step = M / len;
         for (int s = 0; s < M; s += len) {
             for (int k = 0; k < half; ++k) {
-                const float wr = tw[2 * k * step];
-                const float wi = tw[2 * k * step + 1];
+                const float wr = w[2 * k * step];
+                const float wi = w[2 * k * step + 1];
                 float* p = a + 2 * (s + k);
                 float* q = a + 2 * (s + k + half);
                 const float tr = q[0] * wr - q[1] * wi;
@@ -71,9 +150,238 @@ void complex_fft(int M, float* a, const int* rev, const float* tw) {
             }
         }
     }
+    post_pass_scalar(M, a, w + M, 1);
 }
 
+// ---------------------------------------------------------------------------
+// Vector path. With M = 2^m, m >= 4, positions p = a (M/4) + 4 b + c with
+// a, c in 0..3 and b of m - 4 bits. Tables:
+//   ip[2] = number of tile pairs, then the pairs (b, reverse(b)) with
+//   b <= reverse(b);
+//   w, from its first 32-byte boundary: for an odd m the radix-2 stage's
+//   e^(+2 pi i j / M), j = 0..M/2-1; then for every radix-4 stage of span
+//   s >= 4, largest first, blocks of four j holding W^j, W^2j, W^3j (4
+//   complex values each, W = e^(+2 pi i / 4s)); then the post-pass table.
+
+constexpr int VECTOR_MIN_N = 32;
+
+int log2_of(int n) {
+    int m = 0;
+    while ((1 << m) < n) ++m;
+    return m;
+}
+
+float* aligned32(float* p) {
+    const auto v = reinterpret_cast<std::uintptr_t>(p);
+    return reinterpret_cast<float*>((v + 31) & ~static_cast<std::uintptr_t>(31));
+}
+const float* aligned32(const float* p) {
+    return aligned32(const_cast<float*>(p));
+}
+
+int reverse_bits(int v, int bits) {
+    int r = 0;
+    for (int b = 0; b < bits; ++b)
+        if (v & (1 << b)) r |= 1 << (bits - 1 - b);
+    return r;
+}
+
+void store_twiddle(float* t, double angle) {
+    t[0] = static_cast<float>(std::cos(angle));
+    t[1] = static_cast<float>(std::sin(angle));
+}
+
+void vector_init(int N, int* ip, float* w) {
+    const int M = N / 2;
+    const int m = log2_of(M);
+    const int tile_bits = m - 4;
+    int pairs = 0;
+    for (int b = 0; b < (1 << tile_bits); ++b) {
+        const int rb = reverse_bits(b, tile_bits);
+        if (b > rb) continue;
+        ip[IP_HEAD + 1 + 2 * pairs] = b;
+        ip[IP_HEAD + 2 + 2 * pairs] = rb;
+        ++pairs;
+    }
+    ip[IP_HEAD] = pairs;
+
+    float* t = aligned32(w);
+    if (m % 2) {
+        for (int j = 0; j < M / 2; ++j) store_twiddle(t + 2 * j, TWO_PI * j / M);
+        t += M;
+    }
+    for (int s = (m % 2 ? M / 8 : M / 4); s >= 4; s /= 4) {
+        const double step = TWO_PI / (4.0 * s);
+        for (int j0 = 0; j0 < s; j0 += 4) {
+            for (int q = 1; q <= 3; ++q)
+                for (int l = 0; l < 4; ++l)
+                    store_twiddle(t + 8 * (q - 1) + 2 * l, step * q * (j0 + l));
+            t += 24;
+        }
+    }
+    post_table(N, t);
+}
+
+#if TK_SPECTRAL_VECTOR
+#define TK_VECTOR_TARGET __attribute__((target("avx2,fma")))
+
+// x * w for four interleaved complex values.
+TK_VECTOR_TARGET inline __m256 cmul(__m256 x, __m256 w) {
+    const __m256 wr = _mm256_moveldup_ps(w);
+    const __m256 wi = _mm256_movehdup_ps(w);
+    const __m256 xs = _mm256_permute_ps(x, 0xB1);
+    return _mm256_fmaddsub_ps(x, wr, _mm256_mul_ps(xs, wi));
+}
+
+TK_VECTOR_TARGET inline __m256 swap_re_im(__m256 x) {
+    return _mm256_permute_ps(x, 0xB1);
+}
+
+// The radix-4 butterfly: legs a, b, c, d in; out 0: (a+c)+(b+d), out 1:
+// ((a+c)-(b+d)) W^2j, out 2: ((a-c) + i(b-d)) W^j, out 3: ((a-c) - i(b-d)) W^3j.
+// The order of outputs 1 and 2 makes two radix-2 stages of it, so the whole
+// transform ends in plain bit-reversed order.
+struct Quad {
+    __m256 v0, v1, v2, v3;
+};
+TK_VECTOR_TARGET inline Quad butterfly(__m256 a, __m256 b, __m256 c, __m256 d) {
+    const __m256 neg = _mm256_set1_ps(-0.0f);
+    const __m256 apc = _mm256_add_ps(a, c), amc = _mm256_sub_ps(a, c);
+    const __m256 bpd = _mm256_add_ps(b, d), bmd = _mm256_sub_ps(b, d);
+    const __m256 bs = swap_re_im(bmd);
+    return {_mm256_add_ps(apc, bpd), _mm256_sub_ps(apc, bpd), _mm256_addsub_ps(amc, bs),
+            _mm256_addsub_ps(amc, _mm256_xor_ps(bs, neg))};
+}
+
+// The 4 x 4 transpose of complex values: row r of the result holds element r
+// of v0, v1, v2, v3.
+TK_VECTOR_TARGET inline Quad transpose(__m256 v0, __m256 v1, __m256 v2, __m256 v3) {
+    const __m256d t0 = _mm256_unpacklo_pd(_mm256_castps_pd(v0), _mm256_castps_pd(v1));
+    const __m256d t1 = _mm256_unpackhi_pd(_mm256_castps_pd(v0), _mm256_castps_pd(v1));
+    const __m256d t2 = _mm256_unpacklo_pd(_mm256_castps_pd(v2), _mm256_castps_pd(v3));
+    const __m256d t3 = _mm256_unpackhi_pd(_mm256_castps_pd(v2), _mm256_castps_pd(v3));
+    return {_mm256_castpd_ps(_mm256_permute2f128_pd(t0, t2, 0x20)),
+            _mm256_castpd_ps(_mm256_permute2f128_pd(t1, t3, 0x20)),
+            _mm256_castpd_ps(_mm256_permute2f128_pd(t0, t2, 0x31)),
+            _mm256_castpd_ps(_mm256_permute2f128_pd(t1, t3, 0x31))};
+}
+
+// The last radix-4 stage (span 1, no twiddles) of one tile b, in registers:
+// the four rows a = 0..3 are transposed (taken in the order 0, 2, 1, 3, which
+// puts lane rev(a) in place), transformed, and leg l goes to row rev(l) of
+// tile reverse(b).
+struct Tile {
+    __m256 row0, row1, row2, row3;  // rows 0..3 of the destination tile
+};
+TK_VECTOR_TARGET inline Tile last_stage(const float* src, int quarter) {
+    const __m256 r0 = _mm256_loadu_ps(src);
+    const __m256 r1 = _mm256_loadu_ps(src + 2 * quarter);
+    const __m256 r2 = _mm256_loadu_ps(src + 4 * quarter);
+    const __m256 r3 = _mm256_loadu_ps(src + 6 * quarter);
+    const Quad t = transpose(r0, r2, r1, r3);
+    const Quad o = butterfly(t.v0, t.v1, t.v2, t.v3);
+    // leg 0 -> row 0, leg 1 -> row 2, leg 2 -> row 1, leg 3 -> row 3
+    return {o.v0, o.v2, o.v1, o.v3};
+}
+TK_VECTOR_TARGET inline void store_tile(float* dst, int quarter, const Tile& t) {
+    _mm256_storeu_ps(dst, t.row0);
+    _mm256_storeu_ps(dst + 2 * quarter, t.row1);
+    _mm256_storeu_ps(dst + 4 * quarter, t.row2);
+    _mm256_storeu_ps(dst + 6 * quarter, t.row3);
+}
+
+TK_VECTOR_TARGET inline __m256 reverse_lanes(__m256 x) {
+    return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(x), 0x1B));
+}
+
+TK_VECTOR_TARGET void vector_forward(int N, float* a, const int* ip, const float* w) {
+    const int M = N / 2;
+    const int m = log2_of(M);
+    const float* t = aligned32(w);
+
+    // radix-2 stage, span M/2, for an odd m
+    if (m % 2) {
+        const int h = M / 2;
+        for (int j = 0; j < h; j += 4) {
+            float* p = a + 2 * j;
+            float* q = p + 2 * h;
+            const __m256 x0 = _mm256_loadu_ps(p), x1 = _mm256_loadu_ps(q);
+            _mm256_storeu_ps(p, _mm256_add_ps(x0, x1));
+            _mm256_storeu_ps(q, cmul(_mm256_sub_ps(x0, x1), _mm256_load_ps(t + 2 * j)));
+        }
+        t += M;
+    }
+    // radix-4 stages of span s >= 4
+    for (int s = (m % 2 ? M / 8 : M / 4); s >= 4; s /= 4) {
+        for (int g = 0; g < M; g += 4 * s) {
+            const float* tw = t;
+            float* p0 = a + 2 * g;
+            for (int j = 0; j < s; j += 4, tw += 24) {
+                float* p = p0 + 2 * j;
+                const Quad o = butterfly(_mm256_loadu_ps(p), _mm256_loadu_ps(p + 2 * s),
+                                         _mm256_loadu_ps(p + 4 * s), _mm256_loadu_ps(p + 6 * s));
+                _mm256_storeu_ps(p, o.v0);
+                _mm256_storeu_ps(p + 2 * s, cmul(o.v1, _mm256_load_ps(tw + 8)));
+                _mm256_storeu_ps(p + 4 * s, cmul(o.v2, _mm256_load_ps(tw)));
+                _mm256_storeu_ps(p + 6 * s, cmul(o.v3, _mm256_load_ps(tw + 16)));
+            }
+        }
+        t += 6 * s;
+    }
+    // last stage with the bit reversal, tile pair by tile pair
+    const int quarter = M / 4;
+    const int pairs = ip[IP_HEAD];
+    for (int k = 0; k < pairs; ++k) {
+        const int b = ip[IP_HEAD + 1 + 2 * k], rb = ip[IP_HEAD + 2 + 2 * k];
+        float* pb = a + 8 * b;
+        float* prb = a + 8 * rb;
+        const Tile to_rb = last_stage(pb, quarter);
+        if (b == rb) {
+            store_tile(prb, quarter, to_rb);
+        } else {
+            const Tile to_b = last_stage(prb, quarter);
+            store_tile(prb, quarter, to_rb);
+            store_tile(pb, quarter, to_b);
+        }
+    }
+
+    // post-pass: bins k..k+3 with their partners M-k-3..M-k, while apart
+    const float* post = t;
+    const float z0r = a[0], z0i = a[1];
+    a[0] = z0r + z0i;
+    a[1] = z0r - z0i;
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 conj = _mm256_setr_ps(0.0f, -0.0f, 0.0f, -0.0f, 0.0f, -0.0f, 0.0f, -0.0f);
+    int k = 1;
+    for (; 2 * k + 6 < M; k += 4) {
+        float* pk = a + 2 * k;
+        float* pm = a + 2 * (M - k - 3);
+        const __m256 z = _mm256_loadu_ps(pk);
+        const __m256 y = _mm256_xor_ps(reverse_lanes(_mm256_loadu_ps(pm)), conj);
+        const __m256 e = _mm256_mul_ps(half, _mm256_add_ps(z, y));
+        const __m256 d = _mm256_mul_ps(half, _mm256_sub_ps(z, y));
+        const __m256 o = _mm256_xor_ps(swap_re_im(d), conj);  // d / i
+        const __m256 tt = cmul(o, _mm256_loadu_ps(post + 2 * k));
+        _mm256_storeu_ps(pk, _mm256_add_ps(e, tt));
+        _mm256_storeu_ps(pm, reverse_lanes(_mm256_xor_ps(_mm256_sub_ps(e, tt), conj)));
+    }
+    post_pass_scalar(M, a, post, k);
+}
+
+bool vector_supported() {
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+}
+#else
+bool vector_supported() {
+    return false;
+}
+void vector_forward(int, float*, const int*, const float*) {}
+#endif
+
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Public routines
 
 bool is_power_of_two(long n) {
     for (long candidate = 1; candidate <= MAX_POWER_OF_TWO; candidate *= 2)
@@ -94,55 +402,21 @@ void make_hann_window(float* window, int Nw, int N) {
 }
 
 void fft_tables_init(int N, int* ip, float* w) {
-    const int M = N / 2;
     ip[0] = N;
-    ip[1] = M;
-    int bits = 0;
-    while ((1 << bits) < M) ++bits;
-    for (int i = 0; i < M; ++i) {
-        int r = 0;
-        for (int b = 0; b < bits; ++b)
-            if (i & (1 << b)) r |= 1 << (bits - 1 - b);
-        ip[IP_HEAD + i] = r;
-    }
-    for (int k = 0; k < M / 2; ++k) {
-        w[2 * k] = static_cast<float>(std::cos(TWO_PI * k / M));
-        w[2 * k + 1] = static_cast<float>(std::sin(TWO_PI * k / M));
-    }
-    float* post = w + M;
-    for (int k = 0; k <= M / 2; ++k) {
-        post[2 * k] = static_cast<float>(std::cos(TWO_PI * k / N));
-        post[2 * k + 1] = static_cast<float>(std::sin(TWO_PI * k / N));
+    if (N >= VECTOR_MIN_N && vector_supported()) {
+        ip[1] = PATH_VECTOR;
+        vector_init(N, ip, w);
+    } else {
+        ip[1] = PATH_PLAIN;
+        plain_init(N, ip, w);
     }
 }
 
-void real_fft_forward(int N, float* a, const int* ip, const float* w) {
-    const int M = N / 2;
-    complex_fft(M, a, ip + IP_HEAD, w);
-    const float* post = w + M;
-    // Bins 0 and M from Z[0]; then the pairs k, M-k together.
-    const float z0r = a[0], z0i = a[1];
-    a[0] = z0r + z0i;
-    a[1] = z0r - z0i;
-    for (int k = 1; k <= M / 2; ++k) {
-        const int m = M - k;
-        const float zr = a[2 * k], zi = a[2 * k + 1];
-        const float yr = a[2 * m], yi = a[2 * m + 1];
-        // E = (Z[k] + conj Z[m]) / 2, O = (Z[k] - conj Z[m]) / 2i
-        const float er = 0.5f * (zr + yr), ei = 0.5f * (zi - yi);
-        const float or_ = 0.5f * (zi + yi), oi = -0.5f * (zr - yr);
-        const float cr = post[2 * k], ci = post[2 * k + 1];
-        // X[k] = E + e^(i t) O; X[m] = conj(E) - e^(-i t)... written out:
-        const float tr = cr * or_ - ci * oi;
-        const float ti = cr * oi + ci * or_;
-        a[2 * k] = er + tr;
-        a[2 * k + 1] = ei + ti;
-        if (m != k) {
-            // X[M-k] = conj(E[k]) + e^(i 2 pi (M-k)/N) conj(O[k]) = conj(E) - conj(e^(it) O)
-            a[2 * m] = er - tr;
-            a[2 * m + 1] = ti - ei;
-        }
-    }
+void real_fft_forward(int N, float* buffer, const int* ip, const float* w) {
+    if (ip[1] == PATH_VECTOR)
+        vector_forward(N, buffer, ip, w);
+    else
+        plain_forward(N, buffer, ip, w);
 }
 
 void fold_frame(const float* input, const float* window, int Nw, float* buffer, int N, int offset) {
