@@ -365,6 +365,9 @@ TK_VECTOR_TARGET void vector_forward(int N, float* a, const int* ip, const float
         _mm256_storeu_ps(pk, _mm256_add_ps(e, tt));
         _mm256_storeu_ps(pm, reverse_lanes(_mm256_xor_ps(_mm256_sub_ps(e, tt), conj)));
     }
+    // clear the upper register halves before returning to code without AVX,
+    // which would otherwise pay for the transition
+    _mm256_zeroupper();
     post_pass_scalar(M, a, post, k);
 }
 
@@ -435,10 +438,19 @@ void fold_frame(const float* input, const float* window, int Nw, float* buffer, 
 
 void amp_freq_convert(const float* buffer, float* frame, int N2, float* last_phase,
                       float fundamental, float factor) {
-    for (int i = 0; i <= N2; ++i) {
+    amp_freq_convert_lowest(buffer, frame, N2, N2 + 1, last_phase, fundamental, factor);
+}
+
+void amp_freq_convert_lowest(const float* buffer, float* frame, int N2, int bins, float* last_phase,
+                             float fundamental, float factor) {
+    if (bins > N2 + 1) bins = N2 + 1;
+    for (int i = 0; i < bins; ++i) {
         const float a = i == N2 ? buffer[1] : buffer[2 * i];
         const float b = (i == 0 || i == N2) ? 0.0f : buffer[2 * i + 1];
-        const float amp = static_cast<float>(std::hypot(static_cast<double>(a), b));
+        // the hypotenuse in double: the squares of floats and their sum cannot
+        // overflow there, so the plain root gives hypot's value
+        const double ad = a, bd = b;
+        const float amp = static_cast<float>(std::sqrt(ad * ad + bd * bd));
         frame[2 * i] = amp;
         float d = 0.0f;
         if (amp != 0.0f) {

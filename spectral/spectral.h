@@ -78,4 +78,11 @@ void fold_frame(const float* input, const float* window, int Nw, float* buffer, 
 void amp_freq_convert(const float* buffer, float* frame, int N2, float* last_phase,
                       float fundamental, float factor);
 
+// The same for bins 0..bins-1 only (bins <= N2 + 1): the rest of `frame` and
+// of last_phase is left alone. Each bin depends on its own values alone, so
+// the pairs it writes equal those of the full conversion; for a caller that
+// reads only the lowest bins.
+void amp_freq_convert_lowest(const float* buffer, float* frame, int N2, int bins, float* last_phase,
+                             float fundamental, float factor);
+
 }  // namespace tk::spectral

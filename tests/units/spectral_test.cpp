@@ -293,6 +293,29 @@ TEST(Spectral, PhaseDifferenceOfPlusPiStaysAndBeyondWraps) {
     EXPECT_NEAR(frame[3], pi + 0.01 - 2 * PI, 1e-5);
 }
 
+// Converting only the lowest bins gives the same pairs and phases for those
+// and leaves the rest of the frame and of the phase memory alone.
+TEST(Spectral, LowestBinsConvertAsInTheFullConversion) {
+    constexpr int n = 64, n2 = 32;
+    const std::vector<float> buf = random_signal(n, 9);
+    std::vector<float> full(n + 2), part(n + 2, 7.0f);
+    std::vector<float> full_phase = random_signal(n2 + 1, 10), part_phase = full_phase;
+    sp::amp_freq_convert(buf.data(), full.data(), n2, full_phase.data(), 10.0f, 2.0f);
+    for (int bins : {1, 16, 33}) {
+        std::vector<float> phase = part_phase;
+        std::fill(part.begin(), part.end(), 7.0f);
+        sp::amp_freq_convert_lowest(buf.data(), part.data(), n2, bins, phase.data(), 10.0f, 2.0f);
+        for (int i = 0; i < 2 * bins; ++i)
+            EXPECT_EQ(part[static_cast<std::size_t>(i)], full[static_cast<std::size_t>(i)]) << i;
+        for (int i = 2 * bins; i < n + 2; ++i) EXPECT_EQ(part[static_cast<std::size_t>(i)], 7.0f);
+        for (int i = 0; i <= n2; ++i)
+            EXPECT_EQ(phase[static_cast<std::size_t>(i)],
+                      i < bins ? full_phase[static_cast<std::size_t>(i)]
+                               : part_phase[static_cast<std::size_t>(i)])
+                << i;
+    }
+}
+
 TEST(Spectral, SilentFrameGivesCentreFrequenciesAndKeepsThePhases) {
     constexpr int n = 64;
     std::vector<float> buf(n, 0.0f), frame(n + 2, 5.0f), memory(n / 2 + 1);

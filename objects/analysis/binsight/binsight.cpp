@@ -205,10 +205,13 @@ tk::t_int* binsight_perform(tk::t_int* w) {
     const int p = x->in_count + hop;
     sp::fold_frame(input, x->window, Nw, x->fft_buffer, x->N, p);
     sp::real_fft_forward(x->N, x->fft_buffer, x->ip, x->w);
-    sp::amp_freq_convert(x->fft_buffer, x->frame, x->N2, x->last_phase, x->fundamental, x->factor);
+    // only the lowest n bins reach the outlets, and each bin is converted on
+    // its own: the others are not computed
+    const long bins = n < x->N2 + 1 ? n : x->N2 + 1;
+    sp::amp_freq_convert_lowest(x->fft_buffer, x->frame, x->N2, static_cast<int>(bins),
+                                x->last_phase, x->fundamental, x->factor);
 
     const float* frame = x->frame;
-    const long bins = n < x->N2 + 1 ? n : x->N2 + 1;
     for (long i = 0; i < bins; ++i) {
         mag[i] = frame[2 * i];
         freq[i] = frame[2 * i + 1];
