@@ -28,6 +28,8 @@ set(TK_CLASSES
   "offsetguard~ utilities/offsetguard"
   "channel~ utilities/channel"
   "fadeswitch~ utilities/fadeswitch"
+  # buffer editing
+  "zidida~ editing/zidida spectral"
   # spectral analysis
   "binsight~ analysis/binsight spectral"
 )
