@@ -405,8 +405,12 @@ void make_hann_window(float* window, int Nw, int N) {
 }
 
 void fft_tables_init(int N, int* ip, float* w) {
+    detail::fft_tables_init_path(N, ip, w, true);
+}
+
+void detail::fft_tables_init_path(int N, int* ip, float* w, bool vector) {
     ip[0] = N;
-    if (N >= VECTOR_MIN_N && vector_supported()) {
+    if (vector && N >= VECTOR_MIN_N && vector_supported()) {
         ip[1] = PATH_VECTOR;
         vector_init(N, ip, w);
     } else {

@@ -85,4 +85,11 @@ void amp_freq_convert(const float* buffer, float* frame, int N2, float* last_pha
 void amp_freq_convert_lowest(const float* buffer, float* frame, int N2, int bins, float* last_phase,
                              float fundamental, float factor);
 
+namespace detail {
+// fft_tables_init with the path forced: the vector path where the machine has
+// it (and N >= 32) when `vector` is true, else the plain one. For tests that
+// check both paths on one machine; real_fft_forward follows the tables.
+void fft_tables_init_path(int N, int* ip, float* w, bool vector);
+}  // namespace detail
+
 }  // namespace tk::spectral

@@ -50,12 +50,16 @@ Dft plain_dft(const std::vector<float>& x) {
     return d;
 }
 
-// Runs the library's transform of x (tables in caller memory of the promised size).
-std::vector<float> transform(const std::vector<float>& x) {
+// Runs the library's transform of x (tables in caller memory of the promised
+// size), on the machine's fastest path or on the plain one.
+std::vector<float> transform(const std::vector<float>& x, bool plain = false) {
     const int n = static_cast<int>(x.size());
     std::vector<int> ip(sp::fft_ip_size(n));
     std::vector<float> w(sp::fft_w_size(n));
-    sp::fft_tables_init(n, ip.data(), w.data());
+    if (plain)
+        sp::detail::fft_tables_init_path(n, ip.data(), w.data(), false);
+    else
+        sp::fft_tables_init(n, ip.data(), w.data());
     std::vector<float> a = x;
     sp::real_fft_forward(n, a.data(), ip.data(), w.data());
     return a;
@@ -77,22 +81,27 @@ TEST(Spectral, TableSizesStayWithinTwiceTheFftSize) {
 // Every size from 2 to 8192 on random input. Single-precision rounding grows
 // about as the square root of N for inputs in [-1, 1]; the tolerance,
 // 1e-5 * sqrt(N), is far below any error of layout or sign (of order N/2).
+// Both paths: the fastest the machine has, and the plain one.
 TEST(Spectral, ForwardTransformMatchesAPlainDft) {
     for (int n = 2; n <= 8192; n *= 2) {
         const std::vector<float> x = random_signal(n, static_cast<unsigned>(n));
-        const std::vector<float> a = transform(x);
         const Dft ref = plain_dft(x);
         const double tol = 1e-5 * std::sqrt(static_cast<double>(n));
         const int n2 = n / 2;
-        EXPECT_NEAR(a[0], ref.re[0], tol) << "DC, N = " << n;
-        EXPECT_NEAR(a[1], ref.re[static_cast<std::size_t>(n2)], tol) << "Nyquist, N = " << n;
-        for (int k = 1; k < n2; ++k) {
-            ASSERT_NEAR(a[static_cast<std::size_t>(2 * k)], ref.re[static_cast<std::size_t>(k)],
-                        tol)
-                << "cosine part, bin " << k << ", N = " << n;
-            ASSERT_NEAR(a[static_cast<std::size_t>(2 * k + 1)], ref.im[static_cast<std::size_t>(k)],
-                        tol)
-                << "sine part, bin " << k << ", N = " << n;
+        for (bool plain : {false, true}) {
+            const std::vector<float> a = transform(x, plain);
+            const char* path = plain ? "plain" : "fastest";
+            EXPECT_NEAR(a[0], ref.re[0], tol) << "DC, N = " << n << " " << path;
+            EXPECT_NEAR(a[1], ref.re[static_cast<std::size_t>(n2)], tol)
+                << "Nyquist, N = " << n << " " << path;
+            for (int k = 1; k < n2; ++k) {
+                ASSERT_NEAR(a[static_cast<std::size_t>(2 * k)], ref.re[static_cast<std::size_t>(k)],
+                            tol)
+                    << "cosine part, bin " << k << ", N = " << n << " " << path;
+                ASSERT_NEAR(a[static_cast<std::size_t>(2 * k + 1)],
+                            ref.im[static_cast<std::size_t>(k)], tol)
+                    << "sine part, bin " << k << ", N = " << n << " " << path;
+            }
         }
     }
 }
@@ -121,7 +130,7 @@ TEST(Spectral, PackedLayoutAndSignByHand) {
 TEST(Spectral, LargestCapacitySizeIsCorrectAtSampledBins) {
     constexpr int n = 16384;
     const std::vector<float> x = random_signal(n, 7);
-    const std::vector<float> a = transform(x);
+    const std::vector<float> a = transform(x), b = transform(x, true);
     for (int k : {1, 2, 3, 100, 1234, 4096, 8191}) {
         double re = 0, im = 0;
         for (int j = 0; j < n; ++j) {
@@ -131,6 +140,8 @@ TEST(Spectral, LargestCapacitySizeIsCorrectAtSampledBins) {
         }
         EXPECT_NEAR(a[static_cast<std::size_t>(2 * k)], re, 1e-5 * std::sqrt(n)) << k;
         EXPECT_NEAR(a[static_cast<std::size_t>(2 * k + 1)], im, 1e-5 * std::sqrt(n)) << k;
+        EXPECT_NEAR(b[static_cast<std::size_t>(2 * k)], re, 1e-5 * std::sqrt(n)) << k;
+        EXPECT_NEAR(b[static_cast<std::size_t>(2 * k + 1)], im, 1e-5 * std::sqrt(n)) << k;
     }
 }
 
