@@ -14,6 +14,7 @@
 // - plain (everything else): bit reversal, radix-2 stages, scalar post-pass.
 #include "spectral/spectral.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -381,6 +382,140 @@ bool vector_supported() {
 void vector_forward(int, float*, const int*, const float*) {}
 #endif
 
+// ---------------------------------------------------------------------------
+// Conversion
+
+// atan2(y, x) in double precision, with the signs of zero of the standard
+// function: the ratio of the smaller to the larger magnitude is brought into
+// [0, tan(pi/8)] (by atan t = pi/4 + atan((t-1)/(t+1)) above it) and summed
+// as the odd series of atan to the term u^41/41, whose remainder is below
+// 1e-18 there; the quadrant follows from the magnitudes and the signs. The
+// result is finite for every finite or infinite pair that is not 0/0 or NaN.
+constexpr auto ATAN_SERIES = [] {
+    std::array<double, 21> c{};
+    for (int k = 0; k < 21; ++k)
+        c[static_cast<std::size_t>(k)] = (k % 2 ? -1.0 : 1.0) / (2 * k + 1);
+    return c;
+}();
+
+double atan2_double(double y, double x) {
+    if (std::isnan(x) || std::isnan(y)) return x + y;
+    constexpr double TAN_PI_8 = 0.41421356237309503;
+    constexpr double QUARTER_PI = 0.7853981633974483;
+    constexpr double HALF_PI = 1.5707963267948966;
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const bool steep = ay > ax;
+    double t = steep ? ax / ay : ay / ax;
+    if (std::isnan(t)) t = 1.0;  // both infinite
+    double base = 0.0;
+    if (t > TAN_PI_8) {
+        t = (t - 1.0) / (t + 1.0);
+        base = QUARTER_PI;
+    }
+    const double z = t * t;
+    double sum = 0.0;
+    for (int k = 20; k >= 0; --k) sum = sum * z + ATAN_SERIES[static_cast<std::size_t>(k)];
+    double r = base + t * sum;
+    if (steep) r = HALF_PI - r;
+    if (std::signbit(x)) r = PI - r;
+    return std::copysign(r, y);
+}
+
+// One bin of the conversion: amplitude, phase difference to the previous
+// frame (memory kept when the amplitude is 0), frequency.
+inline void convert_bin(const float* buffer, float* frame, int N2, int i, float* last_phase,
+                        float fundamental, float factor) {
+    const float a = i == N2 ? buffer[1] : buffer[2 * i];
+    const float b = (i == 0 || i == N2) ? 0.0f : buffer[2 * i + 1];
+    // the hypotenuse in double: the squares of floats and their sum cannot
+    // overflow there, so the plain root gives hypot's value
+    const double ad = a, bd = b;
+    const float amp = static_cast<float>(std::sqrt(ad * ad + bd * bd));
+    frame[2 * i] = amp;
+    float d = 0.0f;
+    if (amp != 0.0f) {
+        const float phase = static_cast<float>(-atan2_double(bd, ad));
+        d = phase - last_phase[i];
+        last_phase[i] = phase;
+        while (d > PI_F) d -= TWO_PI_F;
+        while (d < -PI_F) d += TWO_PI_F;
+    }
+    frame[2 * i + 1] = fundamental * static_cast<float>(i) + d * factor;
+}
+
+void plain_convert(const float* buffer, float* frame, int N2, int bins, float* last_phase,
+                   float fundamental, float factor) {
+    for (int i = 0; i < bins; ++i)
+        convert_bin(buffer, frame, N2, i, last_phase, fundamental, factor);
+}
+
+#if TK_SPECTRAL_VECTOR
+// The conversion of four bins at a time (1 <= i, i + 3 < N2) in double: the
+// same steps as convert_bin, atan2 by the same series. A group with a value
+// that is not finite goes through convert_bin.
+TK_VECTOR_TARGET void vector_convert(const float* buffer, float* frame, int N2, int bins,
+                                     float* last_phase, float fundamental, float factor) {
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d tan_pi_8 = _mm256_set1_pd(0.41421356237309503);
+    const __m256d quarter_pi = _mm256_set1_pd(0.7853981633974483);
+    const __m256d half_pi = _mm256_set1_pd(1.5707963267948966);
+    const __m256d pi = _mm256_set1_pd(PI);
+    const __m256d infinity = _mm256_set1_pd(HUGE_VAL);
+    const __m256i split = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    const __m128 pi_f = _mm_set1_ps(PI_F), minus_pi_f = _mm_set1_ps(-PI_F);
+    const __m128 two_pi_f = _mm_set1_ps(TWO_PI_F);
+    const __m128 fund = _mm_set1_ps(fundamental), fac = _mm_set1_ps(factor);
+    const int last = bins < N2 ? bins : N2;  // bins below this one go by fours
+    int i = 0;
+    if (bins > 0) convert_bin(buffer, frame, N2, 0, last_phase, fundamental, factor);
+    for (i = 1; i + 3 < last; i += 4) {
+        const __m256 pairs = _mm256_permutevar8x32_ps(_mm256_loadu_ps(buffer + 2 * i), split);
+        const __m256d a = _mm256_cvtps_pd(_mm256_castps256_ps128(pairs));
+        const __m256d b = _mm256_cvtps_pd(_mm256_extractf128_ps(pairs, 1));
+        const __m256d amp = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(a, a), _mm256_mul_pd(b, b)));
+        // not finite (inf or NaN) anywhere: the scalar steps
+        if (_mm256_movemask_pd(_mm256_cmp_pd(amp, infinity, _CMP_NLT_UQ))) {
+            for (int l = 0; l < 4; ++l)
+                convert_bin(buffer, frame, N2, i + l, last_phase, fundamental, factor);
+            continue;
+        }
+        const __m256d ax = _mm256_andnot_pd(sign, a), ay = _mm256_andnot_pd(sign, b);
+        const __m256d steep = _mm256_cmp_pd(ay, ax, _CMP_GT_OQ);
+        __m256d t = _mm256_div_pd(_mm256_min_pd(ax, ay), _mm256_max_pd(ax, ay));
+        const __m256d big = _mm256_cmp_pd(t, tan_pi_8, _CMP_GT_OQ);
+        t = _mm256_blendv_pd(t, _mm256_div_pd(_mm256_sub_pd(t, one), _mm256_add_pd(t, one)), big);
+        const __m256d base = _mm256_and_pd(big, quarter_pi);
+        const __m256d z = _mm256_mul_pd(t, t);
+        __m256d sum = _mm256_set1_pd(ATAN_SERIES[20]);
+        for (int k = 19; k >= 0; --k)
+            sum = _mm256_fmadd_pd(sum, z, _mm256_set1_pd(ATAN_SERIES[static_cast<std::size_t>(k)]));
+        __m256d r = _mm256_add_pd(base, _mm256_mul_pd(t, sum));
+        r = _mm256_blendv_pd(r, _mm256_sub_pd(half_pi, r), steep);
+        r = _mm256_blendv_pd(r, _mm256_sub_pd(pi, r), a);  // sign bit of a: left half-plane
+        r = _mm256_or_pd(_mm256_andnot_pd(sign, r), _mm256_and_pd(sign, b));
+        const __m128 phase = _mm256_cvtpd_ps(_mm256_xor_pd(r, sign));
+
+        const __m128 amp_f = _mm256_cvtpd_ps(amp);
+        const __m128 present = _mm_cmpneq_ps(amp_f, _mm_setzero_ps());
+        const __m128 memory = _mm_loadu_ps(last_phase + i);
+        __m128 d = _mm_sub_ps(phase, memory);
+        d = _mm_blendv_ps(d, _mm_sub_ps(d, two_pi_f), _mm_cmpgt_ps(d, pi_f));
+        d = _mm_blendv_ps(d, _mm_add_ps(d, two_pi_f), _mm_cmplt_ps(d, minus_pi_f));
+        d = _mm_and_ps(d, present);
+        _mm_storeu_ps(last_phase + i, _mm_blendv_ps(memory, phase, present));
+        const __m128 index = _mm_cvtepi32_ps(_mm_setr_epi32(i, i + 1, i + 2, i + 3));
+        const __m128 freq = _mm_add_ps(_mm_mul_ps(fund, index), _mm_mul_ps(d, fac));
+        _mm_storeu_ps(frame + 2 * i, _mm_unpacklo_ps(amp_f, freq));
+        _mm_storeu_ps(frame + 2 * i + 4, _mm_unpackhi_ps(amp_f, freq));
+    }
+    _mm256_zeroupper();
+    for (; i < bins; ++i) convert_bin(buffer, frame, N2, i, last_phase, fundamental, factor);
+}
+#else
+void vector_convert(const float*, float*, int, int, float*, float, float) {}
+#endif
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -447,25 +582,17 @@ void amp_freq_convert(const float* buffer, float* frame, int N2, float* last_pha
 
 void amp_freq_convert_lowest(const float* buffer, float* frame, int N2, int bins, float* last_phase,
                              float fundamental, float factor) {
+    detail::amp_freq_convert_path(buffer, frame, N2, bins, last_phase, fundamental, factor, true);
+}
+
+void detail::amp_freq_convert_path(const float* buffer, float* frame, int N2, int bins,
+                                   float* last_phase, float fundamental, float factor,
+                                   bool vector) {
     if (bins > N2 + 1) bins = N2 + 1;
-    for (int i = 0; i < bins; ++i) {
-        const float a = i == N2 ? buffer[1] : buffer[2 * i];
-        const float b = (i == 0 || i == N2) ? 0.0f : buffer[2 * i + 1];
-        // the hypotenuse in double: the squares of floats and their sum cannot
-        // overflow there, so the plain root gives hypot's value
-        const double ad = a, bd = b;
-        const float amp = static_cast<float>(std::sqrt(ad * ad + bd * bd));
-        frame[2 * i] = amp;
-        float d = 0.0f;
-        if (amp != 0.0f) {
-            const float phase = static_cast<float>(-std::atan2(static_cast<double>(b), a));
-            d = phase - last_phase[i];
-            last_phase[i] = phase;
-            while (d > PI_F) d -= TWO_PI_F;
-            while (d < -PI_F) d += TWO_PI_F;
-        }
-        frame[2 * i + 1] = fundamental * static_cast<float>(i) + d * factor;
-    }
+    if (vector && vector_supported())
+        vector_convert(buffer, frame, N2, bins, last_phase, fundamental, factor);
+    else
+        plain_convert(buffer, frame, N2, bins, last_phase, fundamental, factor);
 }
 
 }  // namespace tk::spectral

@@ -86,10 +86,16 @@ void amp_freq_convert_lowest(const float* buffer, float* frame, int N2, int bins
                              float fundamental, float factor);
 
 namespace detail {
+// Both choose between a vector path and a plain one; these force the choice,
+// for tests that check both on one machine.
 // fft_tables_init with the path forced: the vector path where the machine has
 // it (and N >= 32) when `vector` is true, else the plain one. For tests that
 // check both paths on one machine; real_fft_forward follows the tables.
 void fft_tables_init_path(int N, int* ip, float* w, bool vector);
+// amp_freq_convert_lowest on the vector path (where the machine has it) or
+// on the plain one.
+void amp_freq_convert_path(const float* buffer, float* frame, int N2, int bins, float* last_phase,
+                           float fundamental, float factor, bool vector);
 }  // namespace detail
 
 }  // namespace tk::spectral

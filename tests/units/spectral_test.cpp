@@ -327,6 +327,92 @@ TEST(Spectral, LowestBinsConvertAsInTheFullConversion) {
     }
 }
 
+// The phase is -atan2(sine part, cosine part) evaluated in double and stored
+// as a float: over pairs of every sign and of magnitudes from 1e-30 to 1e30
+// (zeros and equal magnitudes included), within one float step of the
+// standard library's value, and equal to it all but very rarely; on both
+// conversion paths.
+TEST(Spectral, PhaseIsTheStandardAtan2) {
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> mant(-1.0, 1.0);
+    std::uniform_int_distribution<int> expo(-100, 100);
+    constexpr int bins = 20000;
+    std::vector<float> buf(2 * bins + 2);
+    for (int i = 1; i < bins; ++i) {
+        float a = static_cast<float>(std::ldexp(mant(gen), expo(gen)));
+        float b = static_cast<float>(std::ldexp(mant(gen), expo(gen)));
+        if (i % 50 == 0) b = (i % 100 == 0) ? -0.0f : 0.0f;
+        if (i % 70 == 0) a = (i % 140 == 0) ? -0.0f : 0.0f;
+        if (i % 90 == 0) b = (i % 180 == 0) ? a : -a;
+        if (a == 0 && b == 0) a = 1;
+        buf[static_cast<std::size_t>(2 * i)] = a;
+        buf[static_cast<std::size_t>(2 * i + 1)] = b;
+    }
+    for (bool vector : {true, false}) {
+        std::vector<float> memory(bins + 1, 0.0f), frame(2 * bins + 4);
+        sp::detail::amp_freq_convert_path(buf.data(), frame.data(), bins, bins + 1, memory.data(),
+                                          0.0f, 1.0f, vector);
+        int differ = 0;
+        for (int i = 1; i < bins; ++i) {
+            const double a = buf[static_cast<std::size_t>(2 * i)];
+            const double b = buf[static_cast<std::size_t>(2 * i + 1)];
+            const float expected = static_cast<float>(-std::atan2(b, a));
+            const float got = memory[static_cast<std::size_t>(i)];
+            const float step = std::nextafter(std::fabs(expected), 10.0f) - std::fabs(expected);
+            ASSERT_LE(std::fabs(got - expected), step) << a << " " << b << " vector " << vector;
+            EXPECT_EQ(std::signbit(got), std::signbit(expected)) << a << " " << b;
+            EXPECT_EQ(frame[static_cast<std::size_t>(2 * i)], static_cast<float>(std::hypot(a, b)))
+                << a << " " << b;
+            if (got != expected) ++differ;
+        }
+        EXPECT_LE(differ, 2) << "vector " << vector;
+    }
+}
+
+// The two conversion paths on random spectra and phase memories, silent bins,
+// infinities and NaN among them: amplitudes equal, phases and frequencies
+// within a float step of the phase (a difference of 2 pi times the factor
+// where a step decides a wrap at +-pi, rarely).
+TEST(Spectral, ConversionPathsAgree) {
+    constexpr int n2 = 512;
+    std::vector<float> buf = random_signal(2 * n2, 12);
+    for (int i : {40, 41, 42, 43, 100}) {
+        buf[static_cast<std::size_t>(2 * i)] = 0.0f;
+        buf[static_cast<std::size_t>(2 * i + 1)] = 0.0f;
+    }
+    buf[2 * 200] = INFINITY;
+    buf[2 * 300 + 1] = -INFINITY;
+    buf[2 * 301] = INFINITY;
+    buf[2 * 301 + 1] = INFINITY;
+    buf[2 * 400] = NAN;
+    std::vector<float> start = random_signal(n2 + 1, 13);
+    for (float& p : start) p *= static_cast<float>(PI);
+    std::vector<float> mv = start, mp = start, fv(2 * n2 + 2), fp(2 * n2 + 2);
+    const float factor = 100.0f;
+    sp::detail::amp_freq_convert_path(buf.data(), fv.data(), n2, n2 + 1, mv.data(), 10.0f, factor,
+                                      true);
+    sp::detail::amp_freq_convert_path(buf.data(), fp.data(), n2, n2 + 1, mp.data(), 10.0f, factor,
+                                      false);
+    int wraps = 0;
+    for (int i = 0; i <= n2; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const auto same = [](float x, float y, float tol) {
+            return x == y || (std::isnan(x) && std::isnan(y)) || std::fabs(x - y) <= tol;
+        };
+        EXPECT_TRUE(same(fv[2 * k], fp[2 * k], 0.0f)) << i;
+        EXPECT_TRUE(same(mv[k], mp[k], 4e-7f)) << i << " " << mv[k] << " " << mp[k];
+        if (!same(fv[2 * k + 1], fp[2 * k + 1], 1e-3f)) {
+            ++wraps;
+            EXPECT_NEAR(std::fabs(fv[2 * k + 1] - fp[2 * k + 1]), 2 * PI * factor, 1e-2) << i;
+        }
+    }
+    EXPECT_LE(wraps, 1);
+    for (int i : {40, 41, 42, 43, 100}) {
+        EXPECT_EQ(mv[static_cast<std::size_t>(i)], start[static_cast<std::size_t>(i)]);
+        EXPECT_FLOAT_EQ(fv[static_cast<std::size_t>(2 * i + 1)], 10.0f * i);
+    }
+}
+
 TEST(Spectral, SilentFrameGivesCentreFrequenciesAndKeepsThePhases) {
     constexpr int n = 64;
     std::vector<float> buf(n, 0.0f), frame(n + 2, 5.0f), memory(n / 2 + 1);
