@@ -20,6 +20,8 @@ constexpr int FALLBACK_FACTOR = 2;  // an invalid factor at re-initialisation
 constexpr int DEFAULT_RATE = 44100;
 constexpr int DEFAULT_VECTOR = 256;
 constexpr float TWO_PI_F = 6.283185307179586f;
+// silent at creation; "dsp" posts the standard warning and takes 44100
+constexpr tk::ZeroRate binsight_rate{};
 
 // Fixed capacities, allocated once by the constructor.
 constexpr int MAX_N = 16384;
@@ -34,6 +36,7 @@ static_assert(sp::fft_ip_size(MAX_N) <= TABLE_SIZE && sp::fft_w_size(MAX_N) <= T
 struct Binsight {
     tk::t_pxobject header;
     // parameters
+    float host_rate;  // the host's rate as last seen (44100 for none)
     int sample_rate;  // R in Hz, truncated
     int vector_size;  // host vector size, also the hop D
     int overlap;      // power of two 1..8192: N / vector size
@@ -55,8 +58,6 @@ struct Binsight {
     int* ip;            // FFT work tables
     float* w;
 };
-
-tk::t_class* binsight_class;
 
 constexpr const char* binsight_inlets[] = {"(signal) Input"};
 constexpr const char* binsight_outlets[] = {"(signal) Magnitude Vector",
@@ -86,9 +87,9 @@ void binsight_reinit(Binsight* x) {
     if (!sp::is_power_of_two(x->winfac)) x->winfac = FALLBACK_FACTOR;
     x->active = 0;
     if (!fits_capacity(x->vector_size, x->overlap, x->winfac)) {
-        tk::error(
-            "binsight~: vector size %d with overlap %d and window factor %d exceeds the "
-            "FFT size limit %d or the window size limit %d: analysis off",
+        tk::class_error(
+            "vector size %d with overlap %d and window factor %d exceeds the FFT "
+            "size limit %d or the window size limit %d: analysis off",
             x->vector_size, x->overlap, x->winfac, MAX_N, MAX_NW);
         return;
     }
@@ -97,9 +98,9 @@ void binsight_reinit(Binsight* x) {
     x->Nw = x->winfac * x->N;
     x->in_count = -x->Nw;
     if (!valid_fft_size(x->vector_size, x->overlap)) {
-        tk::error(
-            "binsight~: vector size %d with overlap %d gives no power-of-two FFT size: "
-            "analysis off",
+        tk::class_error(
+            "vector size %d with overlap %d gives no power-of-two FFT size: analysis "
+            "off",
             x->vector_size, x->overlap);
         return;
     }
@@ -132,19 +133,18 @@ int factor_argument(const tk::Args& args, long i, int fallback) {
 // ---------------------------------------------------------------------------
 // Constructor and destructor
 
-Binsight* binsight_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    auto* x = static_cast<Binsight*>(tk::newobject(binsight_class));
+Binsight* binsight_new(const tk::Args& args) {
+    auto* x = tk::new_object<Binsight>();
     if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
     tk::outlet_new(&x->header.z_ob, "signal");
     tk::outlet_new(&x->header.z_ob, "signal");
-    const tk::Args args{argc, argv};
     // arguments 1 and 2 are accepted and unused
     x->overlap = factor_argument(args, 2, DEFAULT_OVERLAP);
     x->winfac = factor_argument(args, 3, DEFAULT_WINFAC);
-    const float host_rate = tk::sys_getsr();
-    x->sample_rate = host_rate > 0 ? tk::truncate<int>(host_rate) : 0;
+    x->host_rate = tk::new_sample_rate(binsight_rate);
+    x->sample_rate = tk::truncate<int>(x->host_rate);
     x->vector_size = static_cast<int>(tk::host_vector_size(DEFAULT_VECTOR));
 
     x->input = tk::new_array<float>(INPUT_SIZE);
@@ -154,13 +154,8 @@ Binsight* binsight_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     x->last_phase = tk::new_array<float>(PHASE_SIZE);
     x->ip = tk::new_array<int>(TABLE_SIZE);
     x->w = tk::new_array<float>(TABLE_SIZE);
-    if (!x->input || !x->window || !x->fft_buffer || !x->frame || !x->last_phase || !x->ip ||
-        !x->w) {
-        tk::error("binsight~: out of memory");
-        binsight_release(x);
-        tk::z_dsp_free(&x->header);
-        return nullptr;
-    }
+    if (!tk::allocated(x->input, x->window, x->fft_buffer, x->frame, x->last_phase, x->ip, x->w))
+        return tk::out_of_memory(x);
     binsight_reinit(x);
     x->mute = 0;
     return x;
@@ -184,17 +179,17 @@ void write_idle(float* mag, float* freq, float* index, long n) {
 }
 
 // The input is recorded before any outlet is written, so outlets may share
-// the input's memory.
-tk::t_int* binsight_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Binsight>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    float* mag = tk::vector_arg(w, 3);
-    float* freq = tk::vector_arg(w, 4);
-    float* index = tk::vector_arg(w, 5);
-    const long n = tk::count_arg(w, 6);
+// the input's memory. Muted, the index still goes out, so the frame's mute
+// (every outlet silent) is not the rule here.
+void binsight_perform(Binsight* x, const tk::Signals<1, 3>& s) {
+    const float* in = s.in[0];
+    float* mag = s.out[0];
+    float* freq = s.out[1];
+    float* index = s.out[2];
+    const long n = s.n;
     if (x->mute || !x->active || n != x->vector_size) {
         write_idle(mag, freq, index, n);
-        return w + 7;
+        return;
     }
     const int Nw = x->Nw;
     const int hop = static_cast<int>(n);
@@ -223,14 +218,14 @@ tk::t_int* binsight_perform(tk::t_int* w) {
         index[i] = static_cast<float>(i);
     }
     x->in_count = p % Nw;
-    return w + 7;
 }
 
 // ---------------------------------------------------------------------------
 // DSP
 
 void binsight_dsp(Binsight* x, tk::t_signal** sp, short*) {
-    const int rate = tk::truncate<int>(tk::dsp_sample_rate(sp[0]));
+    tk::dsp_rate(x, x->host_rate, sp, binsight_rate);
+    const int rate = tk::truncate<int>(x->host_rate);
     const long n = sp[0]->s_n;
     if (n != x->vector_size || rate != x->sample_rate) {
         // a size beyond every capacity is kept as one that fails the checks
@@ -238,15 +233,14 @@ void binsight_dsp(Binsight* x, tk::t_signal** sp, short*) {
         x->sample_rate = rate;
         binsight_reinit(x);
     }
-    tk::add_perform(binsight_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[3]->s_vec, n);
+    tk::add_perform<binsight_perform>(x, sp);
 }
 
 // ---------------------------------------------------------------------------
 // Handlers
 
 void binsight_fftinfo(Binsight* x) {
-    tk::post("%s: FFT size %d, hopsize %d, windowsize %d", "binsight~", x->N, x->N / x->overlap,
-             x->Nw);
+    tk::class_post("FFT size %d, hopsize %d, windowsize %d", x->N, x->N / x->overlap, x->Nw);
 }
 
 // A new overlap or window factor: a power of two 1..8192. While the present
@@ -283,7 +277,7 @@ void binsight_float(Binsight*, double) {}
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<binsight_new, binsight_free>(&binsight_class, "binsight~");
+    tk::class_new<binsight_new, binsight_free>("binsight~");
     tk::dsp<binsight_dsp>();
     tk::assist<binsight_assist>();
     tk::flag_message<&Binsight::mute, tk::A_DEFFLOAT>("mute");
@@ -291,6 +285,6 @@ TK_MAIN {
     tk::message<binsight_overlap, tk::A_DEFFLOAT>("overlap");
     tk::message<binsight_winfac, tk::A_DEFFLOAT>("winfac");
     tk::on_float<binsight_float>();
-    tk::banner("binsight~");
+    tk::banner();
     return 0;
 }
