@@ -372,7 +372,10 @@ TK_VECTOR_TARGET void vector_forward(int N, float* a, const int* ip, const float
     post_pass_scalar(M, a, post, k);
 }
 
+// The processor's features are read at the first call (a plug-in's code may
+// run before the runtime's own constructors have read them).
 bool vector_supported() {
+    __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 }
 #else
