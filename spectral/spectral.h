@@ -72,8 +72,11 @@ void fold_frame(const float* input, const float* window, int Nw, float* buffer, 
 
 // Converts the packed spectrum in `buffer` into amplitude/frequency pairs in
 // `frame` (N2 + 1 pairs). The frequency of bin i is fundamental * i plus the
-// phase advance since the previous frame times `factor`; last_phase is
-// updated for every bin of non-zero amplitude. For an analysis with hop D at
+// phase advance since the previous frame times `factor`: the phase is
+// -atan2(sine part, cosine part), evaluated in double and stored as a float,
+// and the difference is brought into [-pi, pi]. last_phase is updated for
+// every bin of non-zero amplitude; a silent bin keeps its phase and reports
+// its centre frequency. For an analysis with hop D at
 // rate R: fundamental = R / N, factor = R / (2 pi D).
 void amp_freq_convert(const float* buffer, float* frame, int N2, float* last_phase,
                       float fundamental, float factor);
@@ -85,12 +88,13 @@ void amp_freq_convert(const float* buffer, float* frame, int N2, float* last_pha
 void amp_freq_convert_lowest(const float* buffer, float* frame, int N2, int bins, float* last_phase,
                              float fundamental, float factor);
 
+// The transform and the conversion each have a vector path (x86-64 with AVX2
+// and FMA) and a plain one, chosen by the processor; the two agree to single
+// precision (the last bit may differ), and one machine always takes the same.
 namespace detail {
-// Both choose between a vector path and a plain one; these force the choice,
-// for tests that check both on one machine.
-// fft_tables_init with the path forced: the vector path where the machine has
-// it (and N >= 32) when `vector` is true, else the plain one. For tests that
-// check both paths on one machine; real_fft_forward follows the tables.
+// For tests that check both paths on one machine. fft_tables_init with the
+// path forced: the vector path where the machine has it (and N >= 32) when
+// `vector` is true, else the plain one; real_fft_forward follows the tables.
 void fft_tables_init_path(int N, int* ip, float* w, bool vector);
 // amp_freq_convert_lowest on the vector path (where the machine has it) or
 // on the plain one.
