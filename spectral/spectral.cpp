@@ -238,9 +238,10 @@ TK_VECTOR_TARGET inline __m256 swap_re_im(__m256 x) {
     return _mm256_permute_ps(x, 0xB1);
 }
 
-// The radix-4 butterfly: legs a, b, c, d in; out 0: (a+c)+(b+d), out 1:
-// ((a+c)-(b+d)) W^2j, out 2: ((a-c) + i(b-d)) W^j, out 3: ((a-c) - i(b-d)) W^3j.
-// The order of outputs 1 and 2 makes two radix-2 stages of it, so the whole
+// The radix-4 butterfly of legs a, b, c, d before its twiddles: out 0 =
+// (a+c)+(b+d), out 1 = (a+c)-(b+d), out 2 = (a-c) + i(b-d), out 3 = (a-c) -
+// i(b-d); the caller multiplies out 1 by W^2j, out 2 by W^j and out 3 by W^3j.
+// That order of outputs 1 and 2 makes it two radix-2 stages, so the whole
 // transform ends in plain bit-reversed order.
 struct Quad {
     __m256 v0, v1, v2, v3;
