@@ -47,7 +47,8 @@ void finish_window(float* window, int Nw, int N) {
         for (int i = 0; i < Nw; ++i, x += 1.0f) {
             if (x == 0.0f) continue;
             const float px = static_cast<float>(PI * x);
-            window[i] = static_cast<float>(window[i] * (N * std::sin(px / N) / px));
+            window[i] =
+                static_cast<float>(window[i] * (N * std::sin(static_cast<double>(px) / N) / px));
         }
     }
     double sum = 0.0;

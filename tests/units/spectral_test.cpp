@@ -187,7 +187,7 @@ TEST(Spectral, WindowsFollowTheirFormulasAndSumToTwo) {
         EXPECT_NEAR(sum, 2.0, 1e-5) << kind << " " << c.nw << "/" << c.n;
         for (int i = 0; i < c.nw; ++i)
             ASSERT_NEAR(w[static_cast<std::size_t>(i)], ref[static_cast<std::size_t>(i)],
-                        1e-5 * peak)
+                        1e-6 * peak)
                 << kind << " " << c.nw << "/" << c.n << " point " << i;
     }
 }
