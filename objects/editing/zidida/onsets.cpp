@@ -111,13 +111,13 @@ bool plan_of(Zidida* x, const Sound& s, const tk::Args& args, bool end_zero_is_w
     if (end_zero_is_whole && p.end == 0) p.end = s.frames;
     const long size = tk::truncate<long>(args.number(3));
     if (size < 2 || !tk::spectral::is_power_of_two(size)) {
-        tk::error("%s: FFT size %ld is not a power of two from 2 to %d", NAME, size,
-                  tk::spectral::MAX_POWER_OF_TWO);
+        tk::class_error("FFT size %ld is not a power of two from 2 to %d", size,
+                        tk::spectral::MAX_POWER_OF_TWO);
         return false;
     }
     if (p.start < 0 || p.end > s.frames) {
-        tk::error("%s: frames %ld to %ld lie outside the buffer's %ld frames", NAME, p.start, p.end,
-                  s.frames);
+        tk::class_error("frames %ld to %ld lie outside the buffer's %ld frames", p.start, p.end,
+                        s.frames);
         return false;
     }
     const auto rate = static_cast<float>(static_cast<long>(x->sample_rate));
@@ -155,10 +155,10 @@ float window_of(double ms) {
     auto w = static_cast<float>(ms * 0.001);
     if (w > MAX_WINDOW_S) {
         w = MAX_WINDOW_S;
-        tk::post("%s: setting analysis buffer to maximum: %f", NAME, 250.0);
+        tk::class_post("setting analysis buffer to maximum: %f", 250.0);
     } else if (!(w >= MIN_WINDOW_S)) {
         w = MIN_WINDOW_S;
-        tk::post("%s: setting analysis buffer to maximum: %f", NAME, 1.0);
+        tk::class_post("setting analysis buffer to maximum: %f", 1.0);
     }
     return w;
 }
@@ -170,15 +170,14 @@ long chunk_of(const Zidida* x, float w) {
 
 }  // namespace
 
-void zidida_detect_onsets(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
-    if (argc < 4) {
-        tk::post("%s: detect_onsets requires start and end times,threshold and FFTsize", NAME);
+void zidida_detect_onsets(Zidida* x, const tk::Args& args) {
+    if (args.size() < 4) {
+        tk::class_post("detect_onsets requires start and end times,threshold and FFTsize");
         return;
     }
     Sound s;
     if (!bind(x, s)) {
-        tk::error("%s needs a valid buffer", NAME);
+        tk::error("%s needs a valid buffer", tk::class_name());
         return;
     }
     Plan p;
@@ -186,8 +185,8 @@ void zidida_detect_onsets(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv)
     const auto top = tk::truncate<long>(ONSET_TOP_HZ / p.fundamental);  // M
     const long ordered = top - 1;                                       // bins 1..M-1
     if (ordered < ORDERED_PLACES || ordered > p.n / 2) {
-        tk::error("%s: at FFT size %d the bins below 11000 Hz are %ld, not 5 to %d", NAME, p.n,
-                  ordered, p.n / 2);
+        tk::class_error("at FFT size %d the bins below 11000 Hz are %ld, not 5 to %d", p.n, ordered,
+                        p.n / 2);
         return;
     }
     const float threshold = static_cast<float>(args.number(2));
@@ -220,8 +219,8 @@ void zidida_detect_onsets(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv)
         }
         if (score > threshold && !refractory) {
             if (count == ONSET_CAPACITY) {
-                tk::post("%s: onset list full at %ld onsets; the rest of the range is not scored",
-                         NAME, ONSET_CAPACITY);
+                tk::class_post("onset list full at %ld onsets; the rest of the range is not scored",
+                               ONSET_CAPACITY);
                 break;
             }
             set_time(x->event_list[count++], t);
@@ -234,20 +233,19 @@ void zidida_detect_onsets(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv)
         t += p.hop_ms;
     }
     a.release();
-    tk::post("%s: %d onsets detected", NAME, static_cast<int>(count));
+    tk::class_post("%d onsets detected", static_cast<int>(count));
     send_times(x, count);
     tk::outlet_bang(x->bang_outlet);
 }
 
-void zidida_detect_subband_onsets(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
-    if (argc < 4) {
-        tk::post("%s: detect_onsets requires start and end times,threshold and FFTsize", NAME);
+void zidida_detect_subband_onsets(Zidida* x, const tk::Args& args) {
+    if (args.size() < 4) {
+        tk::class_post("detect_onsets requires start and end times,threshold and FFTsize");
         return;
     }
     Sound s;
     if (!bind(x, s)) {
-        tk::error("%s needs a valid buffer", NAME);
+        tk::error("%s needs a valid buffer", tk::class_name());
         return;
     }
     Plan p;
@@ -256,8 +254,8 @@ void zidida_detect_subband_onsets(Zidida* x, tk::t_symbol*, long argc, tk::t_ato
     for (int j = 0; j < BANDS; ++j)
         edge[j + 1] = tk::truncate<long>(BAND_EDGES_HZ[j] / p.fundamental);
     if (edge[BANDS] - 1 > p.n / 2) {
-        tk::error("%s: at FFT size %d the bands reach bin %ld, beyond the last bin %d", NAME, p.n,
-                  edge[BANDS] - 1, p.n / 2);
+        tk::class_error("at FFT size %d the bands reach bin %ld, beyond the last bin %d", p.n,
+                        edge[BANDS] - 1, p.n / 2);
         return;
     }
     tk::post("we will analyze %d FFT frames", static_cast<int>(p.frames));
@@ -288,8 +286,7 @@ void zidida_detect_subband_onsets(Zidida* x, tk::t_symbol*, long argc, tk::t_ato
     a.release();
 }
 
-void zidida_events(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
+void zidida_events(Zidida* x, const tk::Args& args) {
     Sound s;
     if (!bind(x, s)) return;
     const float w = window_of(args.number(0));
@@ -299,7 +296,7 @@ void zidida_events(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     const float chunk_s = static_cast<float>(chunk) / x->sample_rate;
     const long n = s.frames / chunk - 1;
     if (n < 2) {
-        tk::error("%s: this buffer is too short to analyze", NAME);
+        tk::class_error("this buffer is too short to analyze");
         return;
     }
     float t = 0;
@@ -310,7 +307,7 @@ void zidida_events(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         t += chunk_s;
         if (rms > on && !inside) {
             if (count == EVENT_PAIRS) {
-                tk::error("%s: exceeded maximum of %d events", NAME, static_cast<int>(EVENT_PAIRS));
+                tk::class_error("exceeded maximum of %d events", static_cast<int>(EVENT_PAIRS));
                 break;
             }
             set_time(x->event_list[2 * count], t * 1000);
@@ -322,7 +319,7 @@ void zidida_events(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         }
     }
     if (inside) {
-        tk::post("%s: missed the end of the last event; setting to end of buffer", NAME);
+        tk::class_post("missed the end of the last event; setting to end of buffer");
         set_time(x->event_list[2 * count + 1],
                  static_cast<float>(static_cast<double>(s.frames) * 1000 / x->sample_rate));
         ++count;
@@ -330,8 +327,7 @@ void zidida_events(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     send_times(x, 2 * count);
 }
 
-void zidida_pevents(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
+void zidida_pevents(Zidida* x, const tk::Args& args) {
     Sound s;
     if (!bind(x, s)) return;
     const float w = window_of(args.number(0));
@@ -340,7 +336,7 @@ void zidida_pevents(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     const float chunk_s = static_cast<float>(chunk) / x->sample_rate;
     const long n = s.frames / chunk;
     if (n < 2) {
-        tk::error("%s: this buffer is too short to analyze", NAME);
+        tk::class_error("this buffer is too short to analyze");
         return;
     }
     if (n > CHUNK_RMS) {
@@ -354,15 +350,16 @@ void zidida_pevents(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
     for (long k = 1; k < n; ++k) {
         if (x->chunk_rms[k] - x->chunk_rms[k - 1] > threshold) {
             if (count == PEVENT_TIMES) {
-                tk::post("%s: onset list full at %ld onsets; the rest of the buffer is not scored",
-                         NAME, PEVENT_TIMES);
+                tk::class_post(
+                    "onset list full at %ld onsets; the rest of the buffer is not scored",
+                    PEVENT_TIMES);
                 break;
             }
             x->pevent_times[count++] = (w + t) * 1000;
         }
         t += chunk_s;
     }
-    if (count == 0) tk::post("%s: no events found", NAME);
+    if (count == 0) tk::class_post("no events found");
     for (long k = 0; k < count; ++k) set_time(x->event_list[k], x->pevent_times[k]);
     send_times(x, count);
 }

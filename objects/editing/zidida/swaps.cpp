@@ -158,7 +158,7 @@ void zidida_maxswap(Zidida* x, double ms) {
         return;
     }
     if (m > x->swap_capacity && !grow_swap_store(x, m)) {
-        tk::error("%s: out of memory for swaps of %ld frames", NAME, m);
+        tk::class_error("out of memory for swaps of %ld frames", m);
         return;
     }
     x->max_swap = static_cast<float>(m);
@@ -176,8 +176,7 @@ void zidida_swap(Zidida* x) {
     crossfaded_exchange(x, s, k);
 }
 
-void zidida_specswap(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
+void zidida_specswap(Zidida* x, const tk::Args& args) {
     Sound s;
     if (!bind(x, s) || !big_enough(s, x->max_swap)) return;
     const Blocks k{frames_of(x, args.number(2)), frames_of(x, args.number(0)),
@@ -208,7 +207,7 @@ void zidida_nakedswap(Zidida* x) {
     const auto max = static_cast<float>(tk::truncate<long>(x->max_swap));
     if (!big_enough(s, max)) return;
     if (s.chans != 2) {
-        tk::error("zidida~ only accepts stereo buffers");
+        tk::error("%s only accepts stereo buffers", tk::class_name());
         return;
     }
     Blocks k;

@@ -21,7 +21,8 @@ constexpr float DEFAULT_DC_COEF = 0.995f;
 constexpr float DEFAULT_DC_GAIN = 4.0f;
 constexpr float NORMALIZE_FLOOR = 1e-9f;  // a lower peak cannot be scaled up
 
-tk::t_class* zidida_class;
+// silent at creation; "dsp" posts the warning with the class name and takes 44100
+constexpr tk::ZeroRate zidida_rate{{}, {tk::Say::post, "warning: zero sampling rate!", true}};
 
 constexpr const char* zidida_inlets[] = {"(mesages) Groove Sync Signal Input"};
 constexpr const char* zidida_outlets[] = {"(bang) Operation Completed", "(list) Buffer Event Times",
@@ -39,7 +40,7 @@ tk::t_buffer* find_buffer(tk::t_symbol* name) {
         if (f == tk::buffers::Failure::channels)
             tk::error("wavetable must be a mono or stereo buffer");
         else
-            tk::error("%s: no such buffer~ %s", NAME, name && name->s_name ? name->s_name : "");
+            tk::class_error("no such buffer~ %s", name && name->s_name ? name->s_name : "");
     });
 }
 
@@ -97,22 +98,20 @@ void free_storage(Zidida* x) {
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
-void zidida_free(Zidida* x);
-
-Zidida* zidida_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
+Zidida* zidida_new(const tk::Args& args) {
     if (!args.is_symbol(0) || !args.symbol(0)->s_name[0]) {
-        tk::error("%s: you must provide a valid buffer name", NAME);
+        tk::class_error("you must provide a valid buffer name");
         return nullptr;
     }
     reseed();
-    auto* x = static_cast<Zidida*>(tk::newobject(zidida_class));
+    auto* x = tk::new_object<Zidida>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 1);
     // made right to left: they stand bang, list, float
     x->rms_outlet = tk::floatout(&x->header.z_ob);
     x->list_outlet = tk::listout(&x->header.z_ob);
     x->bang_outlet = tk::bangout(&x->header.z_ob);
-    x->sample_rate = tk::host_sample_rate();
+    x->sample_rate = tk::new_sample_rate(zidida_rate);
     x->buffer_name = args.symbol(0);
 
     float min_ms = static_cast<float>(args.number(1));
@@ -124,12 +123,9 @@ Zidida* zidida_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     x->event_list = tk::new_array<tk::t_atom>(EVENT_ATOMS);
     x->chunk_rms = tk::new_array<float>(CHUNK_RMS);
     x->pevent_times = tk::new_array<float>(PEVENT_TIMES);
-    if (!x->event_list || !x->chunk_rms || !x->pevent_times ||
-        !grow_swap_store(x, capacity_for(x->max_swap))) {
-        tk::error("%s: out of memory", NAME);
-        zidida_free(x);
-        return nullptr;
-    }
+    if (!tk::allocated(x->event_list, x->chunk_rms, x->pevent_times) ||
+        !grow_swap_store(x, capacity_for(x->max_swap)))
+        return tk::out_of_memory(x);
     return x;
 }
 
@@ -141,41 +137,37 @@ void zidida_free(Zidida* x) {
 // ---------------------------------------------------------------------------
 // Perform: the input is only sampled, for the placement of "retroblock".
 
-tk::t_int* zidida_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Zidida>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    const long n = tk::count_arg(w, 3);
-    if (n > 0) x->sync = in[n - 1];
-    return w + 4;
+void zidida_perform(Zidida* x, const tk::Signals<1, 0>& s) {
+    if (s.n > 0) x->sync = s.in[0][s.n - 1];
 }
 
 // ---------------------------------------------------------------------------
 // "dsp".
 
-// A new rate keeps the block bounds' durations; the fade and the DC settings
-// go back to their defaults.
+// After a change from `old_rate`: the block bounds keep their durations, the
+// fade and the DC settings go back to their defaults.
+void rate_changed(Zidida* x, float old_rate) {
+    const auto min_ms = static_cast<float>(x->min_swap * 1000.0 / old_rate);
+    const auto max_ms = static_cast<float>(x->max_swap * 1000.0 / old_rate);
+    setup(x, min_ms, max_ms);
+    const long capacity = capacity_for(x->max_swap);
+    if (capacity != x->swap_capacity && !grow_swap_store(x, capacity)) {
+        tk::class_error("out of memory for swaps of %ld frames; the largest stays %ld frames",
+                        capacity, x->swap_capacity);
+        x->max_swap = static_cast<float>(x->swap_capacity);
+    }
+}
+
+// The rate is followed whether or not the buffer binds; the routine that
+// samples the input is added only with a buffer.
 void zidida_dsp(Zidida* x, tk::t_signal** sp, short*) {
     Sound s;
     const bool bound = bind(x, s);
-    if (!bound) tk::error("%s needs a valid buffer", NAME);
-    float sr = sp[0]->s_sr;
-    if (sr != x->sample_rate) {
-        if (sr <= 0) {
-            tk::post("%s: warning: zero sampling rate!", NAME);
-            sr = tk::DEFAULT_SAMPLE_RATE;
-        }
-        const auto min_ms = static_cast<float>(ms_of(x, x->min_swap));
-        const auto max_ms = static_cast<float>(ms_of(x, x->max_swap));
-        x->sample_rate = sr;
-        setup(x, min_ms, max_ms);
-        const long capacity = capacity_for(x->max_swap);
-        if (capacity != x->swap_capacity && !grow_swap_store(x, capacity)) {
-            tk::error("%s: out of memory for swaps of %ld frames; the largest stays %ld frames",
-                      NAME, capacity, x->swap_capacity);
-            x->max_swap = static_cast<float>(x->swap_capacity);
-        }
-    }
-    if (bound) tk::add_perform(zidida_perform, x, sp[0]->s_vec, sp[0]->s_n);
+    if (!bound) tk::error("%s needs a valid buffer", tk::class_name());
+    const float old_rate = x->sample_rate;
+    tk::dsp_rate(x, x->sample_rate, sp, zidida_rate,
+                 [old_rate](Zidida* z) { rate_changed(z, old_rate); });
+    if (bound) tk::add_perform<zidida_perform>(x, sp);
 }
 
 // ---------------------------------------------------------------------------
@@ -190,7 +182,7 @@ void zidida_setbuf(Zidida* x, tk::t_symbol* name) {
 void zidida_normalize(Zidida* x, double target) {
     const auto t = static_cast<float>(target);
     if (!(t > 0)) {
-        tk::error("%s: normalize target %f is too low", NAME, static_cast<double>(t));
+        tk::class_error("normalize target %f is too low", static_cast<double>(t));
         return;
     }
     Sound s;
@@ -198,16 +190,15 @@ void zidida_normalize(Zidida* x, double target) {
     float peak = 0;
     for (float v : s.all()) peak = std::max(peak, std::fabs(v));
     if (peak < NORMALIZE_FLOOR) {
-        tk::post("%s: amplitude zero or too low to normalize in \"%s\"", NAME,
-                 x->buffer_name->s_name);
+        tk::class_post("amplitude zero or too low to normalize in \"%s\"", x->buffer_name->s_name);
         return;
     }
     const float g = t / peak;
     if (g <= 0.99f || g >= 1.01f) {
         for (float& v : s.all()) v *= g;
     } else {
-        tk::post("%s: \"%s\" already normalized to %f", NAME, x->buffer_name->s_name,
-                 static_cast<double>(t));
+        tk::class_post("\"%s\" already normalized to %f", x->buffer_name->s_name,
+                       static_cast<double>(t));
     }
     bang(x);
 }
@@ -219,7 +210,7 @@ void fade(Zidida* x, double ms, bool from_end) {
     if (!bind(x, s)) return;
     if (len > s.frames) {
         if (from_end)
-            tk::error("%s: fadein is too long", NAME);
+            tk::class_error("fadein is too long");
         else
             tk::error("fadein is too long");
         return;
@@ -236,17 +227,17 @@ void zidida_fadeout(Zidida* x, double ms) {
     fade(x, ms, true);
 }
 
-void zidida_internal_fadeout(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
+void zidida_internal_fadeout(Zidida* x, const tk::Args& args) {
     Sound s;
     if (!bind(x, s)) return;
-    if (argc < 2) {
-        tk::post("%s: internal_fadeout requires start and end times", NAME);
+    if (args.size() < 2) {
+        tk::class_post("internal_fadeout requires start and end times");
         return;
     }
-    const Range r = range_of(x, {argc, argv});
+    const Range r = range_of(x, args);
     if (r.start < 0 || r.end > s.frames || r.end <= r.start) {
-        tk::error("%s: bad frame boundaries to internal_fadeout: %d and %d", NAME,
-                  static_cast<int>(r.start), static_cast<int>(r.end));
+        tk::class_error("bad frame boundaries to internal_fadeout: %d and %d",
+                        static_cast<int>(r.start), static_cast<int>(r.end));
         return;
     }
     const long len = r.end - r.start;
@@ -254,20 +245,20 @@ void zidida_internal_fadeout(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* ar
     bang(x);
 }
 
-void zidida_erase(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    if (argc < 2) {
-        tk::post("%s: erase requires start and end times", NAME);
+void zidida_erase(Zidida* x, const tk::Args& args) {
+    if (args.size() < 2) {
+        tk::class_post("erase requires start and end times");
         return;
     }
     Sound s;
     if (!bind(x, s)) return;
-    const Range r = range_of(x, {argc, argv});
+    const Range r = range_of(x, args);
     if (r.start < 0 || r.start >= s.frames - 1) {
-        tk::error("%s: naughty start frame: %d", NAME, static_cast<int>(r.start));
+        tk::class_error("naughty start frame: %d", static_cast<int>(r.start));
         return;
     }
     if (r.end <= 1 || r.end >= s.frames) {
-        tk::error("%s: naughty end frame: %d", NAME, static_cast<int>(r.end));
+        tk::class_error("naughty end frame: %d", static_cast<int>(r.end));
         return;
     }
     for (long f = r.start; f < r.end; ++f) scale_frame(s, f, 0.0f);
@@ -276,14 +267,13 @@ void zidida_erase(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
 
 // The range is moved to the destination's start and the rest of it cleared,
 // so a buffer copied into itself keeps the range it gives.
-void zidida_copy_to_buffer(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
+void zidida_copy_to_buffer(Zidida* x, const tk::Args& args) {
     Sound src;
     if (!bind(x, src)) return;
     tk::t_symbol* name = args.symbol(0);
     tk::t_buffer* d = find_buffer(name);
     if (!d) {
-        tk::post("%s: could not find buffer %s", NAME, name->s_name);
+        tk::class_post("could not find buffer %s", name->s_name);
         return;
     }
     x->dest_buffer = d;
@@ -292,30 +282,30 @@ void zidida_copy_to_buffer(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv
     long len = r.end - r.start;
     if (len < 1) return;
     if (src.chans != dst.chans) {
-        tk::error("%s: channel mismatch with buffer %s", NAME, name->s_name);
+        tk::class_error("channel mismatch with buffer %s", name->s_name);
         return;
     }
     len = std::min(len, dst.frames);
     if (r.start < 0 || r.end >= src.frames) {
-        tk::error("%s: bad frame range for source buffer: %d %d", NAME, static_cast<int>(r.start),
-                  static_cast<int>(r.end));
+        tk::class_error("bad frame range for source buffer: %d %d", static_cast<int>(r.start),
+                        static_cast<int>(r.end));
         return;
     }
     // the fades are checked before anything is written
     long fade_in = 0, fade_out = 0;
-    if (argc == 5) {
+    if (args.size() == 5) {
         if (args.number(3) > 0) {
             fade_in = frames_of(x, args.number(3));
             if (fade_in > dst.frames) {
-                tk::error("%s: fadein is too long", NAME);
+                tk::class_error("fadein is too long");
                 return;
             }
         }
         if (args.number(4) > 0) {
             fade_out = frames_of(x, args.number(4));
             if (len - fade_out < 0) {
-                tk::error("%s: bad frame boundaries to internal_fadeout: %d and %d", NAME,
-                          static_cast<int>(len - fade_out), static_cast<int>(len));
+                tk::class_error("bad frame boundaries to internal_fadeout: %d and %d",
+                                static_cast<int>(len - fade_out), static_cast<int>(len));
                 return;
             }
         }
@@ -335,8 +325,8 @@ void zidida_rotatetozero(Zidida* x, double ms) {
     Sound s;
     if (!bind(x, s)) return;
     if (t < 1 || t >= s.frames) {
-        tk::error("%s: shift target %f is out of range", NAME,
-                  static_cast<double>(static_cast<float>(ms)));
+        tk::class_error("shift target %f is out of range",
+                        static_cast<double>(static_cast<float>(ms)));
         return;
     }
     const std::span<float> all = s.all();
@@ -369,12 +359,12 @@ void zidida_dc_gain(Zidida* x, double f) {
     x->dc_gain = static_cast<float>(f);
 }
 
-void zidida_rmschunk(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
+void zidida_rmschunk(Zidida* x, const tk::Args& args) {
     Sound s;
     if (!bind(x, s)) return;
-    const Range r = range_of(x, {argc, argv});
+    const Range r = range_of(x, args);
     if (r.start < 0 || r.start >= s.frames - 1 || r.end < 2 || r.end >= s.frames) {
-        tk::error("%s: naughty start frame: %d", NAME, static_cast<int>(r.start));
+        tk::class_error("naughty start frame: %d", static_cast<int>(r.start));
         return;
     }
     const long len = r.end - r.start;
@@ -390,7 +380,7 @@ void zidida_rmschunk(Zidida* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
 void zidida_info(Zidida* x) {
     Sound s;
     if (!bind(x, s)) {
-        tk::error("%s needs a valid buffer", NAME);
+        tk::error("%s needs a valid buffer", tk::class_name());
         return;
     }
     tk::post("minswap: %f, maxswap: %f", ms_of(x, x->min_swap), ms_of(x, x->max_swap));
@@ -437,7 +427,7 @@ bool grow_swap_store(Zidida* x, long capacity) {
 
 TK_MAIN {
     using namespace zidida;
-    tk::class_new<zidida_new, zidida_free>(&zidida_class, "zidida~");
+    tk::class_new<zidida_new, zidida_free>("zidida~");
     tk::dsp<zidida_dsp>();
     tk::assist<zidida_assist>();
     tk::buffers::dblclick<&Zidida::buffer_name>();
@@ -465,6 +455,6 @@ TK_MAIN {
     tk::message<zidida_specswap>("specswap");
     tk::message<zidida_nakedswap>("nakedswap");
     tk::message<zidida_retroblock>("retroblock");
-    tk::banner("zidida~");
+    tk::banner();
     return 0;
 }

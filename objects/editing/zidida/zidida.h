@@ -13,7 +13,6 @@
 
 namespace zidida {
 
-inline constexpr const char* NAME = "zidida~";
 inline constexpr long EVENT_ATOMS = 2048;   // the outgoing list
 inline constexpr long CHUNK_RMS = 32768;    // chunks "pevents" can measure
 inline constexpr long PEVENT_TIMES = 1024;  // onsets "pevents" can report
@@ -68,7 +67,8 @@ inline bool bind(Zidida* x, Sound& out) {
     return bind(x, x->buffer_name, out);
 }
 
-// Milliseconds to frames at the stored rate, truncated toward zero.
+// Milliseconds to frames at the stored rate, ms * (R * 0.001) truncated toward zero
+// (at 1000 Hz a millisecond is exactly one frame).
 long frames_of(const Zidida* x, double ms);
 // Frames to milliseconds at the stored rate.
 inline double ms_of(const Zidida* x, double frames) {
@@ -79,17 +79,17 @@ inline double ms_of(const Zidida* x, double frames) {
 void send_times(Zidida* x, long count);
 
 // Handlers of onsets.cpp.
-void zidida_detect_onsets(Zidida* x, tk::t_symbol* s, long argc, tk::t_atom* argv);
-void zidida_detect_subband_onsets(Zidida* x, tk::t_symbol* s, long argc, tk::t_atom* argv);
-void zidida_events(Zidida* x, tk::t_symbol* s, long argc, tk::t_atom* argv);
-void zidida_pevents(Zidida* x, tk::t_symbol* s, long argc, tk::t_atom* argv);
+void zidida_detect_onsets(Zidida* x, const tk::Args& args);
+void zidida_detect_subband_onsets(Zidida* x, const tk::Args& args);
+void zidida_events(Zidida* x, const tk::Args& args);
+void zidida_pevents(Zidida* x, const tk::Args& args);
 
 // Handlers of swaps.cpp.
 void zidida_overlap(Zidida* x, double ms);
 void zidida_minswap(Zidida* x, double ms);
 void zidida_maxswap(Zidida* x, double ms);
 void zidida_swap(Zidida* x);
-void zidida_specswap(Zidida* x, tk::t_symbol* s, long argc, tk::t_atom* argv);
+void zidida_specswap(Zidida* x, const tk::Args& args);
 void zidida_nakedswap(Zidida* x);
 void zidida_retroblock(Zidida* x);
 // Sizes swap_store for `capacity` + 1 stereo frames; false (nothing changed)
