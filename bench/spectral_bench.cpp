@@ -28,12 +28,13 @@ struct Library {
     int n;
     std::vector<int> ip;
     std::vector<float> w, buffer;
-    explicit Library(int size)
+    // vector: the fastest path of the machine; else the portable one
+    explicit Library(int size, bool vector = true)
         : n(size),
           ip(sp::fft_ip_size(size)),
           w(sp::fft_w_size(size)),
           buffer(static_cast<std::size_t>(size)) {
-        sp::fft_tables_init(n, ip.data(), w.data());
+        sp::detail::fft_tables_init_path(n, ip.data(), w.data(), vector);
     }
     void run(const float* in) {
         std::memcpy(buffer.data(), in, static_cast<std::size_t>(n) * sizeof(float));
@@ -70,6 +71,15 @@ void LibraryRealFft(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const std::vector<float> x = random_signal(n);
     Library lib(n);
+    for (auto _ : state) lib.run(x.data());
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The portable path, which processors without AVX2 and FMA take.
+void LibraryRealFftPortable(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<float> x = random_signal(n);
+    Library lib(n, false);
     for (auto _ : state) lib.run(x.data());
     state.SetItemsProcessed(state.iterations());
 }
@@ -111,5 +121,6 @@ void FftRatio(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(LibraryRealFft)->Arg(256)->Arg(1024)->Arg(4096);
+BENCHMARK(LibraryRealFftPortable)->Arg(256)->Arg(1024)->Arg(4096);
 BENCHMARK(FftwRealFft)->Arg(256)->Arg(1024)->Arg(4096);
 BENCHMARK(FftRatio)->Arg(256)->Arg(1024)->Arg(4096);

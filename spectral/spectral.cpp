@@ -6,12 +6,14 @@
 // post-pass that separates the two half spectra. Both use the kernel
 // e^(+2 pi i jk / N), which gives the sine part its sign directly.
 //
-// Two paths, chosen when the tables are built and recorded in them:
+// Three paths, chosen when the tables are built and recorded in them:
 // - vector (x86-64 with AVX2 and FMA, N >= 32): radix-4 decimation-in-frequency
 //   stages (one radix-2 stage first when log2 M is odd) over four complex
 //   values per register, the last radix-4 stage fused with the bit-reversal
 //   permutation in 4 x 4 tiles, and a vector post-pass;
-// - plain (everything else): bit reversal, radix-2 stages, scalar post-pass.
+// - tiled (other processors, N >= 32): the same steps and tables, one complex
+//   value at a time;
+// - plain (N < 32): bit reversal, radix-2 stages, scalar post-pass.
 #include "spectral/spectral.h"
 
 #include <array>
@@ -36,6 +38,7 @@ constexpr float TWO_PI_F = static_cast<float>(TWO_PI);
 // ip[0] = N, ip[1] = the path; the rest belongs to the path.
 constexpr int PATH_PLAIN = 0;
 constexpr int PATH_VECTOR = 1;
+constexpr int PATH_TILED = 2;
 constexpr int IP_HEAD = 2;
 
 // ---------------------------------------------------------------------------
@@ -156,7 +159,7 @@ void plain_forward(int N, float* a, const int* ip, const float* w) {
 }
 
 // ---------------------------------------------------------------------------
-// Vector path. With M = 2^m, m >= 4, positions p = a (M/4) + 4 b + c with
+// Vector and tiled paths. With M = 2^m, m >= 4, positions p = a (M/4) + 4 b + c with
 // a, c in 0..3 and b of m - 4 bits. Tables:
 //   ip[2] = number of tile pairs, then the pairs (b, reverse(b)) with
 //   b <= reverse(b);
@@ -165,7 +168,7 @@ void plain_forward(int N, float* a, const int* ip, const float* w) {
 //   s >= 4, largest first, blocks of four j holding W^j, W^2j, W^3j (4
 //   complex values each, W = e^(+2 pi i / 4s)); then the post-pass table.
 
-constexpr int VECTOR_MIN_N = 32;
+constexpr int TILED_MIN_N = 32;
 
 int log2_of(int n) {
     int m = 0;
@@ -193,7 +196,7 @@ void store_twiddle(float* t, double angle) {
     t[1] = static_cast<float>(std::sin(angle));
 }
 
-void vector_init(int N, int* ip, float* w) {
+void tiled_init(int N, int* ip, float* w) {
     const int M = N / 2;
     const int m = log2_of(M);
     const int tile_bits = m - 4;
@@ -222,6 +225,93 @@ void vector_init(int N, int* ip, float* w) {
         }
     }
     post_table(N, t);
+}
+
+// The tiled path, one complex value at a time.
+struct Complex {
+    float re, im;
+};
+inline Complex load(const float* p) {
+    return {p[0], p[1]};
+}
+inline void store(float* p, Complex z) {
+    p[0] = z.re;
+    p[1] = z.im;
+}
+inline Complex operator+(Complex a, Complex b) {
+    return {a.re + b.re, a.im + b.im};
+}
+inline Complex operator-(Complex a, Complex b) {
+    return {a.re - b.re, a.im - b.im};
+}
+inline Complex operator*(Complex a, Complex w) {
+    return {a.re * w.re - a.im * w.im, a.re * w.im + a.im * w.re};
+}
+inline Complex times_i(Complex a) {
+    return {-a.im, a.re};
+}
+
+// The radix-4 butterfly of the vector path (see there), twiddles applied.
+inline void butterfly4(float* p, int s, Complex w1, Complex w2, Complex w3) {
+    const Complex a = load(p), b = load(p + 2 * s), c = load(p + 4 * s), d = load(p + 6 * s);
+    const Complex apc = a + c, amc = a - c, bpd = b + d, ibmd = times_i(b - d);
+    store(p, apc + bpd);
+    store(p + 2 * s, (apc - bpd) * w2);
+    store(p + 4 * s, (amc + ibmd) * w1);
+    store(p + 6 * s, (amc - ibmd) * w3);
+}
+
+void tiled_forward(int N, float* a, const int* ip, const float* w) {
+    const int M = N / 2;
+    const int m = log2_of(M);
+    const float* t = aligned32(w);
+    if (m % 2) {
+        const int h = M / 2;
+        for (int j = 0; j < h; ++j) {
+            float* p = a + 2 * j;
+            float* q = p + 2 * h;
+            const Complex x0 = load(p), x1 = load(q);
+            store(p, x0 + x1);
+            store(q, (x0 - x1) * load(t + 2 * j));
+        }
+        t += M;
+    }
+    for (int s = (m % 2 ? M / 8 : M / 4); s >= 4; s /= 4) {
+        for (int g = 0; g < M; g += 4 * s) {
+            for (int j = 0; j < s; ++j) {
+                const float* tw = t + 24 * (j / 4) + 2 * (j % 4);
+                butterfly4(a + 2 * (g + j), s, load(tw), load(tw + 8), load(tw + 16));
+            }
+        }
+        t += 6 * s;
+    }
+    // last stage with the bit reversal: element (a, b, leg l) of a tile goes
+    // to row rev(l), lane rev(a) of tile reverse(b); rev of two bits swaps 1, 2
+    constexpr int rev2[4] = {0, 2, 1, 3};
+    const int quarter = M / 4;
+    const auto last_stage = [&](const float* src, Complex out[4][4]) {
+        for (int r = 0; r < 4; ++r) {
+            const float* p = src + 2 * quarter * r;
+            const Complex x0 = load(p), x1 = load(p + 2), x2 = load(p + 4), x3 = load(p + 6);
+            const Complex apc = x0 + x2, amc = x0 - x2, bpd = x1 + x3, ibmd = times_i(x1 - x3);
+            const Complex legs[4] = {apc + bpd, apc - bpd, amc + ibmd, amc - ibmd};
+            for (int l = 0; l < 4; ++l) out[rev2[l]][rev2[r]] = legs[l];
+        }
+    };
+    const auto store_tile = [&](float* dst, Complex rows[4][4]) {
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) store(dst + 2 * quarter * r + 2 * c, rows[r][c]);
+    };
+    const int pairs = ip[IP_HEAD];
+    for (int k = 0; k < pairs; ++k) {
+        const int b = ip[IP_HEAD + 1 + 2 * k], rb = ip[IP_HEAD + 2 + 2 * k];
+        Complex to_rb[4][4], to_b[4][4];
+        last_stage(a + 8 * b, to_rb);
+        if (b != rb) last_stage(a + 8 * rb, to_b);
+        store_tile(a + 8 * rb, to_rb);
+        if (b != rb) store_tile(a + 8 * b, to_b);
+    }
+    post_pass_scalar(M, a, t, 1);
 }
 
 #if TK_SPECTRAL_VECTOR
@@ -550,9 +640,9 @@ void fft_tables_init(int N, int* ip, float* w) {
 
 void detail::fft_tables_init_path(int N, int* ip, float* w, bool vector) {
     ip[0] = N;
-    if (vector && N >= VECTOR_MIN_N && vector_supported()) {
-        ip[1] = PATH_VECTOR;
-        vector_init(N, ip, w);
+    if (N >= TILED_MIN_N) {
+        ip[1] = vector && vector_supported() ? PATH_VECTOR : PATH_TILED;
+        tiled_init(N, ip, w);
     } else {
         ip[1] = PATH_PLAIN;
         plain_init(N, ip, w);
@@ -560,10 +650,17 @@ void detail::fft_tables_init_path(int N, int* ip, float* w, bool vector) {
 }
 
 void real_fft_forward(int N, float* buffer, const int* ip, const float* w) {
-    if (ip[1] == PATH_VECTOR)
-        vector_forward(N, buffer, ip, w);
-    else
-        plain_forward(N, buffer, ip, w);
+    switch (ip[1]) {
+        case PATH_VECTOR:
+            vector_forward(N, buffer, ip, w);
+            break;
+        case PATH_TILED:
+            tiled_forward(N, buffer, ip, w);
+            break;
+        default:
+            plain_forward(N, buffer, ip, w);
+            break;
+    }
 }
 
 void fold_frame(const float* input, const float* window, int Nw, float* buffer, int N, int offset) {

@@ -89,12 +89,12 @@ void amp_freq_convert_lowest(const float* buffer, float* frame, int N2, int bins
                              float fundamental, float factor);
 
 // The transform and the conversion each have a vector path (x86-64 with AVX2
-// and FMA) and a plain one, chosen by the processor; the two agree to single
+// and FMA) and a portable one, chosen by the processor; they agree to single
 // precision (the last bit may differ), and one machine always takes the same.
 namespace detail {
 // For tests that check both paths on one machine. fft_tables_init with the
 // path forced: the vector path where the machine has it (and N >= 32) when
-// `vector` is true, else the plain one; real_fft_forward follows the tables.
+// `vector` is true, else the portable one; real_fft_forward follows the tables.
 void fft_tables_init_path(int N, int* ip, float* w, bool vector);
 // amp_freq_convert_lowest on the vector path (where the machine has it) or
 // on the plain one.
