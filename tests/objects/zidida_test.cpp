@@ -414,7 +414,7 @@ TEST_F(ZididaOnsets, OneOnsetPerClick) {
         ASSERT_EQ(got.size(), at.size());
         for (std::size_t k = 0; k < at.size(); ++k) {
             const double frame = static_cast<double>((at[k] - s) / HOP);
-            EXPECT_NEAR(got[k], start_ms + frame * 1000.0 * HOP / 44100, 0.05) << k;
+            EXPECT_NEAR(got[k], start_ms + frame * 1000.0 * HOP / 44100, 1e-3) << k;
         }
         EXPECT_EQ(bangs(), 1);
     }
@@ -447,6 +447,24 @@ TEST_F(ZididaOnsets, ThresholdBelowZero) {
     // silence scores 0 everywhere: every 10th frame from there
     for (std::size_t k = 1; k < got.size(); ++k)
         EXPECT_NEAR(got[k] - got[k - 1], 10 * HOP_MS, 1e-2);
+}
+
+// Silence under a negative threshold: an onset whenever the refractory time
+// allows, every 36 hops of 2.9 ms at N = 256 (35 hops pass 100 ms). The 2048
+// onsets of the list fill up before the end of 220 s.
+TEST_F(ZididaOnsets, TheOnsetListStopsAtItsCapacity) {
+    const long frames = 2100L * 36 * 128;
+    buffer("buf", std::vector<float>(static_cast<std::size_t>(frames), 0.0f), 1);
+    start();
+    const auto said = say("detect_onsets 0 " + std::to_string(frames * 1000 / 44100) + " -1 256");
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_EQ(said[1],
+              "zidida~: onset list full at 2048 onsets; the rest of the range is not scored");
+    EXPECT_EQ(said[2], "zidida~: 2048 onsets detected");
+    const auto got = list();
+    ASSERT_EQ(got.size(), 2048u);
+    EXPECT_NEAR(got[2047], 2047 * 36 * 128 * 1000.0 / 44100, 0.02);
+    EXPECT_EQ(bangs(), 1);
 }
 
 TEST_F(ZididaOnsets, Refusals) {
@@ -563,9 +581,9 @@ std::vector<float> bursts(long frames, std::initializer_list<std::pair<long, lon
     return v;
 }
 
-// Times in ms; the chunk times are summed in single precision.
+// Times in ms, sent as single-precision floats.
 void expect_times(const std::vector<float>& got, const std::vector<float>& want,
-                  float tolerance = 0.01f) {
+                  float tolerance = 1e-3f) {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(got[k], want[k], tolerance) << k;
 }
@@ -598,7 +616,7 @@ TEST_F(Zidida, EventWindowBoundsAndShortBuffers) {
     expect_times(list(0), {1250, 2250});
     EXPECT_EQ(say("events 0 0.1 0.05"),
               std::vector<std::string>{"zidida~: setting analysis buffer to maximum: 1.000000"});
-    expect_times(list(1), {1001, 2001}, 0.5f);
+    expect_times(list(1), {1001, 2001});
     // n = frames / chunk - 1 must be 2 at least
     buffer("buf", std::vector<float>(29, 1.0f), 1);
     EXPECT_EQ(say("events 10 0.1 0.05"),

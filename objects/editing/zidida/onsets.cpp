@@ -163,6 +163,12 @@ float window_of(double ms) {
     return w;
 }
 
+// The time of step k of `step` ms from `from` ms. Times are not summed step by
+// step: in single precision a long range would drift.
+float at_step(double from, long k, double step) {
+    return static_cast<float>(from + static_cast<double>(k) * step);
+}
+
 // Frames of one chunk of w seconds: at least one at any rate.
 long chunk_of(const Zidida* x, float w) {
     return std::max(1L, tk::truncate<long>(x->sample_rate * w));
@@ -190,14 +196,14 @@ void zidida_detect_onsets(Zidida* x, const tk::Args& args) {
         return;
     }
     const float threshold = static_cast<float>(args.number(2));
-    const float t0 = static_cast<float>(p.start * 1000.0 / x->sample_rate);
+    const double t0 = p.start * 1000.0 / x->sample_rate;
     tk::post("we will analyze %d FFT frames", static_cast<int>(p.frames));
     Analysis a;
     if (!obtain(a, p.n)) return;
     a.start();
 
     long count = 0;
-    float t = t0, elapsed = 0;
+    float elapsed = 0;
     bool refractory = false;
     float prev[ORDERED_PLACES] = {};
     for (long f = 0; f + 1 < p.frames; ++f) {  // the last frame is never scored
@@ -223,14 +229,13 @@ void zidida_detect_onsets(Zidida* x, const tk::Args& args) {
                                ONSET_CAPACITY);
                 break;
             }
-            set_time(x->event_list[count++], t);
+            set_time(x->event_list[count++], at_step(t0, f, p.hop_ms));
             refractory = true;
             elapsed = 0;
         } else {
             elapsed += p.hop_ms;
             if (elapsed > REFRACTORY_MS) refractory = false;
         }
-        t += p.hop_ms;
     }
     a.release();
     tk::class_post("%d onsets detected", static_cast<int>(count));
@@ -293,27 +298,26 @@ void zidida_events(Zidida* x, const tk::Args& args) {
     const auto on = static_cast<float>(args.number(1));
     const auto off = static_cast<float>(args.number(2));
     const long chunk = chunk_of(x, w);
-    const float chunk_s = static_cast<float>(chunk) / x->sample_rate;
+    const double chunk_ms = chunk * 1000.0 / x->sample_rate;
     const long n = s.frames / chunk - 1;
     if (n < 2) {
         tk::class_error("this buffer is too short to analyze");
         return;
     }
-    float t = 0;
     bool inside = false;
     long count = 0;
     for (long c = 0; c < n; ++c) {
         const float rms = chunk_rms(s, chunk, c);
-        t += chunk_s;
+        const float t = at_step(0, c + 1, chunk_ms);  // the end of this chunk
         if (rms > on && !inside) {
             if (count == EVENT_PAIRS) {
                 tk::class_error("exceeded maximum of %d events", static_cast<int>(EVENT_PAIRS));
                 break;
             }
-            set_time(x->event_list[2 * count], t * 1000);
+            set_time(x->event_list[2 * count], t);
             inside = true;
         } else if (rms < off && inside) {
-            set_time(x->event_list[2 * count + 1], t * 1000);
+            set_time(x->event_list[2 * count + 1], t);
             ++count;
             inside = false;
         }
@@ -333,7 +337,7 @@ void zidida_pevents(Zidida* x, const tk::Args& args) {
     const float w = window_of(args.number(0));
     const auto threshold = static_cast<float>(args.number(1));
     const long chunk = chunk_of(x, w);
-    const float chunk_s = static_cast<float>(chunk) / x->sample_rate;
+    const double chunk_ms = chunk * 1000.0 / x->sample_rate;
     const long n = s.frames / chunk;
     if (n < 2) {
         tk::class_error("this buffer is too short to analyze");
@@ -345,7 +349,6 @@ void zidida_pevents(Zidida* x, const tk::Args& args) {
     }
     x->chunk_rms[0] = 0;
     for (long k = 1; k < n; ++k) x->chunk_rms[k] = chunk_rms(s, chunk, k);
-    float t = 0;
     long count = 0;
     for (long k = 1; k < n; ++k) {
         if (x->chunk_rms[k] - x->chunk_rms[k - 1] > threshold) {
@@ -355,9 +358,8 @@ void zidida_pevents(Zidida* x, const tk::Args& args) {
                     PEVENT_TIMES);
                 break;
             }
-            x->pevent_times[count++] = (w + t) * 1000;
+            x->pevent_times[count++] = at_step(w * 1000.0, k - 1, chunk_ms);
         }
-        t += chunk_s;
     }
     if (count == 0) tk::class_post("no events found");
     for (long k = 0; k < count; ++k) set_time(x->event_list[k], x->pevent_times[k]);
