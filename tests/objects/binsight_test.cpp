@@ -277,6 +277,9 @@ TEST_F(Binsight, OverlapAndWinfacMessages) {
         {"winfac 512", "512.000000 is not a power of two", nullptr},   // Nw 131072
         {"winfac 3", "3.000000 is not a power of two", nullptr},
         {"winfac", "0.000000 is not a power of two", nullptr},
+        // 1e30 as the host's single-precision float
+        {"overlap -1e30", "-1000000015047466219876688855040.000000 is not a power of two", nullptr},
+        {"winfac 1e30", "1000000015047466219876688855040.000000 is not a power of two", nullptr},
         {"overlap 2.5", nullptr, "binsight~: FFT size 128, hopsize 64, windowsize 256"},
         {"overlap 256", nullptr, "binsight~: FFT size 16384, hopsize 64, windowsize 32768"},
         {"winfac 256", nullptr, "binsight~: FFT size 256, hopsize 64, windowsize 65536"},

@@ -248,14 +248,11 @@ void binsight_fftinfo(Binsight* x) {
 // of 1 point at a vector size of 1) is refused too; while they do not fit,
 // any power of two is taken, so that either factor can be brought down.
 bool factor_accepted(const Binsight* x, double f, long overlap, long winfac) {
-    const bool fits_now = fits_capacity(x->vector_size, x->overlap, x->winfac);
-    const bool fits_then =
-        fits_capacity(x->vector_size, overlap, winfac) && overlap * x->vector_size >= 2;
-    if (!sp::is_power_of_two(overlap) || !sp::is_power_of_two(winfac) || (fits_now && !fits_then)) {
-        tk::error("%f is not a power of two", f);
-        return false;
-    }
-    return true;
+    bool accepted = sp::is_power_of_two(overlap) && sp::is_power_of_two(winfac);
+    if (accepted && fits_capacity(x->vector_size, x->overlap, x->winfac))
+        accepted = fits_capacity(x->vector_size, overlap, winfac) && overlap * x->vector_size >= 2;
+    if (!accepted) tk::error("%f is not a power of two", f);
+    return accepted;
 }
 
 void binsight_overlap(Binsight* x, double f) {
