@@ -318,6 +318,26 @@ TEST_F(Zidida, CopyToBufferRefusals) {
     EXPECT_EQ(bangs(), 0);
 }
 
+// Huge and non-finite times are refused like any range outside the buffer.
+TEST_F(Zidida, HugeTimes) {
+    buffer("buf", distinct(10, 1), 1);
+    buffer("dest", std::vector<float>(6, 9.0f), 1);
+    start();
+    for (const char* m :
+         {"copy_to_buffer dest -1e30 1e30", "erase -1e30 1e30", "rmschunk 1e30 -1e30",
+          "internal_fadeout -1e30 1e30", "fadein 1e30", "rotatetozero 1e30", "specswap 1e30 0 1",
+          "detect_onsets -1e30 1e30 0 1024"}) {
+        const auto before = contents("buf");
+        const auto dest = contents("dest");
+        host::clear_console();
+        host::send_text(x, m);
+        EXPECT_EQ(lines().size(), 1u) << m << ": " << console_dump();
+        EXPECT_EQ(contents("buf"), before) << m;
+        EXPECT_EQ(contents("dest"), dest) << m;
+    }
+    EXPECT_EQ(bangs(), 0);
+}
+
 // ---- rotate, DC filter, RMS
 
 TEST_F(Zidida, RotateToZero) {

@@ -95,6 +95,47 @@ void free_storage(Zidida* x) {
     tk::free_array(x->pevent_times, PEVENT_TIMES);
 }
 
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Shared with the other two files.
+
+bool bind(Zidida* x, tk::t_symbol* name, Sound& out) {
+    tk::t_buffer* b = find_buffer(name);
+    if (!b) {
+        x->buffer_invalid = 1;
+        return false;
+    }
+    x->buffer_invalid = 0;
+    x->buffer = b;
+    out = sound_of(b);
+    return true;
+}
+
+// Held within +-MAX_SAMPLES, so that the sums and differences of two frame
+// counts cannot overflow.
+long frames_of(const Zidida* x, double ms) {
+    const double f = ms * (static_cast<double>(x->sample_rate) * 0.001);
+    return tk::truncate<long>(tk::clamp(f, -tk::MAX_SAMPLES, tk::MAX_SAMPLES));
+}
+
+void send_times(Zidida* x, long count) {
+    tk::outlet_list(x->list_outlet, nullptr, static_cast<short>(count), x->event_list);
+}
+
+bool grow_swap_store(Zidida* x, long capacity) {
+    if (capacity < 0) capacity = 0;
+    if (capacity > (1L << 40)) return false;
+    float* store = tk::new_array<float>(static_cast<std::size_t>(2 * (capacity + 1)));
+    if (!store) return false;
+    tk::free_array(x->swap_store, static_cast<std::size_t>(2 * (x->swap_capacity + 1)));
+    x->swap_store = store;
+    x->swap_capacity = capacity;
+    return true;
+}
+
+namespace {
+
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
@@ -388,40 +429,6 @@ void zidida_info(Zidida* x) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// Shared with the other two files.
-
-bool bind(Zidida* x, tk::t_symbol* name, Sound& out) {
-    tk::t_buffer* b = find_buffer(name);
-    if (!b) {
-        x->buffer_invalid = 1;
-        return false;
-    }
-    x->buffer_invalid = 0;
-    x->buffer = b;
-    out = sound_of(b);
-    return true;
-}
-
-long frames_of(const Zidida* x, double ms) {
-    return tk::truncate<long>(ms * (static_cast<double>(x->sample_rate) * 0.001));
-}
-
-void send_times(Zidida* x, long count) {
-    tk::outlet_list(x->list_outlet, nullptr, static_cast<short>(count), x->event_list);
-}
-
-bool grow_swap_store(Zidida* x, long capacity) {
-    if (capacity < 0) capacity = 0;
-    if (capacity > (1L << 40)) return false;
-    float* store = tk::new_array<float>(static_cast<std::size_t>(2 * (capacity + 1)));
-    if (!store) return false;
-    tk::free_array(x->swap_store, static_cast<std::size_t>(2 * (x->swap_capacity + 1)));
-    x->swap_store = store;
-    x->swap_capacity = capacity;
-    return true;
-}
 
 }  // namespace zidida
 
