@@ -559,6 +559,17 @@ TEST_F(ZididaOnsets, SubbandLines) {
     EXPECT_TRUE(host::sent(x, 1).empty());
 }
 
+// The smallest sizes: empty low bands, one line per frame pair.
+TEST_F(ZididaOnsets, SubbandAtSmallSizes) {
+    buffer("buf", std::vector<float>(441, 0.25f), 1);
+    start();
+    for (long n : {2L, 4L, 8L, 16L}) {
+        const auto said = say("detect_subband_onsets 0 0 0 " + std::to_string(n));
+        ASSERT_EQ(said.size(), static_cast<std::size_t>(1 + 5 + 441 / (n / 2) - 1)) << n;
+        EXPECT_EQ(said[1], "0: minbin 1 maxbin 0") << n;
+    }
+}
+
 // Five passes of the exchange sort give the first five places of the whole
 // sort, ties included.
 TEST(ZididaOrdering, FivePassesMatchTheWholeSort) {
