@@ -122,6 +122,21 @@ TEST_F(Zidida, SwapBoundsAndInfo) {
     }
 }
 
+// The largest block is held to 2^22 frames, the size of the store.
+TEST_F(Zidida, TheLargestSwapHasALimit) {
+    buffer("buf", std::vector<float>(100, 0.1f), 1);
+    x = make("zidida~ buf 10 1e9");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(lines(), std::vector<std::string>{"zidida~: largest swap held to 4194304.000000 ms"});
+    EXPECT_EQ(say("info"), (std::vector<std::string>{"minswap: 10.000000, maxswap: 4194304.000000",
+                                                     "buffer size: 100.000000"}));
+    EXPECT_EQ(say("maxswap 4194305"),
+              std::vector<std::string>{
+                  "zidida~: max blocksize 4194305.000000 is above the largest of 4194304.000000"});
+    EXPECT_TRUE(say("maxswap 100").empty());
+    EXPECT_EQ(say("info")[0], "minswap: 10.000000, maxswap: 100.000000");
+}
+
 TEST_F(Zidida, DoubleClickOpensTheBuffer) {
     buffer("buf", std::vector<float>(10, 0.1f), 1);
     start();

@@ -157,6 +157,11 @@ void zidida_maxswap(Zidida* x, double ms) {
                   ms_of(x, x->min_swap));
         return;
     }
+    if (m > MAX_SWAP_FRAMES) {
+        tk::class_error("max blocksize %f is above the largest of %f", ms,
+                        ms_of(x, MAX_SWAP_FRAMES));
+        return;
+    }
     if (m > x->swap_capacity && !grow_swap_store(x, m)) {
         tk::class_error("out of memory for swaps of %ld frames", m);
         return;

@@ -55,12 +55,17 @@ long capacity_for(float max_swap) {
 }
 
 // Block bounds and the defaults that depend on R, from bounds in ms.
+// A largest block beyond MAX_SWAP_FRAMES is held there.
 void setup(Zidida* x, float min_ms, float max_ms) {
-    if (min_ms <= 0) min_ms = DEFAULT_MIN_SWAP_MS;
-    if (max_ms <= 0) max_ms = DEFAULT_MAX_SWAP_MS;
+    if (!(min_ms > 0)) min_ms = DEFAULT_MIN_SWAP_MS;
+    if (!(max_ms > 0)) max_ms = DEFAULT_MAX_SWAP_MS;
     const float r = x->sample_rate;
     x->min_swap = static_cast<float>(min_ms * 0.001 * r);
     x->max_swap = static_cast<float>(max_ms * 0.001 * r);
+    if (x->max_swap > static_cast<float>(MAX_SWAP_FRAMES)) {
+        x->max_swap = static_cast<float>(MAX_SWAP_FRAMES);
+        tk::class_post("largest swap held to %f ms", ms_of(x, x->max_swap));
+    }
     x->fade_frames = r * DEFAULT_FADE_SECONDS;
     x->dc_coef = DEFAULT_DC_COEF;
     x->dc_gain = DEFAULT_DC_GAIN;

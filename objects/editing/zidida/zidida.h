@@ -17,6 +17,8 @@ inline constexpr long EVENT_ATOMS = 2048;   // the outgoing list
 inline constexpr long CHUNK_RMS = 32768;    // chunks "pevents" can measure
 inline constexpr long PEVENT_TIMES = 1024;  // onsets "pevents" can report
 inline constexpr long EVENT_PAIRS = EVENT_ATOMS / 2;
+// The largest swap block, frames (95 s at 44100 Hz): the store is allocated for it.
+inline constexpr long MAX_SWAP_FRAMES = 1L << 22;
 
 struct Zidida {
     tk::t_pxobject header;
