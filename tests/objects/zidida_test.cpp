@@ -920,6 +920,35 @@ TEST_F(Zidida, AMinimumAboveTheMaximumIsRefusedNotOverrun) {
     }
 }
 
+// A huge minimum or play position draws nothing that overflows: refused.
+TEST_F(Zidida, HugeBlocksAndPositions) {
+    buffer("buf", distinct(2000, 1), 1);
+    start("buf 10 20");
+    say("minswap 1e30");
+    for (const char* m : {"swap", "nakedswap", "retroblock"}) {
+        const auto before = contents("buf");
+        EXPECT_EQ(say(m).size(), 1u) << m;
+        EXPECT_EQ(contents("buf"), before) << m;
+    }
+    say("overlap 1");
+    say("minswap 10");
+    t_object* pos = host::source(std::vector<float>(64, 1e30f), true);
+    host::connect(pos, 0, x, 0);
+    host::dsp_start();
+    host::run(1);
+    // the block goes before a position far beyond the end: nearly always outside
+    int refused = 0;
+    for (int k = 0; k < 10; ++k) {
+        const auto before = contents("buf");
+        const auto said = say("retroblock");
+        if (said.empty()) continue;  // a draw of 0 places it at the start
+        EXPECT_EQ(said, std::vector<std::string>{"retro beyond bounds"});
+        EXPECT_EQ(contents("buf"), before);
+        ++refused;
+    }
+    EXPECT_GT(refused, 0);
+}
+
 // ---- retroblock
 
 // One run of frames, reversed in place.

@@ -62,6 +62,7 @@ struct Blocks {
 bool choose_blocks(const Zidida* x, const Sound& s, float lo, float hi, Blocks& out) {
     const long frames = s.frames;
     const long b = draw_frames(lo, hi);
+    if (!fits_store(x, b)) return false;  // from here on no sum of frame counts can overflow
     const long s1 = draw_frames(0.0f, static_cast<float>(frames - b));
     long s2;
     const bool room_after = b <= frames - (s1 + b);
@@ -77,7 +78,6 @@ bool choose_blocks(const Zidida* x, const Sound& s, float lo, float hi, Blocks& 
         tk::error("end frame reads beyond buffer!");
         return false;
     }
-    if (!fits_store(x, b)) return false;
     out = {b, s1, s2};
     return true;
 }
@@ -233,6 +233,7 @@ void zidida_retroblock(Zidida* x) {
     const float sync = x->sync;
     const long p = tk::truncate<long>(static_cast<double>(frames) * sync);
     const long b = draw_frames(x->min_swap, x->max_swap);
+    if (!fits_store(x, b)) return;
     long start;
     if (sync <= 0) {
         start = draw_frames(0.0f, static_cast<float>(frames - b));
@@ -250,11 +251,10 @@ void zidida_retroblock(Zidida* x) {
                             : draw_frames(0.0f, static_cast<float>(p - RETRO_GAP - b));
     }
     // a start before the buffer can only come from a minimum above the maximum
-    if (start + b >= frames || start < 0) {
+    if (start >= frames - b || start < 0) {
         tk::error("retro beyond bounds");
         return;
     }
-    if (!fits_store(x, b)) return;
     const long chans = s.chans;
     float* block = &s.at(start, 0);
     float* store = x->swap_store;
