@@ -197,7 +197,7 @@ void zidida_detect_onsets(Zidida* x, const tk::Args& args) {
     }
     const float threshold = static_cast<float>(args.number(2));
     const double t0 = p.start * 1000.0 / x->sample_rate;
-    tk::post("we will analyze %d FFT frames", static_cast<int>(p.frames));
+    tk::post("we will analyze %ld FFT frames", p.frames);
     Analysis a;
     if (!obtain(a, p.n)) return;
     a.start();
@@ -238,7 +238,7 @@ void zidida_detect_onsets(Zidida* x, const tk::Args& args) {
         }
     }
     a.release();
-    tk::class_post("%d onsets detected", static_cast<int>(count));
+    tk::class_post("%ld onsets detected", count);
     send_times(x, count);
     tk::outlet_bang(x->bang_outlet);
 }
@@ -263,13 +263,11 @@ void zidida_detect_subband_onsets(Zidida* x, const tk::Args& args) {
                         edge[BANDS] - 1, p.n / 2);
         return;
     }
-    tk::post("we will analyze %d FFT frames", static_cast<int>(p.frames));
+    tk::post("we will analyze %ld FFT frames", p.frames);
     Analysis a;
     if (!obtain(a, p.n)) return;
     a.start();
-    for (int j = 0; j < BANDS; ++j)
-        tk::post("%d: minbin %d maxbin %d", j, static_cast<int>(edge[j]),
-                 static_cast<int>(edge[j + 1]));
+    for (int j = 0; j < BANDS; ++j) tk::post("%d: minbin %ld maxbin %ld", j, edge[j], edge[j + 1]);
     if (p.frames > 0) a.make_frame(s, p, 0);
     for (long f = 0; f + 1 < p.frames; ++f) {
         const float* old = a.frame[f % 2];

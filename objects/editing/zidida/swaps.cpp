@@ -44,8 +44,7 @@ bool big_enough(const Sound& s, float max_swap) {
 // draw one) is refused rather than written past the store.
 bool fits_store(const Zidida* x, long b) {
     if (b > x->swap_capacity) {
-        tk::error("swapsize %d is larger than %d; reset maximum swap.", static_cast<int>(b),
-                  static_cast<int>(x->swap_capacity));
+        tk::error("swapsize %ld is larger than %ld; reset maximum swap.", b, x->swap_capacity);
         return false;
     }
     return true;

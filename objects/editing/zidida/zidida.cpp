@@ -282,8 +282,7 @@ void zidida_internal_fadeout(Zidida* x, const tk::Args& args) {
     }
     const Range r = range_of(x, args);
     if (r.start < 0 || r.end > s.frames || r.end <= r.start) {
-        tk::class_error("bad frame boundaries to internal_fadeout: %d and %d",
-                        static_cast<int>(r.start), static_cast<int>(r.end));
+        tk::class_error("bad frame boundaries to internal_fadeout: %ld and %ld", r.start, r.end);
         return;
     }
     const long len = r.end - r.start;
@@ -300,11 +299,11 @@ void zidida_erase(Zidida* x, const tk::Args& args) {
     if (!bind(x, s)) return;
     const Range r = range_of(x, args);
     if (r.start < 0 || r.start >= s.frames - 1) {
-        tk::class_error("naughty start frame: %d", static_cast<int>(r.start));
+        tk::class_error("naughty start frame: %ld", r.start);
         return;
     }
     if (r.end <= 1 || r.end >= s.frames) {
-        tk::class_error("naughty end frame: %d", static_cast<int>(r.end));
+        tk::class_error("naughty end frame: %ld", r.end);
         return;
     }
     for (long f = r.start; f < r.end; ++f) scale_frame(s, f, 0.0f);
@@ -333,8 +332,7 @@ void zidida_copy_to_buffer(Zidida* x, const tk::Args& args) {
     }
     len = std::min(len, dst.frames);
     if (r.start < 0 || r.end >= src.frames) {
-        tk::class_error("bad frame range for source buffer: %d %d", static_cast<int>(r.start),
-                        static_cast<int>(r.end));
+        tk::class_error("bad frame range for source buffer: %ld %ld", r.start, r.end);
         return;
     }
     // the fades are checked before anything is written
@@ -350,8 +348,8 @@ void zidida_copy_to_buffer(Zidida* x, const tk::Args& args) {
         if (args.number(4) > 0) {
             fade_out = frames_of(x, args.number(4));
             if (len - fade_out < 0) {
-                tk::class_error("bad frame boundaries to internal_fadeout: %d and %d",
-                                static_cast<int>(len - fade_out), static_cast<int>(len));
+                tk::class_error("bad frame boundaries to internal_fadeout: %ld and %ld",
+                                len - fade_out, len);
                 return;
             }
         }
@@ -410,7 +408,7 @@ void zidida_rmschunk(Zidida* x, const tk::Args& args) {
     if (!bind(x, s)) return;
     const Range r = range_of(x, args);
     if (r.start < 0 || r.start >= s.frames - 1 || r.end < 2 || r.end >= s.frames) {
-        tk::class_error("naughty start frame: %d", static_cast<int>(r.start));
+        tk::class_error("naughty start frame: %ld", r.start);
         return;
     }
     const long len = r.end - r.start;
