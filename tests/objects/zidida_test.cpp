@@ -541,6 +541,25 @@ TEST_F(ZididaOnsets, Refusals) {
                   "zidida~: at FFT size 1024 the bands reach bin 8191, beyond the last bin 512"});
 }
 
+// Per-call storage that cannot be had ends the call, holding nothing.
+TEST_F(ZididaOnsets, MemoryError) {
+    buffer("buf", std::vector<float>(44100, 0.0f), 1);
+    start();
+    for (long nth : {1L, 2L}) {
+        for (const char* m :
+             {"detect_onsets 0 100 0.5 1024", "detect_subband_onsets 0 100 0 1024"}) {
+            host::fail_allocation(nth);
+            const auto said = say(m);
+            host::fail_allocation(0);
+            ASSERT_EQ(said.size(), 2u) << m;
+            EXPECT_EQ(said[0], "we will analyze 8 FFT frames");
+            EXPECT_EQ(said[1], "memory error");
+        }
+    }
+    EXPECT_TRUE(host::sent(x, 1).empty());
+    EXPECT_EQ(bangs(), 0);
+}
+
 TEST_F(ZididaOnsets, SubbandLines) {
     std::vector<float> tone(44100 / 10);
     for (std::size_t i = 0; i < tone.size(); ++i)
