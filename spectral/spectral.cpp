@@ -545,70 +545,117 @@ void plain_convert(const float* buffer, float* frame, int N2, int bins, float* l
 }
 
 #if TK_SPECTRAL_VECTOR
-// The conversion of four bins at a time (1 <= i, i + 3 < N2) in double: the
-// same steps as convert_bin, atan2 by the same series. A group with a value
-// that is not finite goes through convert_bin.
-TK_VECTOR_TARGET void vector_convert(const float* buffer, float* frame, int N2, int bins,
-                                     float* last_phase, float fundamental, float factor) {
+// Four bins i..i+3 (i + 3 < N2) of the conversion, in double: the same steps
+// as convert_bin, atan2 by the same series. For i = 0 the sine part of bin 0
+// is taken as 0 (element 1 is the Nyquist value). False, with nothing
+// computed, when a value is not finite: those go through convert_bin.
+struct Group {
+    __m128 amp, freq, memory;
+};
+TK_VECTOR_TARGET inline bool convert_group(const float* buffer, int i, const float* last_phase,
+                                           float fundamental, float factor, Group& g) {
     const __m256d sign = _mm256_set1_pd(-0.0);
     const __m256d one = _mm256_set1_pd(1.0);
-    const __m256d tan_pi_8 = _mm256_set1_pd(0.41421356237309503);
-    const __m256d quarter_pi = _mm256_set1_pd(0.7853981633974483);
-    const __m256d half_pi = _mm256_set1_pd(1.5707963267948966);
-    const __m256d pi = _mm256_set1_pd(PI);
-    const __m256d infinity = _mm256_set1_pd(HUGE_VAL);
     const __m256i split = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
-    const __m128 pi_f = _mm_set1_ps(PI_F), minus_pi_f = _mm_set1_ps(-PI_F);
-    const __m128 two_pi_f = _mm_set1_ps(TWO_PI_F);
-    const __m128 fund = _mm_set1_ps(fundamental), fac = _mm_set1_ps(factor);
-    const int last = bins < N2 ? bins : N2;  // bins below this one go by fours
+    const __m256 pairs = _mm256_permutevar8x32_ps(_mm256_loadu_ps(buffer + 2 * i), split);
+    const __m256d a = _mm256_cvtps_pd(_mm256_castps256_ps128(pairs));
+    __m256d b = _mm256_cvtps_pd(_mm256_extractf128_ps(pairs, 1));
+    if (i == 0) b = _mm256_blend_pd(b, _mm256_setzero_pd(), 1);
+    const __m256d amp = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(a, a), _mm256_mul_pd(b, b)));
+    if (_mm256_movemask_pd(_mm256_cmp_pd(amp, _mm256_set1_pd(HUGE_VAL), _CMP_NLT_UQ))) return false;
+    const __m256d ax = _mm256_andnot_pd(sign, a), ay = _mm256_andnot_pd(sign, b);
+    const __m256d steep = _mm256_cmp_pd(ay, ax, _CMP_GT_OQ);
+    __m256d t = _mm256_div_pd(_mm256_min_pd(ax, ay), _mm256_max_pd(ax, ay));
+    const __m256d big = _mm256_cmp_pd(t, _mm256_set1_pd(0.41421356237309503), _CMP_GT_OQ);
+    t = _mm256_blendv_pd(t, _mm256_div_pd(_mm256_sub_pd(t, one), _mm256_add_pd(t, one)), big);
+    const __m256d base = _mm256_and_pd(big, _mm256_set1_pd(0.7853981633974483));
+    const __m256d z = _mm256_mul_pd(t, t);
+    __m256d sum = _mm256_set1_pd(ATAN_SERIES[20]);
+    for (int k = 19; k >= 0; --k)
+        sum = _mm256_fmadd_pd(sum, z, _mm256_set1_pd(ATAN_SERIES[static_cast<std::size_t>(k)]));
+    __m256d r = _mm256_add_pd(base, _mm256_mul_pd(t, sum));
+    r = _mm256_blendv_pd(r, _mm256_sub_pd(_mm256_set1_pd(1.5707963267948966), r), steep);
+    r = _mm256_blendv_pd(r, _mm256_sub_pd(_mm256_set1_pd(PI), r), a);  // left half-plane
+    r = _mm256_or_pd(_mm256_andnot_pd(sign, r), _mm256_and_pd(sign, b));
+    const __m128 phase = _mm256_cvtpd_ps(_mm256_xor_pd(r, sign));
+
+    g.amp = _mm256_cvtpd_ps(amp);
+    const __m128 present = _mm_cmpneq_ps(g.amp, _mm_setzero_ps());
+    const __m128 memory = _mm_loadu_ps(last_phase + i);
+    const __m128 pi_f = _mm_set1_ps(PI_F), two_pi_f = _mm_set1_ps(TWO_PI_F);
+    __m128 d = _mm_sub_ps(phase, memory);
+    d = _mm_blendv_ps(d, _mm_sub_ps(d, two_pi_f), _mm_cmpgt_ps(d, pi_f));
+    d = _mm_blendv_ps(d, _mm_add_ps(d, two_pi_f), _mm_cmplt_ps(d, _mm_set1_ps(-PI_F)));
+    d = _mm_and_ps(d, present);
+    g.memory = _mm_blendv_ps(memory, phase, present);
+    const __m128 index = _mm_cvtepi32_ps(_mm_setr_epi32(i, i + 1, i + 2, i + 3));
+    g.freq =
+        _mm_add_ps(_mm_mul_ps(_mm_set1_ps(fundamental), index), _mm_mul_ps(d, _mm_set1_ps(factor)));
+    return true;
+}
+
+// Bins 0..bins-1 by fours while whole groups lie below N2, a last partial
+// group stored lane by lane, the Nyquist bin and non-finite groups through
+// convert_bin.
+TK_VECTOR_TARGET void vector_convert(const float* buffer, float* frame, int N2, int bins,
+                                     float* last_phase, float fundamental, float factor) {
     int i = 0;
-    if (bins > 0) convert_bin(buffer, frame, N2, 0, last_phase, fundamental, factor);
-    for (i = 1; i + 3 < last; i += 4) {
-        const __m256 pairs = _mm256_permutevar8x32_ps(_mm256_loadu_ps(buffer + 2 * i), split);
-        const __m256d a = _mm256_cvtps_pd(_mm256_castps256_ps128(pairs));
-        const __m256d b = _mm256_cvtps_pd(_mm256_extractf128_ps(pairs, 1));
-        const __m256d amp = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(a, a), _mm256_mul_pd(b, b)));
-        // not finite (inf or NaN) anywhere: the scalar steps
-        if (_mm256_movemask_pd(_mm256_cmp_pd(amp, infinity, _CMP_NLT_UQ))) {
-            for (int l = 0; l < 4; ++l)
+    Group g;
+    for (; i < bins && i + 3 < N2; i += 4) {
+        const int lanes = bins - i < 4 ? bins - i : 4;
+        if (!convert_group(buffer, i, last_phase, fundamental, factor, g)) {
+            for (int l = 0; l < lanes; ++l)
                 convert_bin(buffer, frame, N2, i + l, last_phase, fundamental, factor);
             continue;
         }
-        const __m256d ax = _mm256_andnot_pd(sign, a), ay = _mm256_andnot_pd(sign, b);
-        const __m256d steep = _mm256_cmp_pd(ay, ax, _CMP_GT_OQ);
-        __m256d t = _mm256_div_pd(_mm256_min_pd(ax, ay), _mm256_max_pd(ax, ay));
-        const __m256d big = _mm256_cmp_pd(t, tan_pi_8, _CMP_GT_OQ);
-        t = _mm256_blendv_pd(t, _mm256_div_pd(_mm256_sub_pd(t, one), _mm256_add_pd(t, one)), big);
-        const __m256d base = _mm256_and_pd(big, quarter_pi);
-        const __m256d z = _mm256_mul_pd(t, t);
-        __m256d sum = _mm256_set1_pd(ATAN_SERIES[20]);
-        for (int k = 19; k >= 0; --k)
-            sum = _mm256_fmadd_pd(sum, z, _mm256_set1_pd(ATAN_SERIES[static_cast<std::size_t>(k)]));
-        __m256d r = _mm256_add_pd(base, _mm256_mul_pd(t, sum));
-        r = _mm256_blendv_pd(r, _mm256_sub_pd(half_pi, r), steep);
-        r = _mm256_blendv_pd(r, _mm256_sub_pd(pi, r), a);  // sign bit of a: left half-plane
-        r = _mm256_or_pd(_mm256_andnot_pd(sign, r), _mm256_and_pd(sign, b));
-        const __m128 phase = _mm256_cvtpd_ps(_mm256_xor_pd(r, sign));
-
-        const __m128 amp_f = _mm256_cvtpd_ps(amp);
-        const __m128 present = _mm_cmpneq_ps(amp_f, _mm_setzero_ps());
-        const __m128 memory = _mm_loadu_ps(last_phase + i);
-        __m128 d = _mm_sub_ps(phase, memory);
-        d = _mm_blendv_ps(d, _mm_sub_ps(d, two_pi_f), _mm_cmpgt_ps(d, pi_f));
-        d = _mm_blendv_ps(d, _mm_add_ps(d, two_pi_f), _mm_cmplt_ps(d, minus_pi_f));
-        d = _mm_and_ps(d, present);
-        _mm_storeu_ps(last_phase + i, _mm_blendv_ps(memory, phase, present));
-        const __m128 index = _mm_cvtepi32_ps(_mm_setr_epi32(i, i + 1, i + 2, i + 3));
-        const __m128 freq = _mm_add_ps(_mm_mul_ps(fund, index), _mm_mul_ps(d, fac));
-        _mm_storeu_ps(frame + 2 * i, _mm_unpacklo_ps(amp_f, freq));
-        _mm_storeu_ps(frame + 2 * i + 4, _mm_unpackhi_ps(amp_f, freq));
+        if (lanes == 4) {
+            _mm_storeu_ps(last_phase + i, g.memory);
+            _mm_storeu_ps(frame + 2 * i, _mm_unpacklo_ps(g.amp, g.freq));
+            _mm_storeu_ps(frame + 2 * i + 4, _mm_unpackhi_ps(g.amp, g.freq));
+        } else {
+            alignas(16) float amp[4], freq[4], memory[4];
+            _mm_store_ps(amp, g.amp);
+            _mm_store_ps(freq, g.freq);
+            _mm_store_ps(memory, g.memory);
+            for (int l = 0; l < lanes; ++l) {
+                frame[2 * (i + l)] = amp[l];
+                frame[2 * (i + l) + 1] = freq[l];
+                last_phase[i + l] = memory[l];
+            }
+        }
     }
     _mm256_zeroupper();
     for (; i < bins; ++i) convert_bin(buffer, frame, N2, i, last_phase, fundamental, factor);
 }
+
+// The fold, eight points at a time: the same products and sums as the plain
+// loop (no fused multiply-add), so both give the same values.
+TK_VECTOR_TARGET void vector_fold(const float* input, const float* window, int Nw, float* buffer,
+                                  int N, int n) {
+    int j = 0;
+    for (; j + 8 <= N; j += 8) _mm256_storeu_ps(buffer + j, _mm256_setzero_ps());
+    for (; j < N; ++j) buffer[j] = 0.0f;
+    int i = 0;
+    while (i < Nw) {
+        int run = N - n;
+        if (run > Nw - i) run = Nw - i;
+        float* dst = buffer + n;
+        const float* x = input + i;
+        const float* w = window + i;
+        int k = 0;
+        for (; k + 8 <= run; k += 8) {
+            const __m256 product = _mm256_mul_ps(_mm256_loadu_ps(x + k), _mm256_loadu_ps(w + k));
+            _mm256_storeu_ps(dst + k, _mm256_add_ps(_mm256_loadu_ps(dst + k), product));
+        }
+        for (; k < run; ++k) dst[k] += x[k] * w[k];
+        i += run;
+        n = 0;
+    }
+    _mm256_zeroupper();
+}
 #else
 void vector_convert(const float*, float*, int, int, float*, float, float) {}
+void vector_fold(const float*, const float*, int, float*, int, int) {}
 #endif
 
 }  // namespace
@@ -664,9 +711,18 @@ void real_fft_forward(int N, float* buffer, const int* ip, const float* w) {
 }
 
 void fold_frame(const float* input, const float* window, int Nw, float* buffer, int N, int offset) {
-    for (int i = 0; i < N; ++i) buffer[i] = 0.0f;
+    detail::fold_frame_path(input, window, Nw, buffer, N, offset, true);
+}
+
+void detail::fold_frame_path(const float* input, const float* window, int Nw, float* buffer, int N,
+                             int offset, bool vector) {
     int n = offset % N;
     if (n < 0) n += N;
+    if (vector && vector_supported()) {
+        vector_fold(input, window, Nw, buffer, N, n);
+        return;
+    }
+    for (int i = 0; i < N; ++i) buffer[i] = 0.0f;
     int i = 0;
     while (i < Nw) {
         int run = N - n;

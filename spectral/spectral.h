@@ -88,7 +88,7 @@ void amp_freq_convert(const float* buffer, float* frame, int N2, float* last_pha
 void amp_freq_convert_lowest(const float* buffer, float* frame, int N2, int bins, float* last_phase,
                              float fundamental, float factor);
 
-// The transform and the conversion each have a vector path (x86-64 with AVX2
+// The transform, the fold and the conversion each have a vector path (x86-64 with AVX2
 // and FMA) and a portable one, chosen by the processor; they agree to single
 // precision (the last bit may differ), and one machine always takes the same.
 namespace detail {
@@ -96,8 +96,10 @@ namespace detail {
 // path forced: the vector path where the machine has it (and N >= 32) when
 // `vector` is true, else the portable one; real_fft_forward follows the tables.
 void fft_tables_init_path(int N, int* ip, float* w, bool vector);
-// amp_freq_convert_lowest on the vector path (where the machine has it) or
-// on the plain one.
+// fold_frame and amp_freq_convert_lowest on the vector path (where the
+// machine has it) or on the portable one.
+void fold_frame_path(const float* input, const float* window, int Nw, float* buffer, int N,
+                     int offset, bool vector);
 void amp_freq_convert_path(const float* buffer, float* frame, int N2, int bins, float* last_phase,
                            float fundamental, float factor, bool vector);
 }  // namespace detail

@@ -232,23 +232,30 @@ TEST(Spectral, WindowShapes) {
 // ---------------------------------------------------------------------------
 // Fold
 
+// Both paths, with runs of every length around the vector width.
 TEST(Spectral, FoldAliasesTheWindowedInputAtTheOffset) {
-    constexpr int n = 16;
-    for (int nw : {16, 48}) {
-        for (int offset : {0, 5, -16, -7, -48, 3 * 16 + 2, -100}) {
-            const std::vector<float> in = random_signal(nw, 3);
-            const std::vector<float> win = random_signal(nw, 4);
-            std::vector<float> buf(n, 99.0f);  // cleared by the fold
-            sp::fold_frame(in.data(), win.data(), nw, buf.data(), n, offset);
-            std::vector<double> ref(n, 0.0);
-            for (int i = 0; i < nw; ++i) {
-                const int at = (((offset + i) % n) + n) % n;
-                ref[static_cast<std::size_t>(at)] += static_cast<double>(in[i]) * win[i];
+    for (int n : {2, 16, 64}) {
+        for (int nw : {n, 3 * n, 4 * n}) {
+            for (int offset : {0, 5, -n, -7, -nw, 3 * n + 2, -100, 13}) {
+                for (bool vector : {true, false}) {
+                    const std::vector<float> in = random_signal(nw, 3);
+                    const std::vector<float> win = random_signal(nw, 4);
+                    std::vector<float> buf(static_cast<std::size_t>(n), 99.0f);  // cleared
+                    sp::detail::fold_frame_path(in.data(), win.data(), nw, buf.data(), n, offset,
+                                                vector);
+                    std::vector<double> ref(static_cast<std::size_t>(n), 0.0);
+                    for (int i = 0; i < nw; ++i) {
+                        const int at = (((offset + i) % n) + n) % n;
+                        ref[static_cast<std::size_t>(at)] +=
+                            static_cast<double>(in[static_cast<std::size_t>(i)]) *
+                            win[static_cast<std::size_t>(i)];
+                    }
+                    for (int j = 0; j < n; ++j)
+                        ASSERT_NEAR(buf[static_cast<std::size_t>(j)],
+                                    ref[static_cast<std::size_t>(j)], 1e-5)
+                            << n << " " << nw << " " << offset << " " << j << " " << vector;
+                }
             }
-            for (int j = 0; j < n; ++j)
-                EXPECT_NEAR(buf[static_cast<std::size_t>(j)], ref[static_cast<std::size_t>(j)],
-                            1e-6)
-                    << nw << " " << offset << " " << j;
         }
     }
 }
