@@ -15,6 +15,11 @@ set(TK_CLASSES
   "flurrytick~ rhythm/flurrytick"
   # playback
   "player~ playback/player dsp"
+  # buffer loopers
+  "ruzadaz~ loopers/ruzadaz dsp"
+  "stutter~ loopers/stutter dsp"
+  "notereel~ loopers/notereel dsp"
+  "lofitape~ loopers/lofitape"
   # envelopes and sequencing
   "stepvolt~ envelopes/stepvolt"
   "fourstage~ envelopes/fourstage"
