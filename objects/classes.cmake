@@ -39,4 +39,8 @@ set(TK_CLASSES
   "offsetguard~ utilities/offsetguard"
   "channel~ utilities/channel"
   "fadeswitch~ utilities/fadeswitch"
+  # buffer editing
+  "zidida~ editing/zidida spectral | snd"
+  # spectral analysis
+  "binsight~ analysis/binsight spectral"
 )
