@@ -1,0 +1,340 @@
+// Delay-based processes: comber, slidecomb, flange, reverb1, feed1, comb4,
+// ringfeed and stereovib, and the delay-line, comb and all-pass primitives.
+// Every line and loop is limited to the floats its block holds, so a rate
+// higher than the one the blocks were sized for shortens the longest delays
+// rather than reaching past them.
+#include "processes_coefficients.h"
+#include "processes_common.h"
+
+namespace rucklemill::detail {
+
+namespace {
+
+// The closing fade of the processes that grow a tail.
+constexpr double tail_fade = 0.04;  // s
+int fade_frames(const Context& cx) {
+    return to_int(cx.sample_rate * tail_fade);
+}
+
+// New length: the sound plus a tail of `tail` seconds, limited to m / 2 frames.
+int with_tail(const Context& cx, const Sound& s, double tail) {
+    return limit_frames(s, tail * cx.sample_rate + s.frame_count);
+}
+
+}  // namespace
+
+void delay_setup(Delay& d, float* line, int capacity, double longest, double sr) {
+    d.buffer = line;
+    d.w = 0;
+    d.n = std::clamp(to_int(longest * sr + 0.5), 1, capacity);
+    std::fill(line, line + d.n, 0.f);
+}
+
+void comb_setup(float* a, int capacity, double loop, float feedback, bool keep_length, double sr) {
+    if (!keep_length) {
+        double marker = loop * sr + 0.5 + comb_header;
+        a[0] = static_cast<float>(std::min(finite_or_zero(marker), static_cast<double>(capacity)));
+    }
+    a[1] = feedback;
+    int end = std::clamp(to_int(a[0]), comb_header, capacity);
+    std::fill(a + comb_header, a + end, 0.f);
+    a[2] = comb_header;
+}
+
+void comber(const Context& cx, Sound& s, const float* p) {
+    double d = p[0];
+    if (d <= 0) {
+        report(cx, "comber got bad delay value\n");
+        return;
+    }
+    d = std::min(d, 1.0);
+    const int L = with_tail(cx, s, p[2]), ch = s.channels, count = s.frame_count;
+    SharedState& st = *cx.state;
+    Loop loops[2];
+    for (int c = 0; c < ch; ++c) {
+        comb_setup(st.long_delay[c], st.long_delay_floats, d, p[1], false, cx.sample_rate);
+        loops[c] = Loop::load(st.long_delay[c]);
+    }
+    float* x = current(s);
+    for (int i = 0; i < std::min(L, count); ++i)
+        for (int c = 0; c < ch; ++c) x[i * ch + c] += loops[c].comb(x[i * ch + c]);
+    for (int i = count; i < L; ++i)
+        for (int c = 0; c < ch; ++c) x[i * ch + c] = loops[c].comb(0);
+    for (int c = 0; c < ch; ++c) loops[c].store();
+    s.frame_count = L;
+    fade_out(s, fade_frames(cx));
+}
+
+void slidecomb(const Context& cx, Sound& s, const float* p) {
+    const double d1 = p[0], d2 = p[1], sr = cx.sample_rate;
+    const float g = p[2];
+    const int L = with_tail(cx, s, p[3]), ch = s.channels, count = s.frame_count;
+    SharedState& st = *cx.state;
+    Delay lines[2];
+    float y[2] = {0, 0};
+    for (int c = 0; c < ch; ++c)
+        delay_setup(lines[c], st.long_delay[c], st.long_delay_floats, 1, sr);
+    const double samples = static_cast<double>(L) * ch;
+    float* x = current(s);
+    for (int i = 0; i < L; ++i) {
+        for (int c = 0; c < ch; ++c) {
+            const int k = i * ch + c;
+            const double lambda = k / samples;
+            const double d = (1 - lambda) * d1 + lambda * d2;
+            if (i < count) {
+                lines[c].put(g * y[c] + x[k]);
+                y[c] = lines[c].read(d * sr);
+                x[k] += y[c];
+            } else {
+                lines[c].put(g * y[c]);
+                y[c] = lines[c].read(d * sr);
+                x[k] = y[c];
+            }
+        }
+    }
+    s.frame_count = L;
+    fade_out(s, fade_frames(cx));
+}
+
+void flange(const Context& cx, Sound& s, const float* p) {
+    const double f1 = p[0], f2 = p[1], sr = cx.sample_rate;
+    const float g = p[3];
+    if (f1 <= 0 || f2 <= 0) {
+        report(cx, "flange: got zero frequency resonances as input");
+        return;
+    }
+    double longest = 1 / f1, shortest = 1 / f2;
+    if (longest > 1) {
+        longest = 1;
+        report(cx, "flange: too large delay time shortened");
+    }
+    const int ch = s.channels, count = s.frame_count;
+    SharedState& st = *cx.state;
+    Delay lines[2];
+    float y[2] = {0, 0};
+    for (int c = 0; c < ch; ++c)
+        delay_setup(lines[c], st.long_delay[c], st.long_delay_floats, longest, sr);
+    double phase = p[4];
+    if (phase > 1) {
+        report(cx, "flange: given > 1 initial phase");
+        phase = 0;
+    }
+    SineStep sweep = sine_step(cx, sine_table_size * phase, sine_table_size * p[2] / sr);
+    const float h = static_cast<float>((longest - shortest) * 0.5);
+    const float centre = static_cast<float>(h + shortest);
+    const int L = limit_frames(s, static_cast<double>(count) + to_int(g * 0.25 * sr));
+    float* x = current(s);
+    for (int i = 0; i < L; ++i) {
+        const double d = std::max(sweep.next(h) + centre, 0.00001f) * sr;
+        for (int c = 0; c < ch; ++c) {
+            const int k = i * ch + c;
+            if (i < count) {
+                lines[c].put(x[k] + g * y[c]);
+                y[c] = lines[c].read(d);
+                x[k] += y[c];
+            } else {
+                lines[c].put(g * y[c]);
+                y[c] = lines[c].read(d);
+                x[k] = y[c];
+            }
+        }
+    }
+    s.frame_count = L;
+}
+
+void reverb1(const Context& cx, Sound& s, const float* p) {
+    float g = p[0];
+    if (g > 1) {
+        report(cx, "reverb1 does not like feedback values over 1.");
+        g = 0.99f;
+    }
+    const float b = p[1];
+    const int L = with_tail(cx, s, p[2]), ch = s.channels, count = s.frame_count;
+    const float wet = std::cos(b * 1.570796f), dry = std::sin(b * 1.570796f);
+    SharedState& st = *cx.state;
+    float* x = current(s);
+    float* wet_part = other(s);  // scratch: one channel of the loops' output
+    for (int c = 0; c < ch; ++c) {
+        Loop loops[4];
+        for (int k = 0; k < 4; ++k) {
+            comb_setup(st.short_delay[k], st.short_delay_floats, uniform(0.005f, 0.1f), g, false,
+                       cx.sample_rate);
+            loops[k] = Loop::load(st.short_delay[k]);
+        }
+        for (int i = 0; i < L; ++i) {
+            const float in = i < count ? x[i * ch + c] : 0.f;
+            wet_part[i] = loops[0].allpass(in) + loops[1].allpass(in) + loops[2].allpass(in) +
+                          loops[3].allpass(in);
+        }
+        for (auto& loop : loops) loop.store();
+        cascade_filter(cx, reverb_filter, wet_part, L, 1);
+        for (int i = 0; i < L; ++i) {
+            const float in = i < count ? x[i * ch + c] * dry : 0.f;
+            x[i * ch + c] = wet_part[i] * wet + in;
+        }
+    }
+    s.frame_count = L;
+}
+
+void feed1(const Context& cx, Sound& s, const float* p) {
+    const double sr = cx.sample_rate;
+    const float d1 = p[0];
+    float d2 = p[1];
+    if (d2 > 0.25f) {
+        report(cx, "feed1: too high max delay, adjusted");
+        d2 = 0.25f;
+    }
+    const double ra = p[2], rb = p[3];
+    const double U = s.frame_count / sr + p[4];
+    const int L = limit_frames(s, U * sr), ch = s.channels, count = s.frame_count;
+
+    // Four slow control functions: sums of two sines, rescaled to their ranges.
+    SharedState& st = *cx.state;
+    struct Shape {
+        double sa, sb;
+        float lo, hi;
+    };
+    const Shape shapes[4] = {{ra, rb, d1, d2},
+                             {ra * 1.25, rb * 0.75, d1 * 0.5f, d2 * 2},
+                             {ra * 0.35, rb * 1.25, 0.1f, 0.7f},
+                             {ra * 0.55, rb * 2.25, 0.1f, 0.7f}};
+    SineStep first = sine_step(cx, 0.13 * sine_table_size, 0);
+    SineStep second = sine_step(cx, 0.251 * sine_table_size, 0);
+    for (int t = 0; t < 4; ++t) {
+        float* F = st.function_tables[t];
+        first.step = finite_or_zero(shapes[t].sa / U);
+        second.step = finite_or_zero(shapes[t].sb / U);
+        for (int i = 0; i < function_table_size; ++i) F[i] = first.next(1) + second.next(1);
+        const auto [lo, hi] = std::minmax_element(F, F + function_table_size);
+        const float low = *lo, span = *hi - *lo;
+        const float scale = span > 0 ? (shapes[t].hi - shapes[t].lo) / span : 0.f;
+        for (int i = 0; i < function_table_size; ++i) F[i] = shapes[t].lo + (F[i] - low) * scale;
+    }
+
+    Delay lines[4];
+    for (int k = 0; k < 2 * ch; ++k)
+        delay_setup(lines[k], st.short_delay[k], st.short_delay_floats, 0.25, sr);
+    float s1[2] = {0, 0}, s2[2] = {0, 0};
+    const float *F1 = st.function_tables[0], *F2 = st.function_tables[1],
+                *F3 = st.function_tables[2], *F4 = st.function_tables[3];
+    const double step = finite_or_zero(function_table_size / sr / U);
+    double u = 0;
+    float* x = current(s);
+    for (int i = 0; i < L; ++i) {
+        const int k = std::clamp(static_cast<int>(u), 0, function_table_size - 1);
+        u += step;
+        if (u >= function_table_size) u = 0;
+        const double delay1 = F1[k] * sr, delay2 = F2[k] * sr;
+        for (int c = 0; c < ch; ++c) {
+            Delay &a = lines[2 * c], &b = lines[2 * c + 1];
+            const bool within = i < count;
+            const float in = within ? x[i * ch + c] : 0.f;
+            s1[c] = within ? F3[k] * s1[c] + in : 0.f;
+            a.put(s1[c]);
+            s1[c] = a.read(delay1);
+            s2[c] = F4[k] * s2[c] + s1[c];
+            b.put(s2[c]);
+            s2[c] = b.read(delay2);
+            x[i * ch + c] = within ? in + s2[c] : s2[c];
+        }
+    }
+    s.frame_count = L;
+}
+
+void comb4(const Context& cx, Sound& s, const float* p) {
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            report(cx, "comb4: 0 resonance frequency not allowed");
+            return;
+        }
+        if (1 / p[k] > 0.15f) {
+            report(cx, "comb4: %f is too long loop", 1 / p[k]);
+            return;
+        }
+    }
+    const float g = p[4];
+    const double tail = std::max(static_cast<double>(p[5]), tail_fade);
+    const int L = with_tail(cx, s, tail), ch = s.channels, count = s.frame_count;
+    SharedState& st = *cx.state;
+    Loop loops[4];
+    for (int k = 0; k < 4; ++k) {
+        comb_setup(st.comb_bank[k], st.comb_floats, 1 / p[k], g, false, cx.sample_rate);
+        loops[k] = Loop::load(st.comb_bank[k]);
+    }
+    float* x = current(s);
+    auto bank = [&loops](float in) {
+        return loops[0].comb(in) + loops[1].comb(in) + loops[2].comb(in) + loops[3].comb(in);
+    };
+    for (int c = 0; c < ch; ++c)
+        for (int i = 0; i < count; ++i) x[i * ch + c] = bank(x[i * ch + c]);
+    for (int i = count; i < L; ++i)
+        for (int c = 0; c < ch; ++c) x[i * ch + c] = bank(0);
+    for (auto& loop : loops) loop.store();
+    s.frame_count = L;
+    fade_out(s, fade_frames(cx));
+    cascade_filter(cx, comb_filter, x, L, ch);
+}
+
+void ringfeed(const Context& cx, Sound& s, const float* p) {
+    const float fc = p[1];
+    float g = p[2];
+    if (fc <= 0) report(cx, "zero comb resonance is bad luck");
+    if (fc > 0 && 1 / fc > 0.15f)
+        report(cx, "ringfeed does not appreciate looptimes as large as %f", 1 / fc);
+    if (g >= 1) {
+        report(cx, "ringfeed dislikes feedback values >= 1");
+        g = 0.99f;
+    }
+    const int ch = s.channels, count = s.frame_count;
+    SharedState& st = *cx.state;
+    Loop loops[2];
+    Resonator resonators[2];
+    const float fr = p[3];
+    for (int c = 0; c < ch; ++c) {
+        // Without a usable comb frequency the comb keeps its last loop length.
+        comb_setup(st.comb_bank[c], st.comb_floats, fc > 0 ? 1 / fc : 0, g, fc <= 0,
+                   cx.sample_rate);
+        loops[c] = Loop::load(st.comb_bank[c]);
+        resonators[c].setup(fr, fr * p[4], 0, false, cx.sample_rate);
+    }
+    const double tail = std::max(static_cast<double>(p[5]), tail_fade);
+    const int L = with_tail(cx, s, tail);
+    SineStep sine = sine_step(cx, 0, sine_table_size * static_cast<double>(p[0]) / cx.sample_rate);
+    float* x = current(s);
+    for (int i = 0; i < L; ++i)
+        for (int c = 0; c < ch; ++c) {
+            const int k = i * ch + c;
+            const float in = i < count ? x[k] * sine.next(1) : 0.f;
+            x[k] = resonators[c].run(loops[c].comb(in));
+        }
+    for (int c = 0; c < ch; ++c) loops[c].store();
+    s.frame_count = L;
+    fade_out(s, fade_frames(cx));
+}
+
+void stereovib(const Context& cx, Sound& s, const float* p) {
+    const double sr = cx.sample_rate;
+    const float depth = std::min(p[2], 1.f);
+    const float h = (depth - 0.001f) * 0.5f, centre = h + 0.001f;
+    SharedState& st = *cx.state;
+    Delay lines[2];
+    for (int c = 0; c < 2; ++c)
+        delay_setup(lines[c], st.long_delay[c], st.long_delay_floats, 1, sr);
+    SineStep first = sine_step(cx, 0, sine_table_size * static_cast<double>(p[0]) / sr);
+    SineStep second = sine_step(cx, 0, sine_table_size * static_cast<double>(p[1]) / sr);
+    const int ch = s.channels;
+    const float* in = current(s);
+    float* out = other(s);
+    for (int i = 0; i < s.frame_count; ++i) {
+        const double delay1 = (first.next(h) + centre) * sr;
+        lines[0].put(in[i * ch]);
+        out[2 * i] = lines[0].read(delay1);
+        const double delay2 = (second.next(h) + centre) * sr;
+        lines[1].put(in[i * ch + ch - 1]);
+        out[2 * i + 1] = lines[1].read(delay2);
+    }
+    s.channels = 2;
+    swap_halves(s);
+}
+
+}  // namespace rucklemill::detail
