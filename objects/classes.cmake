@@ -15,6 +15,7 @@ set(TK_CLASSES
   "flurrytick~ rhythm/flurrytick"
   # playback
   "player~ playback/player"
+  "rucklemill~ playback/rucklemill"
   # envelopes and sequencing
   "stepvolt~ envelopes/stepvolt"
   "fourstage~ envelopes/fourstage"
