@@ -619,24 +619,51 @@ void rucklemill_play(Rucklemill* x, const tk::t_buffer* buf, const float* click,
     }
 }
 
-// The buffer's sound read at a position with linear interpolation toward the
-// next frame (forward) or from the previous one (backward); the end frame
-// alone where it has no neighbour. 0 <= position < frames.
-float read_interpolated(const float* samples, long frames, long chans, double position,
-                        bool forward, long c) {
+// Channel c of the buffer's sound at a position, with linear interpolation
+// toward the next frame (forward) or from the previous one (backward); the end
+// frame alone where it has no neighbour. 0 <= position < frames.
+template <int C, bool Forward>
+float read_interpolated(const float* samples, long frames, double position, int c) {
     const long f = static_cast<long>(position);
     const float r = static_cast<float>(position - static_cast<double>(f));
-    auto at = [&](long g) { return samples[g * chans + c]; };
-    if (forward) {
-        if (f + 1 >= frames) return at(f);
-        return at(f) + r * (at(f + 1) - at(f));
+    const float* at = samples + f * C + c;
+    if constexpr (Forward) {
+        if (f + 1 >= frames) return at[0];
+        return at[0] + r * (at[C] - at[0]);
+    } else {
+        if (f == 0) return at[0];
+        return at[-C] + r * (at[0] - at[-C]);
     }
-    if (f == 0) return at(f);
-    return at(f - 1) + r * (at(f) - at(f - 1));
 }
 
-// Direct mode, one slot from sample k on: counts down, then reads the buffer
-// at `increment` frames per sample until the position leaves it.
+// Direct mode, one slot from sample k on, once its countdown is over: reads
+// the buffer at `increment` frames per sample until the position leaves it.
+template <int C, bool Forward>
+void direct_run(Slot& s, const tk::t_buffer* buf, const Block& b, long k, double increment) {
+    const long frames = buf->b_frames;
+    const float* samples = buf->b_samples;
+    const float amp = s.amplitude;
+    const double end = static_cast<double>(frames);
+    double position = s.block_position;
+    if (!(position >= 0 && position < end)) {
+        s.free = 1;
+        return;
+    }
+    for (; k < b.n; ++k) {
+        const float first = read_interpolated<C, Forward>(samples, frames, position, 0);
+        const float second =
+            C == 2 ? read_interpolated<C, Forward>(samples, frames, position, 1) : first;
+        b.out0[k] += amp * first;
+        b.out1[k] += amp * second;
+        position += increment;
+        if (!(position >= 0 && position < end)) {
+            s.free = 1;
+            break;
+        }
+    }
+    s.block_position = position;
+}
+
 void direct_slot(Slot& s, const tk::t_buffer* buf, const Block& b, long k, double increment) {
     if (s.countdown > 0) {
         const long wait = std::min<long>(s.countdown, b.n - k);
@@ -644,29 +671,13 @@ void direct_slot(Slot& s, const tk::t_buffer* buf, const Block& b, long k, doubl
         k += wait;
         if (k == b.n) return;
     }
-    const long frames = buf->b_frames, chans = buf->b_nchans;
-    const float* samples = buf->b_samples;
     const bool forward = increment > 0;
-    const float amp = s.amplitude;
-    double position = s.block_position;
-    auto inside = [&](double p) { return p >= 0 && p < static_cast<double>(frames); };
-    if (!inside(position)) {
-        s.free = 1;
-        return;
-    }
-    for (; k < b.n; ++k) {
-        const float first = read_interpolated(samples, frames, chans, position, forward, 0);
-        const float second =
-            chans == 2 ? read_interpolated(samples, frames, chans, position, forward, 1) : first;
-        b.out0[k] += amp * first;
-        b.out1[k] += amp * second;
-        position += increment;
-        if (!inside(position)) {
-            s.free = 1;
-            break;
-        }
-    }
-    s.block_position = position;
+    if (buf->b_nchans == 2)
+        forward ? direct_run<2, true>(s, buf, b, k, increment)
+                : direct_run<2, false>(s, buf, b, k, increment);
+    else
+        forward ? direct_run<1, true>(s, buf, b, k, increment)
+                : direct_run<1, false>(s, buf, b, k, increment);
 }
 
 void rucklemill_direct(Rucklemill* x, const tk::t_buffer* buf, const float* click, const Block& b) {
