@@ -457,6 +457,26 @@ TEST(Ellipse, Sets1And6AreIdenticalAndFollowTheirSections) {
     EXPECT_EQ(rig.lines[0], "there is no 11 ellipse data");
 }
 
+TEST(Ellipse, SoundsShorterThanTheCascade) {
+    for (int frames : {1, 2, 5, 9}) {
+        Rig rig;
+        const auto in = noise(frames);
+        rig.load(in, 1);
+        auto out = rig.apply({9, 10});
+        auto want = cascade_reference(in,
+                                      {{-1.7823256, -1.9938864, 1, 0.9971261},
+                                       {-1.9981713, -1.8579881, 1, 0.9825214},
+                                       {-1.7151492, -1.9844167, 1, 0.9884184},
+                                       {-1.9986272, -1.8447412, 1, 0.9437456},
+                                       {-1.3382862, -1.9602273, 1, 0.9671799},
+                                       {-1.9994689, -1.8529558, 1, 0.9088917},
+                                       {1, -1.903171, 0, 0.92280036},
+                                       {-1, 0, 0, 0}},
+                                      0.00022546378);
+        EXPECT_LT(max_difference(out, want), 1e-6) << frames;
+    }
+}
+
 TEST(Ellipse, EverySetIsStable) {
     for (int k = 0; k < 11; ++k) {
         Rig rig;

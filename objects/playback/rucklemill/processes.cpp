@@ -6,6 +6,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <numbers>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "processes_common.h"
 
@@ -22,6 +25,24 @@ constexpr Runner runners[process_count] = {
     detail::reverb1,    detail::ellipse,    detail::distort,  detail::feed1,
     detail::retrograde, detail::flam1,      detail::flam2,    detail::flurrytick,
     detail::comb4,      detail::ringfeed,   detail::resonenv, detail::stereovib,
+};
+
+// Long decays and the tiny-gain filters reach subnormal floats, which cost the
+// processor tens of times more than normal ones; a process runs with them
+// flushed to zero, and the caller's mode is restored afterwards.
+class FlushSubnormals {
+  public:
+#if defined(__SSE__)
+    FlushSubnormals() : saved_(_mm_getcsr()) {
+        _mm_setcsr(saved_ | 0x8040);
+    }  // FTZ and DAZ
+    ~FlushSubnormals() {
+        _mm_setcsr(saved_);
+    }
+
+  private:
+    unsigned saved_;
+#endif
 };
 
 float usable_rate(float sample_rate) {
@@ -108,6 +129,7 @@ int run_process(const Context& cx, Sound& s, const float* list, int position, in
         detail::report(cx, "process %d skipped: no sound or state to work on", code);
         return next;
     }
+    FlushSubnormals flush;
     Context rated = cx;
     rated.sample_rate = usable_rate(cx.sample_rate);
     runners[code](rated, s, list + position + 1);

@@ -125,12 +125,21 @@ struct Resonator {
     }
 };
 
-// Elliptic cascade: filters each channel of `frames` interleaved frames in
-// place, from a coefficient set (section count, c0 c1 c2 c3 per section, gain),
-// with the state cleared for each channel. The coefficients are set up in
-// `section_state`. False (reported) when the set has more sections than the
-// state holds; the samples are then unchanged.
-bool cascade_filter(const Context& cx, const float* set, float* samples, int frames, int channels);
+// Elliptic cascade: filters `channels` (1 or 2) runs of `frames` samples, run c
+// at x[c] with its samples `stride` floats apart, in place, from a coefficient
+// set (section count, c0 c1 c2 c3 per section, gain), each run with its own
+// cleared state. The coefficients are set up in `section_state`. False
+// (reported) when the set has more sections than the state holds; the samples
+// are then unchanged.
+bool cascade_filter(const Context& cx, const float* set, float* const* x, int channels, int stride,
+                    int frames);
+
+// The cascade over each channel of an interleaved sound.
+inline bool cascade_interleaved(const Context& cx, const float* set, float* x, int frames,
+                                int channels) {
+    float* runs[2] = {x, x + 1};
+    return cascade_filter(cx, set, runs, channels, channels, frames);
+}
 
 // ---------------------------------------------------------------- delays
 

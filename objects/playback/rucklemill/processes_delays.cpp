@@ -3,6 +3,10 @@
 // Every line and loop is limited to the floats its block holds, so a rate
 // higher than the one the blocks were sized for shortens the longest delays
 // rather than reaching past them.
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "processes_coefficients.h"
 #include "processes_common.h"
 
@@ -19,6 +23,61 @@ int fade_frames(const Context& cx) {
 // New length: the sound plus a tail of `tail` seconds, limited to m / 2 frames.
 int with_tail(const Context& cx, const Sound& s, double tail) {
     return limit_frames(s, tail * cx.sample_rate + s.frame_count);
+}
+
+// Feeds n inputs (in[i * Stride]; zeros for Stride 0) through `loop` as an
+// all-pass or a comb, adding each output to out[i]. The loop runs in spans
+// between its wraps, four samples at a time: within a span no memory cell is
+// visited twice, so the steps are independent.
+template <bool AllPass, int Stride>
+void loop_add(Loop& loop, const float* in, float* out, int n) {
+    const float g = loop.g;
+    int i = 0;
+    while (i < n) {
+        if (loop.j >= loop.end) loop.j = comb_header;
+        const int span = std::min(loop.end - loop.j, n - i);
+        float* a = loop.a + loop.j;
+        float* o = out + i;
+        const float* x = in + static_cast<std::ptrdiff_t>(i) * Stride;
+        int q = 0;
+#if defined(__SSE__)
+        const __m128 gv = _mm_set1_ps(g);
+        for (; q + 4 <= span; q += 4) {
+            __m128 xv;
+            if constexpr (Stride == 0)
+                xv = _mm_setzero_ps();
+            else if constexpr (Stride == 1)
+                xv = _mm_loadu_ps(x + q);
+            else
+                xv = _mm_setr_ps(x[q * Stride], x[(q + 1) * Stride], x[(q + 2) * Stride],
+                                 x[(q + 3) * Stride]);
+            __m128 t = _mm_loadu_ps(a + q);
+            __m128 w = _mm_add_ps(_mm_mul_ps(gv, t), xv);
+            _mm_storeu_ps(a + q, w);
+            __m128 y = AllPass ? _mm_sub_ps(t, _mm_mul_ps(gv, w)) : t;
+            _mm_storeu_ps(o + q, _mm_add_ps(_mm_loadu_ps(o + q), y));
+        }
+#endif
+        for (; q < span; ++q) {
+            const float t = a[q];
+            const float w = g * t + (Stride == 0 ? 0.f : x[q * Stride]);
+            a[q] = w;
+            o[q] += AllPass ? t - g * w : t;
+        }
+        loop.j += span;
+        i += span;
+    }
+}
+
+// The same with the input's spacing known at run time (1 or 2 floats).
+template <bool AllPass>
+void loop_add(Loop& loop, const float* in, int stride, float* out, int n) {
+    if (!in)
+        loop_add<AllPass, 0>(loop, in, out, n);
+    else if (stride == 1)
+        loop_add<AllPass, 1>(loop, in, out, n);
+    else
+        loop_add<AllPass, 2>(loop, in, out, n);
 }
 
 }  // namespace
@@ -153,26 +212,26 @@ void reverb1(const Context& cx, Sound& s, const float* p) {
     const float wet = std::cos(b * 1.570796f), dry = std::sin(b * 1.570796f);
     SharedState& st = *cx.state;
     float* x = current(s);
-    float* wet_part = other(s);  // scratch: one channel of the loops' output
+    // the loops' output, one run per channel, in the other half
+    float* wet_part[2] = {other(s), other(s) + L};
+    const int within = std::min(count, L);
     for (int c = 0; c < ch; ++c) {
-        Loop loops[4];
+        std::fill(wet_part[c], wet_part[c] + L, 0.f);
         for (int k = 0; k < 4; ++k) {
             comb_setup(st.short_delay[k], st.short_delay_floats, uniform(0.005f, 0.1f), g, false,
                        cx.sample_rate);
-            loops[k] = Loop::load(st.short_delay[k]);
-        }
-        for (int i = 0; i < L; ++i) {
-            const float in = i < count ? x[i * ch + c] : 0.f;
-            wet_part[i] = loops[0].allpass(in) + loops[1].allpass(in) + loops[2].allpass(in) +
-                          loops[3].allpass(in);
-        }
-        for (auto& loop : loops) loop.store();
-        cascade_filter(cx, reverb_filter, wet_part, L, 1);
-        for (int i = 0; i < L; ++i) {
-            const float in = i < count ? x[i * ch + c] * dry : 0.f;
-            x[i * ch + c] = wet_part[i] * wet + in;
+            Loop loop = Loop::load(st.short_delay[k]);
+            loop_add<true>(loop, x + c, ch, wet_part[c], within);
+            loop_add<true>(loop, nullptr, 0, wet_part[c] + within, L - within);
+            loop.store();
         }
     }
+    cascade_filter(cx, reverb_filter, wet_part, ch, 1, L);
+    for (int c = 0; c < ch; ++c)
+        for (int i = 0; i < L; ++i) {
+            const float in = i < count ? x[i * ch + c] * dry : 0.f;
+            x[i * ch + c] = wet_part[c][i] * wet + in;
+        }
     s.frame_count = L;
 }
 
@@ -262,17 +321,21 @@ void comb4(const Context& cx, Sound& s, const float* p) {
         loops[k] = Loop::load(st.comb_bank[k]);
     }
     float* x = current(s);
-    auto bank = [&loops](float in) {
-        return loops[0].comb(in) + loops[1].comb(in) + loops[2].comb(in) + loops[3].comb(in);
-    };
-    for (int c = 0; c < ch; ++c)
-        for (int i = 0; i < count; ++i) x[i * ch + c] = bank(x[i * ch + c]);
-    for (int i = count; i < L; ++i)
-        for (int c = 0; c < ch; ++c) x[i * ch + c] = bank(0);
+    float* sum = other(s);  // one channel's comb outputs
+    for (int c = 0; c < ch; ++c) {
+        std::fill(sum, sum + count, 0.f);
+        for (auto& loop : loops) loop_add<false>(loop, x + c, ch, sum, count);
+        for (int i = 0; i < count; ++i) x[i * ch + c] = sum[i];
+    }
+    // the tail, frame by frame: the channels take turns on the same combs
+    float* tail_start = x + static_cast<std::ptrdiff_t>(count) * ch;
+    const int tail_samples = (L - count) * ch;
+    std::fill(tail_start, tail_start + tail_samples, 0.f);
+    for (auto& loop : loops) loop_add<false>(loop, nullptr, 0, tail_start, tail_samples);
     for (auto& loop : loops) loop.store();
     s.frame_count = L;
     fade_out(s, fade_frames(cx));
-    cascade_filter(cx, comb_filter, x, L, ch);
+    cascade_interleaved(cx, comb_filter, x, L, ch);
 }
 
 void ringfeed(const Context& cx, Sound& s, const float* p) {

@@ -2,6 +2,9 @@
 // filter primitives they share with the delay processes (second-order section,
 // two-pole resonator, elliptic cascade).
 #include <numbers>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "processes_coefficients.h"
 #include "processes_common.h"
@@ -27,62 +30,117 @@ void run_sections(Sound& s, Section section) {
     }
 }
 
-// The cascade with N sections over CH interleaved channels, each channel with its
-// own cleared state. `c` holds the sections' coefficients, 8 floats apart.
-template <int N, int CH>
-void cascade_kernel(const float* c, float gain, float* x, int frames) {
-    float k0[N], k1[N], k2[N], k3[N];
-    for (int j = 0; j < N; ++j) {
-        k0[j] = c[j * section_floats];
-        k1[j] = c[j * section_floats + 1];
-        k2[j] = c[j * section_floats + 2];
-        k3[j] = c[j * section_floats + 3];
+// Sections are summed so that only the last product and the input wait on the
+// previous outputs: y = (x + ((c0 x1 + c2 x2) - c3 y2)) - c1 y1.
+#if defined(__SSE__)
+
+// The cascade as a wavefront: lane k of the V vectors holds section k working
+// on the sample k steps behind the newest, so all sections advance with one
+// vector step per sample and the output leaves the last lane 4 V - 1 steps
+// late. Lanes past the set's sections have zero coefficients and pass their
+// input through. CH interleaved channels run side by side, each with its own
+// cleared state. `c` holds the sections' coefficients, 8 floats apart.
+// One channel's wavefront state.
+template <int V>
+struct Wave {
+    __m128 x1[V], x2[V], y1[V], y2[V];
+    Wave() {
+        for (int v = 0; v < V; ++v) x1[v] = x2[v] = y1[v] = y2[v] = _mm_setzero_ps();
     }
-    float x1[CH][N] = {}, x2[CH][N] = {}, y1[CH][N] = {}, y2[CH][N] = {};
-    for (int i = 0; i < frames; ++i) {
-        for (int ch = 0; ch < CH; ++ch) {
-            float v = x[i * CH + ch];
-            for (int j = 0; j < N; ++j) {
-                float y = v + k0[j] * x1[ch][j] + k2[j] * x2[ch][j] - k1[j] * y1[ch][j] -
-                          k3[j] * y2[ch][j];
-                x2[ch][j] = x1[ch][j];
-                x1[ch][j] = v;
-                y2[ch][j] = y1[ch][j];
-                y1[ch][j] = y;
-                v = y;
-            }
-            x[i * CH + ch] = v * gain;
+    // One step with a new input; returns the last lane's new output.
+    float step(float in, const __m128* k0, const __m128* k1, const __m128* k2, const __m128* k3) {
+        __m128 carry = _mm_set_ss(in);
+        for (int v = 0; v < V; ++v) {
+            // the inputs: the previous step's outputs, one lane up
+            __m128 up = _mm_move_ss(_mm_shuffle_ps(y1[v], y1[v], _MM_SHUFFLE(2, 1, 0, 0)), carry);
+            carry = _mm_shuffle_ps(y1[v], y1[v], _MM_SHUFFLE(3, 3, 3, 3));
+            __m128 rest = _mm_sub_ps(_mm_add_ps(_mm_mul_ps(k0[v], x1[v]), _mm_mul_ps(k2[v], x2[v])),
+                                     _mm_mul_ps(k3[v], y2[v]));
+            __m128 y = _mm_sub_ps(_mm_add_ps(up, rest), _mm_mul_ps(k1[v], y1[v]));
+            x2[v] = x1[v];
+            x1[v] = up;
+            y2[v] = y1[v];
+            y1[v] = y;
+        }
+        return _mm_cvtss_f32(_mm_shuffle_ps(y1[V - 1], y1[V - 1], _MM_SHUFFLE(3, 3, 3, 3)));
+    }
+};
+
+// The cascade as a wavefront: lane k of the V vectors holds section k working
+// on the sample k steps behind the newest, so all sections advance with one
+// vector step per sample and the output leaves the last lane 4 V - 1 steps
+// late. Lanes past the set's sections have zero coefficients and pass their
+// input through. CH runs go side by side, each with its own cleared state.
+// `c` holds the sections' coefficients, 8 floats apart.
+template <int V, int CH>
+void cascade_kernel(const float* c, int count, float gain, float* const* x, int stride,
+                    int frames) {
+    alignas(16) float k[4][4 * V] = {};
+    for (int j = 0; j < count; ++j)
+        for (int q = 0; q < 4; ++q) k[q][j] = c[j * section_floats + q];
+    __m128 k0[V], k1[V], k2[V], k3[V];
+    for (int v = 0; v < V; ++v) {
+        k0[v] = _mm_load_ps(k[0] + 4 * v);
+        k1[v] = _mm_load_ps(k[1] + 4 * v);
+        k2[v] = _mm_load_ps(k[2] + 4 * v);
+        k3[v] = _mm_load_ps(k[3] + 4 * v);
+    }
+    constexpr int late = 4 * V - 1;
+    float* a = x[0];
+    float* b = x[CH - 1];
+    Wave<V> left, right;
+    // filling: the first outputs are still in the lanes
+    const int fill = std::min(late, frames);
+    for (int t = 0; t < fill; ++t) {
+        left.step(a[t * stride], k0, k1, k2, k3);
+        if (CH == 2) right.step(b[t * stride], k0, k1, k2, k3);
+    }
+    for (int t = fill; t < frames; ++t) {
+        a[(t - late) * stride] = left.step(a[t * stride], k0, k1, k2, k3) * gain;
+        if (CH == 2) b[(t - late) * stride] = right.step(b[t * stride], k0, k1, k2, k3) * gain;
+    }
+    // draining: zeros push the last outputs out of the lanes
+    for (int t = frames; t < frames + late; ++t) {
+        const float l = left.step(0, k0, k1, k2, k3);
+        if (t >= late) a[(t - late) * stride] = l * gain;
+        if (CH == 2) {
+            const float r = right.step(0, k0, k1, k2, k3);
+            if (t >= late) b[(t - late) * stride] = r * gain;
         }
     }
 }
 
+template <int V>
+void cascade_fixed(const float* c, int count, float gain, float* const* x, int channels, int stride,
+                   int frames) {
+    if (channels == 2)
+        cascade_kernel<V, 2>(c, count, gain, x, stride, frames);
+    else
+        cascade_kernel<V, 1>(c, count, gain, x, stride, frames);
+}
+
+#endif
+
 // Any section count, one channel at a time, state in `state`.
-void cascade_general(float* state, int count, float gain, float* x, int frames, int channels) {
+void cascade_general(float* state, int count, float gain, float* const* x, int channels, int stride,
+                     int frames) {
     for (int ch = 0; ch < channels; ++ch) {
         for (int j = 0; j < count; ++j)
             std::fill(state + j * section_floats + 4, state + (j + 1) * section_floats, 0.f);
         for (int i = 0; i < frames; ++i) {
-            float v = x[i * channels + ch];
+            float v = x[ch][i * stride];
             for (int j = 0; j < count; ++j) {
                 float* q = state + j * section_floats;
-                float y = v + q[0] * q[4] + q[2] * q[5] - q[1] * q[6] - q[3] * q[7];
+                float y = (v + ((q[0] * q[4] + q[2] * q[5]) - q[3] * q[7])) - q[1] * q[6];
                 q[5] = q[4];
                 q[4] = v;
                 q[7] = q[6];
                 q[6] = y;
                 v = y;
             }
-            x[i * channels + ch] = v * gain;
+            x[ch][i * stride] = v * gain;
         }
     }
-}
-
-template <int N>
-void cascade_fixed(const float* c, float gain, float* x, int frames, int channels) {
-    if (channels == 2)
-        cascade_kernel<N, 2>(c, gain, x, frames);
-    else
-        cascade_kernel<N, 1>(c, gain, x, frames);
 }
 
 // The resonator set-up shared by both channels of a swept resonator, redone
@@ -156,7 +214,8 @@ void Resonator::setup(float f, float b, int scale, bool keep, float sr) {
     if (!keep) y1 = y2 = 0;
 }
 
-bool cascade_filter(const Context& cx, const float* set, float* x, int frames, int channels) {
+bool cascade_filter(const Context& cx, const float* set, float* const* x, int channels, int stride,
+                    int frames) {
     const int count = to_int(set[0]);
     if (count > max_sections) {
         report(cx, "sorry, only configured for %d sections", max_sections);
@@ -169,29 +228,17 @@ bool cascade_filter(const Context& cx, const float* set, float* x, int frames, i
         std::fill(state + j * section_floats + 4, state + (j + 1) * section_floats, 0.f);
     }
     const float gain = set[1 + count * 4];
-    switch (count) {
-        case 1:
-            cascade_fixed<1>(state, gain, x, frames, channels);
-            break;
-        case 2:
-            cascade_fixed<2>(state, gain, x, frames, channels);
-            break;
-        case 3:
-            cascade_fixed<3>(state, gain, x, frames, channels);
-            break;
-        case 4:
-            cascade_fixed<4>(state, gain, x, frames, channels);
-            break;
-        case 6:
-            cascade_fixed<6>(state, gain, x, frames, channels);
-            break;
-        case 8:
-            cascade_fixed<8>(state, gain, x, frames, channels);
-            break;
-        default:
-            cascade_general(state, count, gain, x, frames, channels);
-            break;
+#if defined(__SSE__)
+    if (count <= 4) {
+        cascade_fixed<1>(state, count, gain, x, channels, stride, frames);
+        return true;
     }
+    if (count <= 8) {
+        cascade_fixed<2>(state, count, gain, x, channels, stride, frames);
+        return true;
+    }
+#endif
+    cascade_general(state, count, gain, x, channels, stride, frames);
     return true;
 }
 
@@ -220,7 +267,7 @@ void ellipse(const Context& cx, Sound& s, const float* p) {
         report(cx, "there is no %d ellipse data", k);
         return;
     }
-    cascade_filter(cx, ellipse_data[k], current(s), s.frame_count, s.channels);
+    cascade_interleaved(cx, ellipse_data[k], current(s), s.frame_count, s.channels);
 }
 
 void sweepreson(const Context& cx, Sound& s, const float* p) {
