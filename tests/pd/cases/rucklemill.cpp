@@ -1,7 +1,7 @@
 // Cross-host render cases of rucklemill~. The direct mode plays the buffer
-// without random draws, so both hosts must agree bit for bit; a prepared note
-// is panned at random, so the prepared mode is compared on a silent sound only
-// (both hosts prepare the notes on their queue and play nothing).
+// without random draws, so both hosts must agree bit for bit. Prepared notes
+// take a random chain and a random pan (the generator is seeded from the
+// time), so they have no case here.
 #include "tests/pd/compare.h"
 
 namespace {
@@ -48,9 +48,5 @@ TK_PD_CASES {
     life.events = {{4, "buffer snd size 300 1"}, {15, "buffer snd read other"}};
     life.files = {{"other", sine(1500, 500, 0.8), 1}};
     all.push_back(life);
-    // prepared notes of a silent sound: prepared on both hosts' queues, silent
-    all.push_back(with(signals("rucklemill~.prepared_silence", "rucklemill~ quiet 1000 256 4",
-                               {clicks(N, {{10, 1}, {1000, 1}, {2000, 0.5f}})}, 2),
-                       TestBuffer{"quiet", std::vector<float>(500, 0.0f), 1}));
     return all;
 }
