@@ -383,6 +383,34 @@ TEST_F(Rucklemill, TheBufferChangesWhileNotesCountDownAndPlay) {
     }
 }
 
+// Made at 22050 Hz, run at 96000 Hz: the delays, combs and all-passes of the
+// processes ask for more than their lines were sized for; they stay inside
+// them (the sanitizer run checks) and the notes still sound, each at most 1.
+TEST_F(Rucklemill, ARisingSampleRateKeepsTheProcessesInsideTheirState) {
+    host::set_sample_rate(22050);
+    make_buffer("snd", 2000, 2);
+    x = make("rucklemill~ snd 1000 64 2");
+    ASSERT_NE(x, nullptr);
+    host::set_sample_rate(96000);
+    host::connect(host::source(clicks(512, {{3, 1.0f}}), true), 0, x, 0);
+    left = host::tap(x, 0);
+    right = host::tap(x, 1);
+    host::send_text(x, "maximum_process 1");
+    host::send_text(x, "minimum_process 1");
+    host::dsp_start();
+    for (int process : {2, 6, 7, 8, 11, 16, 17, 19}) {
+        host::send_text(x, "soloproc " + std::to_string(process));
+        host::clear_taps();
+        run_samples(2048);
+        const auto l = L(), r = R();
+        for (std::size_t t = 0; t < l.size(); ++t) {
+            ASSERT_TRUE(std::isfinite(l[t]) && std::isfinite(r[t])) << process;
+            ASSERT_LE(std::hypot(l[t], r[t]), 2.0f + 1e-4f) << process;  // two notes at most
+        }
+        EXPECT_NE(extent(0, 2048).first, -1) << "process " << process << " left a sound";
+    }
+}
+
 // ---- messages
 
 TEST_F(Rucklemill, MessagesRefuseBadValues) {
