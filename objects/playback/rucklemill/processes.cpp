@@ -153,6 +153,16 @@ void report(const Context& cx, const char* format, ...) {
     cx.report(cx.report_user, text);
 }
 
+void add_scaled(float* o, const float* in, float g, int n) {
+    int i = 0;
+#if defined(__SSE__)
+    const __m128 gv = _mm_set1_ps(g);
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_ps(o + i, _mm_add_ps(_mm_loadu_ps(o + i), _mm_mul_ps(gv, _mm_loadu_ps(in + i))));
+#endif
+    for (; i < n; ++i) o[i] += g * in[i];
+}
+
 void fade_out(Sound& s, int frames) {
     frames = std::clamp(frames, 0, s.frame_count);
     if (frames < 1) return;

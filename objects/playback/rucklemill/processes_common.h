@@ -56,6 +56,9 @@ inline void swap_halves(Sound& s) {
 // The last `frames` frames of the current sound fall linearly from 1 towards 0.
 void fade_out(Sound& s, int frames);
 
+// o[i] += g in[i] for i < n; the two runs do not overlap.
+void add_scaled(float* o, const float* in, float g, int n);
+
 // Uniform draw in [lo, hi] from the standard generator.
 inline float uniform(float lo, float hi) {
     return lo + (hi - lo) * (static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX));
@@ -143,6 +146,13 @@ inline bool cascade_interleaved(const Context& cx, const float* set, float* x, i
 
 // ---------------------------------------------------------------- delays
 
+// A delay in sample periods split into its whole and fractional parts.
+struct Tap {
+    int k;
+    float r;
+    explicit Tap(double samples) : k(to_int(samples)), r(static_cast<float>(samples - k)) {}
+};
+
 // Delay line over `capacity` floats; the length is limited to the capacity.
 struct Delay {
     float* buffer = nullptr;
@@ -152,10 +162,9 @@ struct Delay {
         buffer[w] = x;
         if (++w == n) w = 0;
     }
-    // Delay of `samples` sample periods (fractional), after the put of this sample.
-    float read(double samples) const {
-        int k = to_int(samples);
-        float r = static_cast<float>(samples - k);
+    // Delay of k + r sample periods (0 <= r < 1), after the put of this sample;
+    // a delay beyond the line reads 0.
+    float read_at(int k, float r) const {
         int i1 = w - k;
         if (i1 < 0) i1 += n;
         if (i1 < 0 || i1 >= n) return 0;
@@ -163,7 +172,12 @@ struct Delay {
         if (i2 < 0) i2 += n;
         return buffer[i1] + (buffer[i2] - buffer[i1]) * r;
     }
+    float read(double samples) const {
+        const Tap t(samples);
+        return read_at(t.k, t.r);
+    }
 };
+
 void delay_setup(Delay& d, float* line, int capacity, double longest, double sr);
 
 // Comb and all-pass loop over a[]: a[0] length marker, a[1] feedback, a[2]

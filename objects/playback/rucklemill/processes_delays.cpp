@@ -170,7 +170,6 @@ void flange(const Context& cx, Sound& s, const float* p) {
     const int ch = s.channels, count = s.frame_count;
     SharedState& st = *cx.state;
     Delay lines[2];
-    float y[2] = {0, 0};
     for (int c = 0; c < ch; ++c)
         delay_setup(lines[c], st.long_delay[c], st.long_delay_floats, longest, sr);
     double phase = p[4];
@@ -183,21 +182,32 @@ void flange(const Context& cx, Sound& s, const float* p) {
     const float centre = static_cast<float>(h + shortest);
     const int L = limit_frames(s, static_cast<double>(count) + to_int(g * 0.25 * sr));
     float* x = current(s);
-    for (int i = 0; i < L; ++i) {
-        const double d = std::max(sweep.next(h) + centre, 0.00001f) * sr;
-        for (int c = 0; c < ch; ++c) {
-            const int k = i * ch + c;
-            if (i < count) {
-                lines[c].put(x[k] + g * y[c]);
-                y[c] = lines[c].read(d);
-                x[k] += y[c];
-            } else {
-                lines[c].put(g * y[c]);
-                y[c] = lines[c].read(d);
-                x[k] = y[c];
+    auto run = [&]<int CH>() {
+        // the delay changes only when the sweep reaches another table entry
+        int entry = -1;
+        Tap d(0);
+        float y[CH] = {};
+        for (int i = 0; i < L; ++i) {
+            const int now = static_cast<int>(sweep.phase);
+            sweep.next(0);
+            if (now != entry) {
+                entry = now;
+                d = Tap(std::max(cx.sine_table[now] * h + centre, 0.00001f) * sr);
+            }
+#pragma GCC unroll 2
+            for (int c = 0; c < CH; ++c) {
+                float* v = x + i * CH + c;
+                const float in = i < count ? *v : 0.f;
+                lines[c].put(in + g * y[c]);
+                y[c] = lines[c].read_at(d.k, d.r);
+                *v = in + y[c];
             }
         }
-    }
+    };
+    if (ch == 2)
+        run.template operator()<2>();
+    else
+        run.template operator()<1>();
     s.frame_count = L;
 }
 
@@ -270,33 +280,52 @@ void feed1(const Context& cx, Sound& s, const float* p) {
         for (int i = 0; i < function_table_size; ++i) F[i] = shapes[t].lo + (F[i] - low) * scale;
     }
 
-    Delay lines[4];
+    Delay set_up[4];
     for (int k = 0; k < 2 * ch; ++k)
-        delay_setup(lines[k], st.short_delay[k], st.short_delay_floats, 0.25, sr);
-    float s1[2] = {0, 0}, s2[2] = {0, 0};
+        delay_setup(set_up[k], st.short_delay[k], st.short_delay_floats, 0.25, sr);
     const float *F1 = st.function_tables[0], *F2 = st.function_tables[1],
                 *F3 = st.function_tables[2], *F4 = st.function_tables[3];
     const double step = finite_or_zero(function_table_size / sr / U);
-    double u = 0;
     float* x = current(s);
-    for (int i = 0; i < L; ++i) {
-        const int k = std::clamp(static_cast<int>(u), 0, function_table_size - 1);
-        u += step;
-        if (u >= function_table_size) u = 0;
-        const double delay1 = F1[k] * sr, delay2 = F2[k] * sr;
-        for (int c = 0; c < ch; ++c) {
-            Delay &a = lines[2 * c], &b = lines[2 * c + 1];
+    auto run = [&]<int CH>() {
+        Delay lines[2 * CH];  // held here, so that their positions stay in registers
+        std::copy(set_up, set_up + 2 * CH, lines);
+        float s1[CH] = {}, s2[CH] = {};
+        // the controls change only when the position reaches another entry
+        int entry = -1;
+        Tap delay1(0), delay2(0);
+        float f3 = 0, f4 = 0;
+        double u = 0;
+        for (int i = 0; i < L; ++i) {
+            const int k = std::clamp(static_cast<int>(u), 0, function_table_size - 1);
+            u += step;
+            if (u >= function_table_size) u = 0;
+            if (k != entry) {
+                entry = k;
+                delay1 = Tap(F1[k] * sr);
+                delay2 = Tap(F2[k] * sr);
+                f3 = F3[k];
+                f4 = F4[k];
+            }
             const bool within = i < count;
-            const float in = within ? x[i * ch + c] : 0.f;
-            s1[c] = within ? F3[k] * s1[c] + in : 0.f;
-            a.put(s1[c]);
-            s1[c] = a.read(delay1);
-            s2[c] = F4[k] * s2[c] + s1[c];
-            b.put(s2[c]);
-            s2[c] = b.read(delay2);
-            x[i * ch + c] = within ? in + s2[c] : s2[c];
+#pragma GCC unroll 2
+            for (int c = 0; c < CH; ++c) {
+                Delay &a = lines[2 * c], &b = lines[2 * c + 1];
+                const float in = within ? x[i * CH + c] : 0.f;
+                s1[c] = within ? f3 * s1[c] + in : 0.f;
+                a.put(s1[c]);
+                s1[c] = a.read_at(delay1.k, delay1.r);
+                s2[c] = f4 * s2[c] + s1[c];
+                b.put(s2[c]);
+                s2[c] = b.read_at(delay2.k, delay2.r);
+                x[i * CH + c] = within ? in + s2[c] : s2[c];
+            }
         }
-    }
+    };
+    if (ch == 2)
+        run.template operator()<2>();
+    else
+        run.template operator()<1>();
     s.frame_count = L;
 }
 

@@ -37,9 +37,7 @@ void place_attacks(Sound& s, int attacks, float g, float a, int frames, Interval
     float gain = 1;
     for (int t = 0; t < attacks; ++t) {
         if (start + s.frame_count > frames) break;
-        float* o = out + start * ch;
-        const int n = s.frame_count * ch;
-        for (int i = 0; i < n; ++i) o[i] += gain * in[i];
+        add_scaled(out + start * ch, in, gain, s.frame_count * ch);
         gain = t == 0 ? g : gain * a;
         start += std::max(interval(t), 0);
     }
@@ -55,13 +53,24 @@ void transpose(const Context&, Sound& s, const float* p) {
     const int ch = s.channels, count = s.frame_count;
     const float* in = current(s);
     float* out = other(s);
-    for (int i = 0; i < n; ++i) {
-        double position = i * f;
-        int k = to_int(position);
-        float r = static_cast<float>(position - k);
+    // while both frames read lie inside the sound, no frame needs checking
+    int i = 0;
+    if (f > 0)
+        for (; i < n; ++i) {
+            const double position = i * f;
+            if (!(position < count - 1)) break;
+            const int k = static_cast<int>(position);
+            const float r = static_cast<float>(position - k);
+            const float* a = in + k * ch;
+            for (int c = 0; c < ch; ++c) out[i * ch + c] = a[c] * (1 - r) + a[ch + c] * r;
+        }
+    for (; i < n; ++i) {
+        const double position = i * f;
+        const int k = to_int(position);
+        const float r = static_cast<float>(position - k);
         for (int c = 0; c < ch; ++c) {
-            float a = k < count ? in[k * ch + c] : 0.f;
-            float b = k + 1 < count ? in[(k + 1) * ch + c] : 0.f;
+            const float a = k >= 0 && k < count ? in[k * ch + c] : 0.f;
+            const float b = k + 1 >= 0 && k + 1 < count ? in[(k + 1) * ch + c] : 0.f;
             out[i * ch + c] = a * (1 - r) + b * r;
         }
     }
