@@ -27,6 +27,7 @@
 #include <span>
 
 #include "buffers/buffers.h"
+#include "dsp/frames.h"
 #include "objects/playback/rucklemill/processes.h"
 
 namespace {
@@ -45,7 +46,9 @@ constexpr int LIST_SIZE = rm::process_list_size;
 constexpr int MOST_PROCESSES = (LIST_SIZE - 2) / rm::max_process_floats;
 constexpr float PAN_LOW = 0.1f, PAN_HIGH = 0.9f;
 // Work areas are indexed with int: m is kept well inside its range.
-constexpr double MOST_HALF_LENGTH = 1 << 28;
+constexpr long MOST_HALF_LENGTH = 1L << 28;
+constexpr long MOST_SLOTS = 1L << 20;
+constexpr tk::ZeroRate rucklemill_rate{};  // 44100 at creation; "dsp" posts the warning
 
 struct Slot {
     int play_position;      // next frame of the prepared sound to play
@@ -99,8 +102,6 @@ struct Rucklemill {
     Slot* slots;  // slot_count records
 };
 
-tk::t_class* rucklemill_class;
-
 constexpr const char* rucklemill_inlets[] = {"(signal) Click Trigger"};
 constexpr const char* rucklemill_outlets[] = {"(signal) Channel 1 Output",
                                               "(signal) Channel 2 Output"};
@@ -144,7 +145,7 @@ bool rucklemill_bind(Rucklemill* x, tk::t_symbol* name) {
     const tk::buffers::Rule rule{tk::buffers::Channels::up_to_2, 0, false, false};
     tk::t_buffer* b = tk::buffers::bind(name, rule, [&](tk::buffers::Failure f, tk::t_buffer*) {
         if (f == tk::buffers::Failure::no_such)
-            tk::error("rucklemill~: no such buffer~ %s", text);
+            tk::class_error("no such buffer~ %s", text);
         else
             tk::error("too many channels (> 2) in buffer %s", text);
     });
@@ -351,7 +352,7 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
     const tk::t_buffer* b = tk::buffers::find(x->buffer_name);
     const char* name = x->buffer_name ? x->buffer_name->s_name : "";
     if (!b) {
-        tk::error("rucklemill~: no such buffer~ %s", name);
+        tk::class_error("no such buffer~ %s", name);
         return;
     }
     if (b->b_nchans < 1 || b->b_nchans > 2) {
@@ -408,8 +409,7 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
 }
 
 // The queued routine: prepares every pending slot, the earliest click first.
-void rucklemill_deferred(tk::t_object* ob, tk::t_symbol*, short, tk::t_atom*) {
-    auto* x = reinterpret_cast<Rucklemill*>(ob);
+void rucklemill_deferred(Rucklemill* x) {
     const std::span slots = slots_of(x);
     for (;;) {
         Slot* next = nullptr;
@@ -442,7 +442,7 @@ void rucklemill_free(Rucklemill* x) {
 }
 
 // Allocates the slots with their work areas and the processes' shared state;
-// false (with what was taken released by rucklemill_free) when one fails.
+// false when one fails (the destructor releases what was taken).
 bool allocate(Rucklemill* x) {
     x->slots = tk::new_array<Slot>(static_cast<std::size_t>(x->slot_count));
     if (!x->slots) {
@@ -466,9 +466,8 @@ bool allocate(Rucklemill* x) {
     return true;
 }
 
-Rucklemill* rucklemill_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
-    auto* x = static_cast<Rucklemill*>(tk::newobject(rucklemill_class));
+Rucklemill* rucklemill_new(const tk::Args& args) {
+    auto* x = tk::new_object<Rucklemill>();
     if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 1);
     x->header.z_misc |= tk::Z_NO_INPLACE;  // notes add into the outlets before the clicks are read
@@ -476,36 +475,29 @@ Rucklemill* rucklemill_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     tk::outlet_new(&x->header.z_ob, "signal");
 
     x->buffer_name = args.is_symbol(0) ? args.symbol(0) : tk::gensym("");
-    x->sample_rate = tk::host_sample_rate();
+    x->sample_rate = tk::new_sample_rate(rucklemill_rate);
     x->max_duration = args.number_or(1, DEFAULT_MAX_DURATION);
     if (!(x->max_duration > 0)) {
-        tk::error("rucklemill~: max_duration must be above 0, using %.0f", DEFAULT_MAX_DURATION);
+        tk::class_error("max_duration must be above 0, using %.0f", DEFAULT_MAX_DURATION);
         x->max_duration = DEFAULT_MAX_DURATION;
     }
-    x->latency = args.is_number(2) ? args.integer(2) : DEFAULT_LATENCY;
-    x->slot_count = args.is_number(3) ? args.integer(3) : DEFAULT_SLOTS;
+    x->latency = args.is_number(2) ? args.whole(2) : DEFAULT_LATENCY;
+    x->slot_count = args.is_number(3) ? args.whole(3) : DEFAULT_SLOTS;
     if (x->slot_count < 1) {
-        tk::error("rucklemill~: at least 1 slot, using %ld", DEFAULT_SLOTS);
+        tk::class_error("at least 1 slot, using %ld", DEFAULT_SLOTS);
         x->slot_count = DEFAULT_SLOTS;
     }
     x->min_latency = tk::host_vector_size(64);
 
-    const double m = std::floor(x->max_duration * 2 * 0.001 * static_cast<double>(x->sample_rate));
-    if (m > MOST_HALF_LENGTH || x->slot_count > 1 << 20) {
-        tk::error("rucklemill~: no memory for %ld slots of %.0f ms", x->slot_count,
-                  x->max_duration);
+    // m: the longest sound in floats of interleaved stereo
+    const long m = tk::ms_to_samples(2 * x->max_duration, x->sample_rate);
+    if (m > MOST_HALF_LENGTH || x->slot_count > MOST_SLOTS) {
         x->slot_count = 0;
-        rucklemill_free(x);
-        return nullptr;
+        return tk::out_of_memory(x);
     }
-    x->half_length = std::max(2, static_cast<int>(m));  // room for a sound of 1 frame
+    x->half_length = static_cast<int>(std::max(2L, m));  // room for a sound of 1 frame
     x->work_length = 2 * x->half_length;
-    if (!allocate(x)) {
-        tk::error("rucklemill~: no memory for %ld slots of %.0f ms", x->slot_count,
-                  x->max_duration);
-        rucklemill_free(x);
-        return nullptr;
-    }
+    if (!allocate(x)) return tk::out_of_memory(x);
 
     rm::fill_sine_table(x->sine_table);
     flat_odds(x);
@@ -614,45 +606,33 @@ void rucklemill_play(Rucklemill* x, const tk::t_buffer* buf, const float* click,
         s.pending_amplitude = v;
         s.pending_order = x->click_count++;
         std::atomic_ref<int>(pending_flag(s)).store(1, std::memory_order_release);
-        tk::defer_low(&x->header.z_ob, rucklemill_deferred, nullptr, 0, nullptr);
+        tk::defer<rucklemill_deferred>(x);
         sound(s, j);
     }
 }
 
-// Channel c of the buffer's sound at a position, with linear interpolation
-// toward the next frame (forward) or from the previous one (backward); the end
-// frame alone where it has no neighbour. 0 <= position < frames.
-template <int C, bool Forward>
-float read_interpolated(const float* samples, long frames, double position, int c) {
-    const long f = static_cast<long>(position);
-    const float r = static_cast<float>(position - static_cast<double>(f));
-    const float* at = samples + f * C + c;
-    if constexpr (Forward) {
-        if (f + 1 >= frames) return at[0];
-        return at[0] + r * (at[C] - at[0]);
-    } else {
-        if (f == 0) return at[0];
-        return at[-C] + r * (at[0] - at[-C]);
-    }
-}
-
 // Direct mode, one slot from sample k on, once its countdown is over: reads
-// the buffer at `increment` frames per sample until the position leaves it.
+// the buffer at `increment` frames per sample, with player~'s interpolating
+// read, until the position leaves it. The shared read takes float positions:
+// reading forward, it reads a view that starts at the frame under the block's
+// first position, so the fraction keeps its precision in any buffer.
 template <int C, bool Forward>
 void direct_run(Slot& s, const tk::t_buffer* buf, const Block& b, long k, double increment) {
     const long frames = buf->b_frames;
-    const float* samples = buf->b_samples;
-    const float amp = s.amplitude;
     const double end = static_cast<double>(frames);
     double position = s.block_position;
     if (!(position >= 0 && position < end)) {
         s.free = 1;
         return;
     }
+    const long base = Forward ? static_cast<long>(position) : 0;
+    const tk::Frames<C> view{buf->b_samples + base * C, frames - base};
+    const double offset = static_cast<double>(base);
+    const float amp = s.amplitude;
     for (; k < b.n; ++k) {
-        const float first = read_interpolated<C, Forward>(samples, frames, position, 0);
-        const float second =
-            C == 2 ? read_interpolated<C, Forward>(samples, frames, position, 1) : first;
+        const auto at = static_cast<float>(position - offset);
+        const float first = view.interpolated(at, Forward, 0);
+        const float second = C == 2 ? view.interpolated(at, Forward, 1) : first;
         b.out0[k] += amp * first;
         b.out1[k] += amp * second;
         position += increment;
@@ -700,20 +680,16 @@ void rucklemill_direct(Rucklemill* x, const tk::t_buffer* buf, const float* clic
     }
 }
 
-tk::t_int* rucklemill_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Rucklemill>(w, 1);
-    const float* click = tk::vector_arg(w, 2);
-    const Block b{tk::vector_arg(w, 3), tk::vector_arg(w, 4), tk::count_arg(w, 5)};
-    tk::write_zeros(b.out0, b.n);
-    tk::write_zeros(b.out1, b.n);
+// "mute" is the frame's: a muted block is silent and leaves the slots as they are.
+void rucklemill_perform(Rucklemill* x, const tk::Signals<1, 2>& s) {
+    const Block b{s.out[0], s.out[1], s.n};
+    s.silence();
     const tk::t_buffer* buf = current_buffer(x);
-    if (x->mute || x->buffer_invalid || !buf || !buf->b_valid || x->slot_count < 1)
-        return w + 6;  // slots wait as they are
+    if (x->buffer_invalid || !buf || !buf->b_valid) return;  // slots wait as they are
     if (x->block_dsp)
-        rucklemill_direct(x, buf, click, b);
+        rucklemill_direct(x, buf, s.in[0], b);
     else
-        rucklemill_play(x, buf, click, b);
-    return w + 6;
+        rucklemill_play(x, buf, s.in[0], b);
 }
 
 // ---------------------------------------------------------------------------
@@ -722,14 +698,14 @@ tk::t_int* rucklemill_perform(tk::t_int* w) {
 void rucklemill_dsp(Rucklemill* x, tk::t_signal** sp, short*) {
     const bool bound = rucklemill_bind(x, x->buffer_name);
     if (x->buffer_invalid) tk::error("rucklemill~ needs a valid buffer");
-    x->sample_rate = tk::dsp_sample_rate(sp[0]);
+    tk::dsp_rate(x, x->sample_rate, sp, rucklemill_rate);
     if (bound && x->buffer->b_frames < 1) {
         tk::post("empty buffer, hosing down");
         x->buffer_invalid = 1;
     }
     // The playing routine also while the binding fails: it is silent then, and
     // a later "setbuf" that binds makes it play without a new "dsp".
-    tk::add_perform(rucklemill_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+    tk::add_perform<rucklemill_perform, &Rucklemill::mute>(x, sp);
 }
 
 void rucklemill_setbuf(Rucklemill* x, tk::t_symbol* name) {
@@ -756,8 +732,7 @@ bool process_bound(long n, const char* selector, int& field) {
         return false;
     }
     if (n > MOST_PROCESSES) {
-        tk::error("rucklemill~: %s %ld is more than a note holds, using %d", selector, n,
-                  MOST_PROCESSES);
+        tk::class_error("%s %ld is more than a note holds, using %d", selector, n, MOST_PROCESSES);
         n = MOST_PROCESSES;
     }
     field = static_cast<int>(n);
@@ -770,14 +745,13 @@ void rucklemill_minimum_process(Rucklemill* x, long n) {
     process_bound(n, "minimum_process", x->min_process);
 }
 
-void rucklemill_setodds(Rucklemill* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    if (argc > PROCESSES) {
+void rucklemill_setodds(Rucklemill* x, const tk::Args& args) {
+    if (args.size() > PROCESSES) {
         tk::error("there are only %d processes", PROCESSES);
         return;
     }
     float raw[PROCESSES] = {};
-    for (long i = 0; i < argc; ++i)
-        raw[i] = static_cast<float>(tk::atom_getfloatarg(i, argc, argv));
+    for (long i = 0; i < args.size(); ++i) raw[i] = static_cast<float>(args.number(i));
     set_odds(x, raw);
 }
 
@@ -803,7 +777,8 @@ void rucklemill_killproc(Rucklemill* x, long n) {
     single_odds(x, n, 0, 1);
 }
 
-void rucklemill_tcycle(Rucklemill* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
+void rucklemill_tcycle(Rucklemill* x, const tk::Args& args) {
+    const long argc = args.size();
     if (argc < 1) {
         tk::error("no data for tcycle!");
         return;
@@ -815,7 +790,7 @@ void rucklemill_tcycle(Rucklemill* x, tk::t_symbol*, long argc, tk::t_atom* argv
     x->tcycle_length = static_cast<int>(argc);
     x->tcycle_index = 0;
     for (long i = 0; i < argc; ++i) {
-        const double v = tk::atom_getfloatarg(i, argc, argv);
+        const double v = args.number(i);
         if (v > 0)
             x->tcycle[i] = static_cast<float>(v);
         else
@@ -834,7 +809,7 @@ void rucklemill_grab(Rucklemill* x) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<rucklemill_new, rucklemill_free>(&rucklemill_class, "rucklemill~");
+    tk::class_new<rucklemill_new, rucklemill_free>("rucklemill~");
     tk::dsp<rucklemill_dsp>();
     tk::assist<rucklemill_assist>();
     tk::message<rucklemill_setbuf>("setbuf");
@@ -853,6 +828,6 @@ TK_MAIN {
     tk::message<rucklemill_gozero>("gozero");
     tk::message<rucklemill_grab>("grab");
     tk::flag_message<&Rucklemill::block_dsp>("block_dsp");
-    tk::banner("rucklemill~");
+    tk::banner();
     return 0;
 }
