@@ -121,16 +121,6 @@ void worst_case_note(benchmark::State& state) {
         benchmark::DoNotOptimize(rig.work.data());
     }
 }
-BENCHMARK(worst_case_note)
-    ->Arg(-1)
-    ->Arg(8)
-    ->Arg(9)
-    ->Arg(16)
-    ->Arg(11)
-    ->Arg(0)
-    ->Arg(13)
-    ->Arg(2)
-    ->Arg(18)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(worst_case_note)->DenseRange(-1, process_count - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

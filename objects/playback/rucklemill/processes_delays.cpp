@@ -25,59 +25,88 @@ int with_tail(const Context& cx, const Sound& s, double tail) {
     return limit_frames(s, tail * cx.sample_rate + s.frame_count);
 }
 
-// Feeds n inputs (in[i * Stride]; zeros for Stride 0) through `loop` as an
-// all-pass or a comb, adding each output to out[i]. The loop runs in spans
-// between its wraps, four samples at a time: within a span no memory cell is
-// visited twice, so the steps are independent.
-template <bool AllPass, int Stride>
-void loop_add(Loop& loop, const float* in, float* out, int n) {
-    const float g = loop.g;
+// Feeds n inputs (in[i * InStride]; zeros for InStride 0) through four loops
+// side by side, as all-passes or combs, and writes the sum of their outputs to
+// out[i * OutStride] (which may be where the inputs were). The loops run in
+// spans up to the next wrap of any of them, four samples at a time: within a
+// span no memory cell is visited twice, so the steps are independent.
+template <bool AllPass, int InStride, int OutStride>
+void run_loops(Loop* loops, const float* in, float* out, int n) {
     int i = 0;
     while (i < n) {
-        if (loop.j >= loop.end) loop.j = comb_header;
-        const int span = std::min(loop.end - loop.j, n - i);
-        float* a = loop.a + loop.j;
-        float* o = out + i;
-        const float* x = in + static_cast<std::ptrdiff_t>(i) * Stride;
+        int span = n - i;
+        for (int k = 0; k < 4; ++k) {
+            if (loops[k].j >= loops[k].end) loops[k].j = comb_header;
+            span = std::min(span, loops[k].end - loops[k].j);
+        }
+        float* a[4];
+        float g[4];
+        for (int k = 0; k < 4; ++k) {
+            a[k] = loops[k].a + loops[k].j;
+            g[k] = loops[k].g;
+        }
+        const float* x = in + static_cast<std::ptrdiff_t>(i) * InStride;
+        float* o = out + static_cast<std::ptrdiff_t>(i) * OutStride;
         int q = 0;
 #if defined(__SSE__)
-        const __m128 gv = _mm_set1_ps(g);
+        const __m128 g0 = _mm_set1_ps(g[0]), g1 = _mm_set1_ps(g[1]), g2 = _mm_set1_ps(g[2]),
+                     g3 = _mm_set1_ps(g[3]);
+        auto step = [](float* cell, __m128 gv, __m128 xv) {
+            __m128 t = _mm_loadu_ps(cell);
+            __m128 w = _mm_add_ps(_mm_mul_ps(gv, t), xv);
+            _mm_storeu_ps(cell, w);
+            return AllPass ? _mm_sub_ps(t, _mm_mul_ps(gv, w)) : t;
+        };
         for (; q + 4 <= span; q += 4) {
             __m128 xv;
-            if constexpr (Stride == 0)
+            if constexpr (InStride == 0)
                 xv = _mm_setzero_ps();
-            else if constexpr (Stride == 1)
+            else if constexpr (InStride == 1)
                 xv = _mm_loadu_ps(x + q);
             else
-                xv = _mm_setr_ps(x[q * Stride], x[(q + 1) * Stride], x[(q + 2) * Stride],
-                                 x[(q + 3) * Stride]);
-            __m128 t = _mm_loadu_ps(a + q);
-            __m128 w = _mm_add_ps(_mm_mul_ps(gv, t), xv);
-            _mm_storeu_ps(a + q, w);
-            __m128 y = AllPass ? _mm_sub_ps(t, _mm_mul_ps(gv, w)) : t;
-            _mm_storeu_ps(o + q, _mm_add_ps(_mm_loadu_ps(o + q), y));
+                xv = _mm_setr_ps(x[q * InStride], x[(q + 1) * InStride], x[(q + 2) * InStride],
+                                 x[(q + 3) * InStride]);
+            __m128 y = step(a[0] + q, g0, xv);
+            y = _mm_add_ps(y, step(a[1] + q, g1, xv));
+            y = _mm_add_ps(y, step(a[2] + q, g2, xv));
+            y = _mm_add_ps(y, step(a[3] + q, g3, xv));
+            if constexpr (OutStride == 1) {
+                _mm_storeu_ps(o + q, y);
+            } else {
+                alignas(16) float lanes[4];
+                _mm_store_ps(lanes, y);
+                for (int l = 0; l < 4; ++l) o[(q + l) * OutStride] = lanes[l];
+            }
         }
 #endif
         for (; q < span; ++q) {
-            const float t = a[q];
-            const float w = g * t + (Stride == 0 ? 0.f : x[q * Stride]);
-            a[q] = w;
-            o[q] += AllPass ? t - g * w : t;
+            const float xs = InStride == 0 ? 0.f : x[q * InStride];
+            float y = 0;
+            for (int k = 0; k < 4; ++k) {
+                const float t = a[k][q];
+                const float w = g[k] * t + xs;
+                a[k][q] = w;
+                y += AllPass ? t - g[k] * w : t;
+            }
+            o[q * OutStride] = y;
         }
-        loop.j += span;
+        for (int k = 0; k < 4; ++k) loops[k].j += span;
         i += span;
     }
 }
 
-// The same with the input's spacing known at run time (1 or 2 floats).
+// The same with the input's spacing known at run time (1 or 2 floats), the
+// output contiguous or (in place) spaced like the input.
 template <bool AllPass>
-void loop_add(Loop& loop, const float* in, int stride, float* out, int n) {
+void run_loops(Loop* loops, const float* in, int stride, float* out, bool in_place, int n) {
     if (!in)
-        loop_add<AllPass, 0>(loop, in, out, n);
+        run_loops<AllPass, 0, 1>(loops, in, out, n);
     else if (stride == 1)
-        loop_add<AllPass, 1>(loop, in, out, n);
+        run_loops<AllPass, 1, 1>(loops, in, out, n);
+    else if (in_place)
+        run_loops<AllPass, 2, 2>(loops, in, out, n);
     else
-        loop_add<AllPass, 2>(loop, in, out, n);
+        run_loops<AllPass, 2, 1>(loops, in, out, n);
 }
 
 }  // namespace
@@ -226,15 +255,15 @@ void reverb1(const Context& cx, Sound& s, const float* p) {
     float* wet_part[2] = {other(s), other(s) + L};
     const int within = std::min(count, L);
     for (int c = 0; c < ch; ++c) {
-        std::fill(wet_part[c], wet_part[c] + L, 0.f);
+        Loop loops[4];
         for (int k = 0; k < 4; ++k) {
             comb_setup(st.short_delay[k], st.short_delay_floats, uniform(0.005f, 0.1f), g, false,
                        cx.sample_rate);
-            Loop loop = Loop::load(st.short_delay[k]);
-            loop_add<true>(loop, x + c, ch, wet_part[c], within);
-            loop_add<true>(loop, nullptr, 0, wet_part[c] + within, L - within);
-            loop.store();
+            loops[k] = Loop::load(st.short_delay[k]);
         }
+        run_loops<true>(loops, x + c, ch, wet_part[c], false, within);
+        run_loops<true>(loops, nullptr, 0, wet_part[c] + within, false, L - within);
+        for (auto& loop : loops) loop.store();
     }
     cascade_filter(cx, reverb_filter, wet_part, ch, 1, L);
     for (int c = 0; c < ch; ++c)
@@ -350,17 +379,10 @@ void comb4(const Context& cx, Sound& s, const float* p) {
         loops[k] = Loop::load(st.comb_bank[k]);
     }
     float* x = current(s);
-    float* sum = other(s);  // one channel's comb outputs
-    for (int c = 0; c < ch; ++c) {
-        std::fill(sum, sum + count, 0.f);
-        for (auto& loop : loops) loop_add<false>(loop, x + c, ch, sum, count);
-        for (int i = 0; i < count; ++i) x[i * ch + c] = sum[i];
-    }
+    for (int c = 0; c < ch; ++c) run_loops<false>(loops, x + c, ch, x + c, true, count);
     // the tail, frame by frame: the channels take turns on the same combs
     float* tail_start = x + static_cast<std::ptrdiff_t>(count) * ch;
-    const int tail_samples = (L - count) * ch;
-    std::fill(tail_start, tail_start + tail_samples, 0.f);
-    for (auto& loop : loops) loop_add<false>(loop, nullptr, 0, tail_start, tail_samples);
+    run_loops<false>(loops, nullptr, 0, tail_start, false, (L - count) * ch);
     for (auto& loop : loops) loop.store();
     s.frame_count = L;
     fade_out(s, fade_frames(cx));
