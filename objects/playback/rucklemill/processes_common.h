@@ -121,7 +121,7 @@ struct Resonator {
     // Centre f and bandwidth b in Hz; scale mode 0 or other; `keep` keeps the state.
     void setup(float f, float b, int scale, bool keep, float sr);
     float run(float x) {
-        float y = g * x + c2 * y1 - c3 * y2;
+        float y = (g * x - c3 * y2) + c2 * y1;  // only the last product waits on y1
         y2 = y1;
         y1 = y;
         return y;

@@ -158,28 +158,42 @@ void slidecomb(const Context& cx, Sound& s, const float* p) {
     const float g = p[2];
     const int L = with_tail(cx, s, p[3]), ch = s.channels, count = s.frame_count;
     SharedState& st = *cx.state;
-    Delay lines[2];
-    float y[2] = {0, 0};
+    Delay set_up[2];
     for (int c = 0; c < ch; ++c)
-        delay_setup(lines[c], st.long_delay[c], st.long_delay_floats, 1, sr);
-    const double samples = static_cast<double>(L) * ch;
+        delay_setup(set_up[c], st.long_delay[c], st.long_delay_floats, 1, sr);
+    // the delay in sample periods glides over every channel sample of the result
+    const double t1 = d1 * sr, t2 = d2 * sr, per_sample = 1 / (static_cast<double>(L) * ch);
+    const double glide = (t2 - t1) * per_sample;
+    // delays between two ordinary ones are truncated without range checks
+    const bool ordinary = t1 >= 0 && t2 >= 0 && t1 < 1e9 && t2 < 1e9;
     float* x = current(s);
-    for (int i = 0; i < L; ++i) {
-        for (int c = 0; c < ch; ++c) {
-            const int k = i * ch + c;
-            const double lambda = k / samples;
-            const double d = (1 - lambda) * d1 + lambda * d2;
-            if (i < count) {
-                lines[c].put(g * y[c] + x[k]);
-                y[c] = lines[c].read(d * sr);
-                x[k] += y[c];
-            } else {
-                lines[c].put(g * y[c]);
-                y[c] = lines[c].read(d * sr);
-                x[k] = y[c];
+    auto run = [&]<int CH>() {
+        Delay lines[CH];
+        std::copy(set_up, set_up + CH, lines);
+        float y[CH] = {};
+        double t = t1;
+        for (int i = 0; i < L; ++i) {
+#pragma GCC unroll 2
+            for (int c = 0; c < CH; ++c) {
+                const int k = i * CH + c;
+                const float in = i < count ? x[k] : 0.f;
+                lines[c].put(g * y[c] + in);
+                if (ordinary) {
+                    const int whole = static_cast<int>(t);
+                    y[c] = lines[c].read_at(whole, static_cast<float>(t - whole));
+                } else {
+                    const double lambda = k * per_sample;
+                    y[c] = lines[c].read((1 - lambda) * t1 + lambda * t2);
+                }
+                t += glide;
+                x[k] = in + y[c];
             }
         }
-    }
+    };
+    if (ch == 2)
+        run.template operator()<2>();
+    else
+        run.template operator()<1>();
     s.frame_count = L;
     fade_out(s, fade_frames(cx));
 }
@@ -415,12 +429,23 @@ void ringfeed(const Context& cx, Sound& s, const float* p) {
     const int L = with_tail(cx, s, tail);
     SineStep sine = sine_step(cx, 0, sine_table_size * static_cast<double>(p[0]) / cx.sample_rate);
     float* x = current(s);
-    for (int i = 0; i < L; ++i)
-        for (int c = 0; c < ch; ++c) {
-            const int k = i * ch + c;
-            const float in = i < count ? x[k] * sine.next(1) : 0.f;
-            x[k] = resonators[c].run(loops[c].comb(in));
+    // the ring modulation, one sine step per channel sample
+    for (int k = 0; k < count * ch; ++k) x[k] *= sine.next(1);
+    // each channel's comb, then the resonators of both channels side by side
+    for (int c = 0; c < ch; ++c) {
+        for (int i = 0; i < count; ++i) x[i * ch + c] = loops[c].comb(x[i * ch + c]);
+        for (int i = count; i < L; ++i) x[i * ch + c] = loops[c].comb(0);
+    }
+    if (ch == 2) {
+        Resonator left = resonators[0], right = resonators[1];
+        for (int i = 0; i < L; ++i) {
+            x[2 * i] = left.run(x[2 * i]);
+            x[2 * i + 1] = right.run(x[2 * i + 1]);
         }
+    } else {
+        Resonator r = resonators[0];
+        for (int i = 0; i < L; ++i) x[i] = r.run(x[i]);
+    }
     for (int c = 0; c < ch; ++c) loops[c].store();
     s.frame_count = L;
     fade_out(s, fade_frames(cx));

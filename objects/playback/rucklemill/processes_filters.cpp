@@ -284,11 +284,34 @@ void sweepreson(const Context& cx, Sound& s, const float* p) {
     r.q = p[2];
     r.sr = cx.sample_rate;
     r.start(cx.sine_table[static_cast<int>(sweep.phase)] * h + h + f1);
+    // The centre depends only on the sine table entry: the coefficients of each
+    // entry are worked out once per note and kept in the function tables.
+    float *gains = cx.state->function_tables[0], *c2s = cx.state->function_tables[1],
+          *c3s = cx.state->function_tables[2], *known = cx.state->function_tables[3];
+    std::fill(known, known + sine_table_size, 0.f);
+    int entry = -1;
     const int ch = s.channels;
     float* x = current(s);
     for (int i = 0; i < s.frame_count; ++i) {
         sweep.next(0);
-        r.move(cx.sine_table[static_cast<int>(sweep.phase)] * h + (h + f1));
+        const int now = static_cast<int>(sweep.phase);
+        if (now != entry) {
+            entry = now;
+            if (known[now] == 0) {
+                const float f = cx.sine_table[now] * h + (h + f1);
+                Resonator one;
+                one.setup(f, f * r.q, 2, true, r.sr);
+                gains[now] = one.g;
+                c2s[now] = one.c2;
+                c3s[now] = one.c3;
+                known[now] = 1;
+            }
+            for (auto& one : r.channel) {
+                one.g = gains[now];
+                one.c2 = c2s[now];
+                one.c3 = c3s[now];
+            }
+        }
         for (int c = 0; c < ch; ++c) x[i * ch + c] = r.channel[c].run(x[i * ch + c]);
     }
 }
