@@ -539,6 +539,29 @@ TEST(Sweepreson, FollowsTheSweepAndMendsThePhase) {
     EXPECT_TRUE(std::isfinite(rms(rig.sound())));
 }
 
+// A fast sweep passes every table entry several times, from both sides of the
+// sine's peaks: each pass must meet the same centre again.
+TEST(Sweepreson, FastSweepsOverManyCycles) {
+    Rig rig;
+    const auto in = noise(2 * 8820);
+    rig.load(in, 2);
+    auto out = rig.apply({5, 300, 3000, 0.05f, 40, 0.9f});
+    ReferenceResonator r[2];
+    const double h = 1350, step = 8192 * 40 / 44100.0;
+    double phase = 0.9f * 8192.0;
+    double f = std::sin(2 * pi * int(phase) / 8192) * h + h + 300;
+    for (auto& one : r) one.setup(f, f * 0.05, 2, 44100);
+    for (int i = 0; i < 8820; ++i) {
+        phase += step;
+        while (phase >= 8192) phase -= 8192;
+        f = std::sin(2 * pi * int(phase) / 8192) * h + h + 300;
+        for (int c = 0; c < 2; ++c) {
+            r[c].setup(f, f * 0.05, 2, 44100);
+            ASSERT_NEAR(out[2 * i + c], r[c].run(in[2 * i + c]), 2e-3) << i;
+        }
+    }
+}
+
 TEST(Resonenv, ShortNotesUseFourQuarters) {
     Rig rig;
     const auto in = noise(4410);  // 0.1 s, shorter than A + D + R = 0.3 s
