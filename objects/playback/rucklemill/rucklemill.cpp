@@ -434,13 +434,6 @@ std::size_t total_bytes(const Rucklemill* x) {
            sizeof x->tcycle + sizeof x->sine_table;
 }
 
-void rucklemill_free(Rucklemill* x) {
-    tk::z_dsp_free(&x->header);
-    for (Slot& s : slots_of(x)) tk::free_array(s.work, static_cast<std::size_t>(x->work_length));
-    tk::free_array(x->slots, static_cast<std::size_t>(x->slot_count));
-    tk::free_array(x->shared_block, x->shared_floats);
-}
-
 // Allocates the slots with their work areas and the processes' shared state;
 // false when one fails (the destructor releases what was taken).
 bool allocate(Rucklemill* x) {
@@ -507,6 +500,13 @@ Rucklemill* rucklemill_new(const tk::Args& args) {
     tk::post("total memory for this rucklemill %.2f MBytes",
              static_cast<double>(total_bytes(x)) / 1000000.0);
     return x;
+}
+
+void rucklemill_free(Rucklemill* x) {
+    tk::z_dsp_free(&x->header);
+    for (Slot& s : slots_of(x)) tk::free_array(s.work, static_cast<std::size_t>(x->work_length));
+    tk::free_array(x->slots, static_cast<std::size_t>(x->slot_count));
+    tk::free_array(x->shared_block, x->shared_floats);
 }
 
 // ---------------------------------------------------------------------------
