@@ -45,9 +45,9 @@ constexpr int LIST_SIZE = rm::process_list_size;
 // of the cycle, and a process takes at most max_process_floats.
 constexpr int MOST_PROCESSES = (LIST_SIZE - 2) / rm::max_process_floats;
 constexpr float PAN_LOW = 0.1f, PAN_HIGH = 0.9f;
-// Work areas are indexed with int: m is kept well inside its range.
-constexpr long MOST_HALF_LENGTH = 1L << 28;
-constexpr long MOST_SLOTS = 1L << 20;
+// Work areas are indexed with int; all of them together hold at most 2^28
+// floats (1 GiB): more is refused as out of memory rather than taken.
+constexpr double MOST_WORK_FLOATS = 1 << 28;
 constexpr tk::ZeroRate rucklemill_rate{};  // 44100 at creation; "dsp" posts the warning
 
 struct Slot {
@@ -484,7 +484,7 @@ Rucklemill* rucklemill_new(const tk::Args& args) {
 
     // m: the longest sound in floats of interleaved stereo
     const long m = tk::ms_to_samples(2 * x->max_duration, x->sample_rate);
-    if (m > MOST_HALF_LENGTH || x->slot_count > MOST_SLOTS) {
+    if (2.0 * static_cast<double>(m) * static_cast<double>(x->slot_count) > MOST_WORK_FLOATS) {
         x->slot_count = 0;
         return tk::out_of_memory(x);
     }
