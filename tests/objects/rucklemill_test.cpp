@@ -145,6 +145,13 @@ TEST_F(Rucklemill, CreationDefaultsAndFallbacks) {
     EXPECT_GE(host::outstanding_bytes(fallback), 8u * 705600u * 4u);
     EXPECT_LT(host::outstanding_bytes(fallback), 8u * 705600u * 4u + 4000000u);
 
+    // more than 2^28 floats of work areas (8 slots of 400 s) is refused, holding nothing
+    for (const char* text : {"rucklemill~ snd 400000 256 8", "rucklemill~ snd 1000 256 100000"}) {
+        host::clear_console();
+        EXPECT_EQ(host::create_text(text), nullptr) << text;
+        EXPECT_EQ(lines(), std::vector<std::string>{"rucklemill~: out of memory"}) << text;
+    }
+
     // no arguments: made, and silent
     host::clear_console();
     t_object* bare = make("rucklemill~");
