@@ -786,6 +786,66 @@ TEST(Feed1, GrowsByItsTailAndStaysFinite) {
     EXPECT_FLOAT_EQ(*std::max_element(F1, F1 + 8192), 0.25f);
 }
 
+TEST(Feed1, ControlTablesAndTheTwoFeedbackStages) {
+    Rig rig;
+    const auto in = noise(2 * 3000);
+    rig.load(in, 2);
+    const float d1 = 0.002f, d2 = 0.01f, ra = 0.3f, rb = 0.7f, T = 0.05f;
+    auto out = rig.apply({11, d1, d2, ra, rb, T});
+    const double sr = 44100, U = 3000 / sr + T;
+    const int L = int(U * sr);
+    ASSERT_EQ(rig.s.frame_count, L);
+
+    // the four tables: two sine steps whose phases run on from table to table
+    const double sa[4] = {ra, ra * 1.25, ra * 0.35, ra * 0.55};
+    const double sb[4] = {rb, rb * 0.75, rb * 1.25, rb * 2.25};
+    const double lo[4] = {d1, d1 * 0.5, 0.1, 0.1}, hi[4] = {d2, d2 * 2, 0.7, 0.7};
+    double pa = 0.13 * 8192, pb = 0.251 * 8192;
+    std::vector<std::vector<double>> F(4, std::vector<double>(8192));
+    for (int t = 0; t < 4; ++t) {
+        for (int i = 0; i < 8192; ++i) {
+            F[t][i] = double(rig.sine[int(pa)]) + rig.sine[int(pb)];
+            pa += sa[t] / U;
+            pb += sb[t] / U;
+            if (pa >= 8192) pa -= 8192;
+            if (pb >= 8192) pb -= 8192;
+        }
+        const auto [mn, mx] = std::minmax_element(F[t].begin(), F[t].end());
+        const double low = *mn, span = *mx - *mn;
+        for (auto& v : F[t]) v = lo[t] + (v - low) * (hi[t] - lo[t]) / span;
+        for (int i = 0; i < 8192; i += 61)
+            ASSERT_NEAR(rig.state.function_tables[t][i], F[t][i], 1e-5 * hi[t]) << t << " " << i;
+    }
+
+    // both stages, each channel on its own pair of lines
+    for (int c = 0; c < 2; ++c) {
+        std::vector<double> a(L), b(L);
+        auto read = [](const std::vector<double>& v, int i, double t) {
+            const int k = int(t);
+            const double r = t - k;
+            auto at = [&](int j) { return j >= 0 ? v[j] : 0.0; };
+            return at(i - k + 1) + (at(i - k) - at(i - k + 1)) * r;
+        };
+        double s1 = 0, s2 = 0, u = 0;
+        for (int i = 0; i < L; ++i) {
+            const int k = int(u);
+            u += 8192 / sr / U;
+            if (u >= 8192) u = 0;
+            const float* f[4] = {rig.state.function_tables[0], rig.state.function_tables[1],
+                                 rig.state.function_tables[2], rig.state.function_tables[3]};
+            const bool within = i < 3000;
+            const double x = within ? in[2 * i + c] : 0;
+            s1 = within ? f[2][k] * s1 + x : 0;
+            a[i] = s1;
+            s1 = read(a, i, f[0][k] * sr);
+            s2 = f[3][k] * s2 + s1;
+            b[i] = s2;
+            s2 = read(b, i, f[1][k] * sr);
+            ASSERT_NEAR(out[2 * i + c], within ? x + s2 : s2, 1e-3) << c << " " << i;
+        }
+    }
+}
+
 TEST(Stereovib, MonoBecomesStereoOfTheSameLength) {
     Rig rig;
     const auto in = noise(10000);

@@ -330,15 +330,31 @@ void feed1(const Context& cx, Sound& s, const float* p) {
                 *F3 = st.function_tables[2], *F4 = st.function_tables[3];
     const double step = finite_or_zero(function_table_size / sr / U);
     float* x = current(s);
+    // All four lines have the same length and move together, so the write
+    // position and the two read positions serve every line.
+    const int n = set_up[0].n;
     auto run = [&]<int CH>() {
-        Delay lines[2 * CH];  // held here, so that their positions stay in registers
-        std::copy(set_up, set_up + 2 * CH, lines);
+        float *first[CH], *second[CH];
+        for (int c = 0; c < CH; ++c) {
+            first[c] = set_up[2 * c].buffer;
+            second[c] = set_up[2 * c + 1].buffer;
+        }
         float s1[CH] = {}, s2[CH] = {};
         // the controls change only when the position reaches another entry
         int entry = -1;
         Tap delay1(0), delay2(0);
         float f3 = 0, f4 = 0;
         double u = 0;
+        int w = 0;
+        // the read positions of a delay after this frame's put, false beyond the line
+        auto positions = [n](int after, const Tap& t, int& i1, int& i2) {
+            i1 = after - t.k;
+            if (i1 < 0) i1 += n;
+            if (i1 < 0 || i1 >= n) return false;
+            i2 = i1 - 1;
+            if (i2 < 0) i2 += n;
+            return true;
+        };
         for (int i = 0; i < L; ++i) {
             const int k = std::clamp(static_cast<int>(u), 0, function_table_size - 1);
             u += step;
@@ -350,19 +366,25 @@ void feed1(const Context& cx, Sound& s, const float* p) {
                 f3 = F3[k];
                 f4 = F4[k];
             }
+            int after = w + 1;
+            if (after == n) after = 0;
+            int a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+            const bool reads1 = positions(after, delay1, a1, a2);
+            const bool reads2 = positions(after, delay2, b1, b2);
             const bool within = i < count;
 #pragma GCC unroll 2
             for (int c = 0; c < CH; ++c) {
-                Delay &a = lines[2 * c], &b = lines[2 * c + 1];
+                float *A = first[c], *B = second[c];
                 const float in = within ? x[i * CH + c] : 0.f;
                 s1[c] = within ? f3 * s1[c] + in : 0.f;
-                a.put(s1[c]);
-                s1[c] = a.read_at(delay1.k, delay1.r);
+                A[w] = s1[c];
+                s1[c] = reads1 ? A[a1] + (A[a2] - A[a1]) * delay1.r : 0.f;
                 s2[c] = f4 * s2[c] + s1[c];
-                b.put(s2[c]);
-                s2[c] = b.read_at(delay2.k, delay2.r);
+                B[w] = s2[c];
+                s2[c] = reads2 ? B[b1] + (B[b2] - B[b1]) * delay2.r : 0.f;
                 x[i * CH + c] = within ? in + s2[c] : s2[c];
             }
+            w = after;
         }
     };
     if (ch == 2)
