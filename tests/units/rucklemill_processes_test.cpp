@@ -897,6 +897,22 @@ TEST(Processes, HigherRateThanTheBlocksWereSizedFor) {
     }
 }
 
+// Blocks sized for a very low rate still hold every loop's header.
+TEST(Processes, VeryLowRates) {
+    for (float rate : {1.f, 7.f, 100.f}) {
+        SCOPED_TRACE(rate);
+        for (int code = 0; code < process_count; ++code) {
+            Rig rig(rate, 400 / rate, rate);
+            rig.load(noise(2 * 100), 2);
+            std::vector<float> list = {float(code), 2,    0.5f, 0.5f, 0.5f,
+                                       0.5f,        0.5f, 300,  900,  0.5f};
+            if (code == 16) list = {16, 10, 20, 30, 40, 0.5f, 1};
+            rig.run(list);
+            EXPECT_LE(rig.s.frame_count, rig.m / 2);
+        }
+    }
+}
+
 TEST(Processes, SharedStateSizes) {
     Rig rig;
     EXPECT_GE(rig.state.long_delay_floats, 44100 + 4);

@@ -56,9 +56,11 @@ struct Layout {
     int long_floats, short_floats, comb_floats;
     explicit Layout(float sample_rate) {
         double sr = usable_rate(sample_rate);
-        long_floats = detail::to_int(sr + 0.5) + detail::comb_header + 1;
-        short_floats = detail::to_int(0.25 * sr) + 1;
-        comb_floats = detail::to_int(0.15 * sr + 0.5) + detail::comb_header + 1;
+        // at any rate a line holds a loop's header and at least one cell
+        constexpr int least = detail::comb_header + 2;
+        long_floats = std::max(detail::to_int(sr + 0.5) + detail::comb_header + 1, least);
+        short_floats = std::max(detail::to_int(0.25 * sr) + 1, least);
+        comb_floats = std::max(detail::to_int(0.15 * sr + 0.5) + detail::comb_header + 1, least);
     }
     std::size_t total() const {
         return 2 * std::size_t(long_floats) + 4 * std::size_t(short_floats) +

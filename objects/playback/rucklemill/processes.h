@@ -82,7 +82,7 @@ struct Sound {
 // all-pass is limited to what its line holds, so nothing reads or writes past
 // the block (the longest delays then become shorter than asked).
 struct SharedState {
-    float* long_delay[2] = {};   // one second each
+    float* long_delay[2] = {};   // one second each, and room for a 1 s comb header
     int long_delay_floats = 0;   // floats per long line
     float* short_delay[4] = {};  // a quarter second (and one float) each
     int short_delay_floats = 0;
