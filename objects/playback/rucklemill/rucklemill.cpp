@@ -114,11 +114,10 @@ std::span<Slot> slots_of(Rucklemill* x) {
     return {x->slots, static_cast<std::size_t>(x->slot_count)};
 }
 
-int& pending_flag(Slot& s) {
-    return s.pending;
-}
-int load_pending(Slot& s) {
-    return std::atomic_ref<int>(pending_flag(s)).load(std::memory_order_acquire);
+// The slot's pending flag, shared by the audio thread (which sets it at a
+// click) and the queue (which clears it when it starts the preparation).
+std::atomic_ref<int> pending_of(Slot& s) {
+    return std::atomic_ref<int>(s.pending);
 }
 
 // A float drawn uniformly in [a, b].
@@ -167,10 +166,14 @@ void set_odds(Rucklemill* x, const float (&raw)[PROCESSES]) {
         return;  // the odds stay as they were
     }
     double running = 0;
+    int last = 0;  // the last process with a share
     for (int i = 0; i < PROCESSES; ++i) {
         running += raw[i] / sum;
         x->odds[i] = static_cast<float>(running);
+        if (raw[i] != 0) last = i;
     }
+    // exactly 1 from there on, so that no rounding lets a draw of 1 pass it
+    std::fill(x->odds + last, x->odds + PROCESSES, 1.0f);
 }
 
 void flat_odds(Rucklemill* x) {
@@ -414,12 +417,11 @@ void rucklemill_deferred(Rucklemill* x) {
     for (;;) {
         Slot* next = nullptr;
         for (Slot& s : slots)
-            if (load_pending(s) &&
+            if (pending_of(s).load(std::memory_order_acquire) &&
                 (!next || static_cast<int>(s.pending_order - next->pending_order) < 0))
                 next = &s;
         if (!next) return;
-        if (!std::atomic_ref<int>(pending_flag(*next)).exchange(0, std::memory_order_acq_rel))
-            continue;
+        if (!pending_of(*next).exchange(0, std::memory_order_acq_rel)) continue;
         prepare_note(x, *next, next->pending_amplitude);
     }
 }
@@ -605,7 +607,7 @@ void rucklemill_play(Rucklemill* x, const tk::t_buffer* buf, const float* click,
         s.countdown = static_cast<int>(std::clamp<long>(x->latency, -1, 1L << 30));
         s.pending_amplitude = v;
         s.pending_order = x->click_count++;
-        std::atomic_ref<int>(pending_flag(s)).store(1, std::memory_order_release);
+        pending_of(s).store(1, std::memory_order_release);
         tk::defer<rucklemill_deferred>(x);
         sound(s, j);
     }
