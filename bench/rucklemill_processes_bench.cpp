@@ -102,8 +102,8 @@ BENCHMARK(each_process)->Apply(process_arguments)->Unit(benchmark::kMillisecond)
 // Ten processes in a row on a 2 s stereo sound: ten of one process (range(0) its
 // code), or with range(0) = -1 the ten costliest different ones, once each.
 void worst_case_note(benchmark::State& state) {
-    // The costliest per sample on stereo, most costly first.
-    static const int by_cost[10] = {8, 9, 16, 11, 0, 13, 2, 7, 15, 14};
+    // The processes whose ten in a row cost most, most costly first.
+    static const int by_cost[10] = {11, 8, 17, 16, 2, 7, 18, 5, 9, 19};
     const int code = static_cast<int>(state.range(0));
     state.SetLabel(code < 0 ? "ten costliest, different" : std::string("ten of ") + names[code]);
     std::vector<float> list;
