@@ -186,7 +186,9 @@ void delay_setup(Delay& d, float* line, int capacity, double longest, double sr)
 // `keep_length` is set; it always clears the memory and the position.
 void comb_setup(float* a, int capacity, double loop, float feedback, bool keep_length, double sr);
 
-// A loop's running state, held in locals while a process runs it.
+// A loop's running state, held in locals while a process runs it; `comb` is
+// one step of the comb (the all-pass steps run four loops at once, in the
+// delay processes).
 struct Loop {
     float* a;
     int end;  // integer part of the length marker, at least comb_header + 1
@@ -208,12 +210,6 @@ struct Loop {
         float y = a[i];
         a[i] = g * a[i] + x;
         return y;
-    }
-    float allpass(float x) {
-        int i = advance();
-        float t = a[i];
-        a[i] = g * t + x;
-        return t - g * a[i];
     }
 };
 
