@@ -41,6 +41,9 @@ TEST_P(Plugins, LoadsRegistersAndPostsBanner) {
 std::string creation_text(const std::string& name) {
     if (name == "player~") return "player~ snd 2 8";
     if (name == "rucklemill~") return "rucklemill~ snd 100 64 2";
+    if (name == "ruzadaz~") return "ruzadaz~ snd 2 5";
+    if (name == "stutter~") return "stutter~ snd 2";
+    if (name == "notereel~") return "notereel~ snd 2 5";
     return name;
 }
 
