@@ -28,6 +28,7 @@
 
 #include "buffers/buffers.h"
 #include "dsp/frames.h"
+#include "dsp/shared_table.h"
 #include "objects/playback/rucklemill/processes.h"
 
 namespace {
@@ -49,6 +50,11 @@ constexpr float PAN_LOW = 0.1f, PAN_HIGH = 0.9f;
 // floats (1 GiB): more is refused as out of memory rather than taken.
 constexpr double MOST_WORK_FLOATS = 1 << 28;
 constexpr tk::ZeroRate rucklemill_rate{};  // 44100 at creation; "dsp" posts the warning
+
+void fill_sine(std::span<float> table) {
+    rm::fill_sine_table(table.data());
+}
+using Sine = tk::SharedTable<rm::sine_table_size, fill_sine>;
 
 struct Slot {
     int play_position;      // next frame of the prepared sound to play
@@ -93,8 +99,8 @@ struct Rucklemill {
     int tcycle_length, tcycle_index;
     // preparation
     float process_list[LIST_SIZE];
-    float sine_table[rm::sine_table_size];
-    float* shared_block;  // shared_floats floats, laid out by `shared`
+    const float* sine_table;  // sine_table_size floats, shared by every instance
+    float* shared_block;      // shared_floats floats, laid out by `shared`
     std::size_t shared_floats;
     rm::SharedState shared;
     unsigned click_count;  // clicks so far, numbering the pending slots
@@ -433,7 +439,7 @@ std::size_t total_bytes(const Rucklemill* x) {
     const auto slots = static_cast<std::size_t>(x->slot_count);
     return slots * sizeof(Slot) + slots * static_cast<std::size_t>(x->work_length) * sizeof(float) +
            x->shared_floats * sizeof(float) + sizeof x->process_list + sizeof x->odds +
-           sizeof x->tcycle + sizeof x->sine_table;
+           sizeof x->tcycle + rm::sine_table_size * sizeof(float);
 }
 
 // Allocates the slots with their work areas and the processes' shared state;
@@ -458,7 +464,8 @@ bool allocate(Rucklemill* x) {
         return false;
     }
     rm::shared_state_attach(x->shared, x->shared_block, x->sample_rate);
-    return true;
+    x->sine_table = Sine::acquire();
+    return x->sine_table != nullptr;
 }
 
 Rucklemill* rucklemill_new(const tk::Args& args) {
@@ -494,7 +501,6 @@ Rucklemill* rucklemill_new(const tk::Args& args) {
     x->work_length = 2 * x->half_length;
     if (!allocate(x)) return tk::out_of_memory(x);
 
-    rm::fill_sine_table(x->sine_table);
     flat_odds(x);
     x->max_process = DEFAULT_MAX_PROCESS;
     x->min_process = 0;
@@ -509,6 +515,7 @@ void rucklemill_free(Rucklemill* x) {
     for (Slot& s : slots_of(x)) tk::free_array(s.work, static_cast<std::size_t>(x->work_length));
     tk::free_array(x->slots, static_cast<std::size_t>(x->slot_count));
     tk::free_array(x->shared_block, x->shared_floats);
+    if (x->sine_table) Sine::release();
 }
 
 // ---------------------------------------------------------------------------
