@@ -17,6 +17,7 @@ set(TK_CLASSES
   "flurrytick~ rhythm/flurrytick"
   # playback
   "player~ playback/player dsp | snd 2 8"
+  "rucklemill~ playback/rucklemill dsp | snd 100 64 2"
   # granular synthesis
   "vireriz~ grains/vireriz objects/grains/grainlib"
   "sporecast~ grains/sporecast objects/grains/grainlib"
