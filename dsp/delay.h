@@ -1,0 +1,130 @@
+// Delay lines shared by the delay objects: a circular line of samples, the
+// reads behind or ahead of its write position, and the raised-cosine sweep
+// that modulates a delay.
+//
+// Units: lengths, positions and delays in samples; rates in Hz. A line's
+// circular part is `length` samples (at least MIN_LENGTH); `storage` may hold
+// a few samples more, allocated and cleared with it.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+#include "frame/frame.h"
+#include "frame/tables.h"
+
+namespace tk::delay {
+
+// The shortest line the wrapping and the interpolating reads work on.
+inline constexpr long MIN_LENGTH = 2;
+
+// The host's sample rate at creation; 0 is reported and replaced by 44100.
+inline float creation_sample_rate() {
+    float sr = sys_getsr();
+    if (sr <= 0) {
+        error("zero sampling rate - set to 44100");
+        return DEFAULT_SAMPLE_RATE;
+    }
+    return sr;
+}
+
+// The length of a line of `samples` samples (truncated toward zero), raised
+// to MIN_LENGTH with a console line naming the class when it is shorter.
+inline long checked_length(double samples, const char* class_name) {
+    long length = truncate<long>(samples);
+    if (length < MIN_LENGTH) {
+        post("%s: delay line of %ld samples is too short, using %ld", class_name, length,
+             MIN_LENGTH);
+        length = MIN_LENGTH;
+    }
+    return length;
+}
+
+// `i` brought into [0, len): one step for the usual case, a remainder for
+// anything further (len >= 1).
+inline long wrap_index(long i, long len) {
+    if (i < 0) {
+        i += len;
+        if (i < 0) i = len - 1 - (-(i + 1) % len);
+    } else if (i >= len) {
+        i -= len;
+        if (i >= len) i %= len;
+    }
+    return i;
+}
+
+// `v` limited to [lo, hi]; NaN gives lo.
+inline float limit(float v, float lo, float hi) {
+    if (!(v >= lo)) return lo;
+    return v > hi ? hi : v;
+}
+
+// A circular line in host memory. Zero-filled it is an empty line.
+struct Line {
+    float* samples;  // `storage` samples, or null when there is no line
+    long length;     // circular part, samples
+    long storage;    // allocated samples, length and more
+};
+
+inline void free_line(Line& line) {
+    free_array(line.samples, static_cast<std::size_t>(line.storage));
+    line.length = line.storage = 0;
+}
+
+// Replaces the line by a cleared one of `length` + `extra` samples. When the
+// memory cannot be had the line is left empty and the console says so.
+inline bool make_line(Line& line, long length, long extra, const char* class_name) {
+    free_line(line);
+    float* s = new_array<float>(static_cast<std::size_t>(length + extra));
+    if (!s) {
+        error("%s: out of memory for a delay line of %ld samples", class_name, length);
+        return false;
+    }
+    line = {s, length, length + extra};
+    return true;
+}
+
+inline void clear_line(Line& line) {
+    for (long i = 0; i < line.storage; ++i) line.samples[i] = 0.0f;
+}
+
+// The read behind a write position: the sample at r (in [0, len)), moved by
+// the fraction f toward the one before it.
+inline float read_behind(const float* s, long len, long r, float f) {
+    long r2 = r == 0 ? len - 1 : r - 1;
+    return s[r] + (s[r2] - s[r]) * f;
+}
+
+// The swept read ahead of the write position w (in [0, len)): `sweep` samples
+// (0 <= sweep < len) further on, interpolated toward the next sample. The
+// delay is len - sweep samples.
+inline float read_ahead(const float* s, long len, long w, float sweep) {
+    long k = static_cast<long>(sweep);
+    float f = sweep - static_cast<float>(k);
+    long r = k + w;
+    if (r >= len) r -= len;
+    long r2 = r + 1 == len ? 0 : r + 1;
+    return s[r] * (1.0f - f) + s[r2] * f;
+}
+
+// A raised cosine over one period, a - b cos(2 pi i / T): the shape of a sweep.
+template <std::size_t T>
+struct SweepTable {
+    std::array<float, T> v;
+
+    void fill(double a, double b) {
+        for (std::size_t i = 0; i < T; ++i)
+            v[i] =
+                static_cast<float>(a - b * std::cos(2 * std::numbers::pi * static_cast<double>(i) /
+                                                    static_cast<double>(T)));
+    }
+    static constexpr float size() { return static_cast<float>(T); }
+    // The value under a phase in [0, T).
+    float at(float phase) const { return v[static_cast<std::size_t>(phase)]; }
+    // A phase moved by `increment` and brought back into [0, T).
+    static float advance(float phase, float increment) { return wrap(phase + increment, size()); }
+};
+
+}  // namespace tk::delay
