@@ -61,6 +61,18 @@ inline float limit(float v, float lo, float hi) {
     return v > hi ? hi : v;
 }
 
+namespace detail {
+template <class R, class F>
+R record_of(F R::*);
+}
+
+// A handler for an integer message that sets a 16-bit flag field:
+// tk::message<tk::delay::int_flag<&Thing::mute>>("mute").
+template <auto Field>
+void int_flag(decltype(detail::record_of(Field))* x, long n) {
+    x->*Field = truncate<short>(static_cast<double>(n));
+}
+
 // A circular line in host memory. Zero-filled it is an empty line.
 struct Line {
     float* samples;  // `storage` samples, or null when there is no line

@@ -295,12 +295,6 @@ void tapline_float(TapLine* x, double f) {
     }
 }
 
-// A flag set by an integer message.
-template <short TapLine::*Field>
-void tapline_int_flag(TapLine* x, long n) {
-    x->*Field = tk::truncate<short>(static_cast<double>(n));
-}
-
 void tapline_coef(TapLine* x, double f) {
     x->coef = static_cast<float>(f);
 }
@@ -350,11 +344,11 @@ void tapline_main() {
     if constexpr (V::mute_takes_float)
         tk::flag_message<&TapLine::mute>("mute");
     else
-        tk::message<tapline_int_flag<&TapLine::mute>>("mute");
-    tk::message<tapline_int_flag<&TapLine::filter>>("filter");
+        tk::message<tk::delay::int_flag<&TapLine::mute>>("mute");
+    tk::message<tk::delay::int_flag<&TapLine::filter>>("filter");
     tk::message<tapline_coef>("coef");
     tk::flag_message<&TapLine::hold>("inf_hold");
-    tk::message<tapline_int_flag<&TapLine::interpolate>>("interpolate");
+    tk::message<tk::delay::int_flag<&TapLine::interpolate>>("interpolate");
     tk::message<tapline_clear>("clear");
     tk::message<tapline_show>("show");
     tk::message<tapline_copy_to_buffer<V>>("copy_to_buffer");
