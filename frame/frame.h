@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -44,6 +45,66 @@
 namespace tk {
 
 inline constexpr float DEFAULT_SAMPLE_RATE = 44100.0f;
+
+// ---------------------------------------------------------------------------
+// Arguments: creation arguments and the atoms of a message, read alike.
+
+// A number truncated toward zero into T, saturating at T's limits (NaN gives 0):
+// the rule for every float argument that sets a count, an index or a flag.
+template <class T = long>
+constexpr T truncate(double f) {
+    static_assert(std::is_integral_v<T>);
+    constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
+    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+    if (!(f == f)) return 0;
+    if (f <= lo) return std::numeric_limits<T>::min();
+    if (f >= hi) return std::numeric_limits<T>::max();
+    return static_cast<T>(f);
+}
+
+// A read-only view of a list of atoms with the host's reading rules: an absent
+// atom reads as 0 (or the empty symbol), a number reads as either type, a
+// symbol read as a number is 0. A constructor or message handler that takes
+// `const tk::Args&` receives its atoms (and the selector) this way.
+struct Args {
+    long argc = 0;
+    const t_atom* argv = nullptr;
+    t_symbol* selector = nullptr;  // of a message; null for creation arguments
+
+    long size() const { return argc > 0 ? argc : 0; }
+    bool empty() const { return size() == 0; }
+    bool present(long i) const { return i >= 0 && i < argc; }
+    bool is_number(long i) const {
+        return present(i) && (argv[i].a_type == A_FLOAT || argv[i].a_type == A_LONG);
+    }
+    bool is_symbol(long i) const { return present(i) && argv[i].a_type == A_SYM; }
+    // True when every atom is a number.
+    bool all_numbers() const {
+        for (long i = 0; i < argc; ++i)
+            if (!is_number(i)) return false;
+        return true;
+    }
+    double number(long i) const { return atom_getfloatarg(i, argc, argv); }
+    long integer(long i) const { return atom_getintarg(i, argc, argv); }
+    t_symbol* symbol(long i) const { return atom_getsymarg(i, argc, argv); }
+    // The number at i truncated toward zero into T, saturating (tk::truncate).
+    template <class T = long>
+    T whole(long i) const {
+        return truncate<T>(number(i));
+    }
+    // The number at i, or `fallback` when it is absent or not a number.
+    double number_or(long i, double fallback) const { return is_number(i) ? number(i) : fallback; }
+    // The first `count` atoms (all of them when there are fewer).
+    Args take(long count) const {
+        return {count < argc ? (count > 0 ? count : 0) : argc, argv, selector};
+    }
+    // The atoms from index `first` on (none when first is past the end).
+    Args from(long first) const {
+        if (first >= argc) return {0, nullptr, selector};
+        if (first <= 0) return *this;
+        return {argc - first, argv + first, selector};
+    }
+};
 
 // ---------------------------------------------------------------------------
 // Argument unpacking: one C++ type per host argument type.
@@ -89,8 +150,12 @@ struct fn_traits<Ret (*)(R*, A...)> {
 };
 
 template <class... A>
+inline constexpr bool is_args_v = std::is_same_v<std::tuple<A...>, std::tuple<const Args&>>;
+
+// A handler of any atoms: (t_symbol*, long, t_atom*), or one `const Args&`.
+template <class... A>
 inline constexpr bool is_gimme_v =
-    std::is_same_v<std::tuple<A...>, std::tuple<t_symbol*, long, t_atom*>>;
+    std::is_same_v<std::tuple<A...>, std::tuple<t_symbol*, long, t_atom*>> || is_args_v<A...>;
 
 // Explicit codes for a handler taking A...: one fitting code per argument, or
 // A_GIMME alone for a handler of any atoms.
@@ -115,7 +180,9 @@ struct message_thunk;
 template <class R, class... A, void (*Fn)(R*, A...)>
 struct message_thunk<Fn> {
     static void call(t_object* x, t_symbol* s, long argc, t_atom* argv) {
-        if constexpr (is_gimme_v<A...>) {
+        if constexpr (is_args_v<A...>) {
+            Fn(reinterpret_cast<R*>(x), Args{argc, argv, s});
+        } else if constexpr (is_gimme_v<A...>) {
             Fn(reinterpret_cast<R*>(x), s, argc, argv);
         } else {
             (void)s;
@@ -150,7 +217,10 @@ struct ctor_thunk<Ctor> {
         return sizeof...(Codes) == 0 || codes_fit<A...>({Codes...});
     }
     static void* call(t_symbol* s, long argc, t_atom* argv) {
-        if constexpr (is_gimme_v<A...>) {
+        if constexpr (is_args_v<A...>) {
+            (void)s;
+            return Ctor(Args{argc, argv, nullptr});
+        } else if constexpr (is_gimme_v<A...>) {
             return Ctor(s, argc, argv);
         } else {
             (void)s;
@@ -176,6 +246,16 @@ R* record(t_object* x) {
     return reinterpret_cast<R*>(x);
 }
 
+// The one class this plug-in registers: its slot, name and destructor, kept by
+// class_new for new_object, out_of_memory and the console helpers.
+struct ThisClass {
+    t_class** slot = nullptr;
+    t_class* own_slot = nullptr;  // the slot when the object keeps none of its own
+    const char* name = "";
+    free_method free = nullptr;
+};
+inline ThisClass this_class;
+
 }  // namespace detail
 
 // ---------------------------------------------------------------------------
@@ -196,7 +276,29 @@ void class_new(t_class** slot, const char* name) {
     static constexpr short explicit_codes[] = {Types..., A_NOTHING};
     const short* codes = sizeof...(Types) ? explicit_codes : derived.data();
     free_method dtor = [](t_object* x) { Dtor(detail::record<R>(x)); };
+    detail::this_class.slot = slot;
+    detail::this_class.name = name;
+    detail::this_class.free = dtor;
     setup(slot, name, &T::call, dtor, static_cast<long>(sizeof(R)), codes);
+}
+
+// The same, with the class slot kept by the frame: tk::class_new<x_new, x_free>("x~").
+template <auto Ctor, auto Dtor, short... Types>
+void class_new(const char* name) {
+    class_new<Ctor, Dtor, Types...>(&detail::this_class.own_slot, name);
+}
+
+// The class name given to class_new ("player~").
+inline const char* class_name() {
+    return detail::this_class.name;
+}
+
+// A new, zero-filled instance record of this plug-in's class, or null.
+template <class R>
+R* new_object() {
+    static_assert(std::is_standard_layout_v<R>, "instance records are plain structs");
+    t_class** slot = detail::this_class.slot;
+    return static_cast<R*>(newobject(slot ? *slot : nullptr));
 }
 
 // The destructor of an object that owns no blocks.
@@ -262,6 +364,75 @@ inline void banner(const char* class_name, const char* date = __DATE__,
     post("%s: tildekit audio objects", class_name);
     post("tildekit, audio objects for Max and Pure Data | %s %s", date, time);
 }
+// The banner of the class registered with class_new; the last call of the entry point.
+inline void banner() {
+    banner(class_name());
+}
+
+// ---------------------------------------------------------------------------
+// Console lines prefixed with the class name: class_post("no such buffer~ %s", s)
+// posts "player~: no such buffer~ drums". Texts without the prefix go through
+// tk::post and tk::error as they are.
+
+namespace detail {
+inline constexpr std::size_t console_room = 1024;  // longer lines are cut
+}
+
+__attribute__((format(printf, 1, 2))) inline void class_post(const char* fmt, ...) {
+    char text[detail::console_room];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    post("%s: %s", class_name(), text);
+}
+__attribute__((format(printf, 1, 2))) inline void class_error(const char* fmt, ...) {
+    char text[detail::console_room];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    error("%s: %s", class_name(), text);
+}
+
+// A console line fixed in advance (an object's zero-rate text): how it is
+// said, and its text as it is.
+enum class Say : short { nothing, post, error };
+struct Notice {
+    Say say = Say::nothing;
+    const char* text = "";
+    bool named = false;  // prefixed with the class name, as class_post does
+};
+inline void say(const Notice& n) {
+    if (n.say == Say::post)
+        n.named ? class_post("%s", n.text) : post("%s", n.text);
+    else if (n.say == Say::error)
+        n.named ? class_error("%s", n.text) : error("%s", n.text);
+}
+
+// ---------------------------------------------------------------------------
+// Failed allocations: one policy. A constructor whose allocation fails refuses
+// the instance with nothing held:
+//
+//     x->table = tk::new_array<float>(n);
+//     if (!x->table) return tk::out_of_memory(x);
+//
+// out_of_memory posts "<class>: out of memory" (error), runs the class's own
+// destructor on the record (z_dsp_free and every block it holds; free_array
+// passes over null pointers) and returns null, so the host makes no instance.
+
+template <class R>
+R* out_of_memory(R* x) {
+    class_error("out of memory");
+    if (x && detail::this_class.free) detail::this_class.free(reinterpret_cast<t_object*>(x));
+    return nullptr;
+}
+
+// True when none of the pointers is null: if (!tk::allocated(x->a, x->b)) ...
+template <class... P>
+constexpr bool allocated(const P*... p) {
+    return ((p != nullptr) && ...);
+}
 
 // ---------------------------------------------------------------------------
 // Assist texts.
@@ -308,25 +479,7 @@ void assist_with() {
 }
 
 // ---------------------------------------------------------------------------
-// Creation arguments.
-
-// A read-only view of a list of atoms with the host's reading rules: an absent
-// atom reads as 0 (or the empty symbol), a number reads as either type.
-struct Args {
-    long argc = 0;
-    const t_atom* argv = nullptr;
-
-    bool present(long i) const { return i >= 0 && i < argc; }
-    bool is_number(long i) const {
-        return present(i) && (argv[i].a_type == A_FLOAT || argv[i].a_type == A_LONG);
-    }
-    bool is_symbol(long i) const { return present(i) && argv[i].a_type == A_SYM; }
-    double number(long i) const { return atom_getfloatarg(i, argc, argv); }
-    long integer(long i) const { return atom_getintarg(i, argc, argv); }
-    t_symbol* symbol(long i) const { return atom_getsymarg(i, argc, argv); }
-    // The number at i, or `fallback` when it is absent or not a number.
-    double number_or(long i, double fallback) const { return is_number(i) ? number(i) : fallback; }
-};
+// Defaults for arguments.
 
 // `value` when lo <= value <= hi, else `fallback`: the usual default rule.
 template <class T>
@@ -341,19 +494,6 @@ constexpr T positive_or(T value, T fallback) {
 template <class T>
 constexpr T clamp(T value, T lo, T hi) {
     return value < lo ? lo : (value > hi ? hi : value);
-}
-
-// A number truncated toward zero into T, saturating at T's limits (NaN gives 0):
-// the rule for every float argument that sets a count, an index or a flag.
-template <class T = long>
-constexpr T truncate(double f) {
-    static_assert(std::is_integral_v<T>);
-    constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
-    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
-    if (!(f == f)) return 0;
-    if (f <= lo) return std::numeric_limits<T>::min();
-    if (f >= hi) return std::numeric_limits<T>::max();
-    return static_cast<T>(f);
 }
 
 // A 16-bit message flag from a float argument: truncated toward zero.
@@ -384,6 +524,70 @@ void flag_message(const char* selector) {
 
 // ---------------------------------------------------------------------------
 // Sample rate and vector size.
+//
+// Each object states its zero-rate rule once, as a constant, and the frame
+// applies it in the constructor and in "dsp":
+//
+//     constexpr tk::ZeroRate thing_rate{{tk::Say::error, "zero sampling rate - set to 44100"}};
+//     x->sr = tk::new_sample_rate(thing_rate);                     // constructor
+//     if (!tk::dsp_rate(x, x->sr, sp, thing_rate, thing_init)) return;  // "dsp"
+
+// What an object does when the host reports a sample rate of 0 (or below).
+struct ZeroRate {
+    Notice at_new;                                             // constructor: 44100 and this line
+    Notice at_dsp{Say::post, "warning: zero sampling rate!"};  // "dsp": this line, and
+    bool dsp_refuses = false;  // false: 44100 is taken; true: no routine (silent outlets)
+};
+
+// The host's sample rate for a constructor: 44100, with the rule's line, when
+// the host reports none.
+inline float new_sample_rate(const ZeroRate& rule = {}) {
+    float sr = sys_getsr();
+    if (sr > 0) return sr;
+    say(rule.at_new);
+    return DEFAULT_SAMPLE_RATE;
+}
+
+namespace detail {
+struct no_recompute {
+    template <class R>
+    void operator()(R*) const {}
+};
+}  // namespace detail
+
+// The rate of a "dsp" call (from its first signal record) under the object's
+// rule. When it differs from `stored`, it is stored and recompute(x) runs: what
+// depends on the rate is computed again there. False when the rule refuses a
+// zero rate: "dsp" then returns without adding a routine and the host keeps
+// the outlets silent.
+template <class R, class F = detail::no_recompute>
+bool dsp_rate(R* x, float& stored, t_signal* const* sp, const ZeroRate& rule, F recompute = {}) {
+    float sr = sp && sp[0] ? sp[0]->s_sr : 0.0f;
+    if (!(sr > 0)) {
+        say(rule.at_dsp);
+        if (rule.dsp_refuses) return false;
+        sr = DEFAULT_SAMPLE_RATE;
+    }
+    if (sr != stored) {
+        stored = sr;
+        recompute(x);
+    }
+    return true;
+}
+
+// Times to samples: milliseconds x 0.001 x rate (or seconds x rate), in double,
+// truncated toward zero. Held within +-MAX_SAMPLES so that sums of a few
+// lengths cannot overflow, and saturating at T's limits; NaN gives 0.
+inline constexpr double MAX_SAMPLES = 1e15;
+template <class T = long>
+constexpr T seconds_to_samples(double seconds, double sr) {
+    const double n = seconds * sr;
+    return truncate<T>(n < -MAX_SAMPLES ? -MAX_SAMPLES : (n > MAX_SAMPLES ? MAX_SAMPLES : n));
+}
+template <class T = long>
+constexpr T ms_to_samples(double ms, double sr) {
+    return seconds_to_samples<T>(ms * 0.001, sr);
+}
 
 // The host's sample rate for a constructor: 44100 when the host reports 0.
 inline float host_sample_rate() {
@@ -496,6 +700,173 @@ bool add_perform_signals(perf_routine fn, R* x, t_signal** sp, long signals) {
     args[words - 1] = static_cast<t_int>(sp[0]->s_n);
     dsp_addv(fn, static_cast<long>(words), args);
     free_array(args, words);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Perform routines, typed.
+//
+// A perform routine is a plain function of the record and its signal vectors;
+// the frame packs and unpacks the argument words and returns past them, so no
+// routine counts word indices:
+//
+//     void thing_perform(Thing* x, const tk::Signals<2, 1>& s) {
+//         const float* in = s.in[0];
+//         float* out = s.out[0];
+//         for (long i = 0; i < s.n; ++i) ...
+//     }
+//     void thing_dsp(Thing* x, tk::t_signal** sp, short*) {
+//         tk::add_perform<thing_perform, &Thing::mute>(x, sp);
+//     }
+//
+// In is the number of signal inlets and Out of signal outlets: the vectors of
+// sp[0 .. In + Out - 1] in order. With a mute field given, a block with the
+// field non-zero writes zeros to every outlet and the routine is not called.
+// A "dsp" that adds no routine (a refused rate, an unbound buffer) leaves the
+// outlets silent: both hosts zero them, so no object adds a zeros routine.
+
+template <std::size_t In, std::size_t Out>
+struct Signals {
+    std::array<const float*, In> in;
+    std::array<float*, Out> out;
+    long n;  // vector size
+
+    // Zeros on every outlet.
+    void silence() const {
+        for (float* v : out) write_zeros(v, n);
+    }
+};
+
+// The same for an object whose number of vectors depends on its arguments.
+struct SignalList {
+    const t_int* words;  // record, inlets, outlets, the vectors, the size
+    long inlets;
+    long outlets;
+    long n;
+
+    const float* in(long k) const { return reinterpret_cast<const float*>(words[3 + k]); }
+    float* out(long k) const { return reinterpret_cast<float*>(words[3 + inlets + k]); }
+    void silence() const {
+        for (long k = 0; k < outlets; ++k) write_zeros(out(k), n);
+    }
+};
+
+namespace detail {
+
+template <auto Fn>
+struct perform_traits;
+template <class R, std::size_t I, std::size_t O, void (*Fn)(R*, const Signals<I, O>&)>
+struct perform_traits<Fn> {
+    using record = R;
+    static constexpr std::size_t in = I;
+    static constexpr std::size_t out = O;
+};
+template <class R, void (*Fn)(R*, const SignalList&)>
+struct perform_traits<Fn> {
+    using record = R;
+};
+
+template <auto Mute, class R>
+bool muted(const R* x) {
+    if constexpr (std::is_same_v<decltype(Mute), std::nullptr_t>) {
+        (void)x;
+        return false;
+    } else {
+        return x->*Mute != 0;
+    }
+}
+
+template <auto Fn, auto Mute>
+t_int* fixed_perform(t_int* w) {
+    using T = perform_traits<Fn>;
+    constexpr std::size_t I = T::in, O = T::out;
+    auto* x = reinterpret_cast<typename T::record*>(w[1]);
+    Signals<I, O> s;
+    for (std::size_t k = 0; k < I; ++k) s.in[k] = reinterpret_cast<const float*>(w[2 + k]);
+    for (std::size_t k = 0; k < O; ++k) s.out[k] = reinterpret_cast<float*>(w[2 + I + k]);
+    s.n = static_cast<long>(w[2 + I + O]);
+    if (muted<Mute>(x))
+        s.silence();
+    else
+        Fn(x, s);
+    return w + 3 + I + O;
+}
+
+template <auto Fn, auto Mute>
+t_int* list_perform(t_int* w) {
+    using T = perform_traits<Fn>;
+    auto* x = reinterpret_cast<typename T::record*>(w[1]);
+    const long inlets = static_cast<long>(w[2]);
+    const long outlets = static_cast<long>(w[3]);
+    const SignalList s{w + 1, inlets, outlets, static_cast<long>(w[4 + inlets + outlets])};
+    if (muted<Mute>(x))
+        s.silence();
+    else
+        Fn(x, s);
+    return w + 5 + inlets + outlets;
+}
+
+}  // namespace detail
+
+// Adds Fn (void fn(R*, const Signals<In, Out>&)) to the chain for the signal
+// records of this "dsp" call; Mute (optional) is the record's mute field.
+template <auto Fn, auto Mute = nullptr, class R>
+void add_perform(R* x, t_signal* const* sp) {
+    using T = detail::perform_traits<Fn>;
+    static_assert(std::is_same_v<typename T::record, R>, "the routine takes this record");
+    constexpr std::size_t I = T::in, O = T::out;
+    std::array<t_int, I + O + 2> words{};
+    words[0] = reinterpret_cast<t_int>(x);
+    for (std::size_t k = 0; k < I + O; ++k) words[1 + k] = reinterpret_cast<t_int>(sp[k]->s_vec);
+    words[1 + I + O] = static_cast<t_int>(sp[0]->s_n);
+    dsp_addv(detail::fixed_perform<Fn, Mute>, static_cast<long>(words.size()), words.data());
+}
+
+// Adds Fn (void fn(R*, const SignalList&)) for `inlets` signal inlets and
+// `outlets` signal outlets. The argument array is allocated for the call; when
+// it cannot be, "<class>: out of memory" is posted, nothing is added (the
+// outlets stay silent) and the result is false.
+template <auto Fn, auto Mute = nullptr, class R>
+bool add_perform_list(R* x, t_signal* const* sp, long inlets, long outlets);
+
+// ---------------------------------------------------------------------------
+// Clocks and the low-priority queue, typed: Fn is void fn(R*).
+
+template <auto Fn, class R>
+t_clock* new_clock(R* x) {
+    using Rec = typename detail::fn_traits<decltype(Fn)>::record;
+    static_assert(std::is_same_v<Rec, R>, "the clock routine takes this record");
+    return clock_new(reinterpret_cast<t_object*>(x), [](t_object* o) { Fn(detail::record<R>(o)); });
+}
+
+template <auto Fn, class R>
+void defer(R* x) {
+    using Rec = typename detail::fn_traits<decltype(Fn)>::record;
+    static_assert(std::is_same_v<Rec, R>, "the deferred routine takes this record");
+    defer_low(
+        reinterpret_cast<t_object*>(x),
+        [](t_object* o, t_symbol*, short, t_atom*) { Fn(detail::record<R>(o)); }, nullptr, 0,
+        nullptr);
+}
+
+template <auto Fn, auto Mute, class R>
+bool add_perform_list(R* x, t_signal* const* sp, long inlets, long outlets) {
+    using T = detail::perform_traits<Fn>;
+    static_assert(std::is_same_v<typename T::record, R>, "the routine takes this record");
+    const auto count = static_cast<std::size_t>(inlets + outlets + 4);
+    t_int* words = new_array<t_int>(count);
+    if (!words) {
+        class_error("out of memory");
+        return false;
+    }
+    words[0] = reinterpret_cast<t_int>(x);
+    words[1] = static_cast<t_int>(inlets);
+    words[2] = static_cast<t_int>(outlets);
+    for (long k = 0; k < inlets + outlets; ++k)
+        words[3 + k] = reinterpret_cast<t_int>(sp[k]->s_vec);
+    words[count - 1] = static_cast<t_int>(sp[0]->s_n);
+    dsp_addv(detail::list_perform<Fn, Mute>, static_cast<long>(count), words);
+    free_array(words, count);
     return true;
 }
 

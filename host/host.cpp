@@ -881,6 +881,23 @@ bool class_understands(const std::string& name, const std::string& selector) {
     auto it = S().classes.find(name);
     return it != S().classes.end() && it->second->messages.count(gensym(selector.c_str()));
 }
+bool class_info(const std::string& name, ClassInfo& out) {
+    auto it = S().classes.find(name);
+    if (it == S().classes.end()) return false;
+    const t_class& c = *it->second;
+    out = {};
+    out.ctor_types = c.types;
+    for (const auto& [sym, m] : c.messages) out.messages.emplace_back(sym->s_name, m.types);
+    std::sort(out.messages.begin(), out.messages.end());
+    out.bang = c.bang != nullptr;
+    out.number_float = c.fl != nullptr;
+    out.number_int = c.in != nullptr;
+    for (long n = 0; n < 10; ++n) {
+        if (c.ftx[n]) out.float_inlets.push_back(n);
+        if (c.inx[n]) out.int_inlets.push_back(n);
+    }
+    return true;
+}
 bool require_class(const std::string& name, std::string* why) {
     if (class_loaded(name)) return true;
     // the name becomes a file name in the plug-in folder: no other folder may be reached

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/host_api.h"
@@ -25,6 +26,16 @@ bool class_loaded(const std::string& name);
 bool class_is_signal(const std::string& name);  // enrolled with z_add_signalmethod
 // True when the class registered a handler for `selector` with addmess.
 bool class_understands(const std::string& name, const std::string& selector);
+// What a loaded class registered: its constructor's argument type codes, every
+// message selector with its type codes (A_CANT ones included), and the number
+// handlers. False when the class is not loaded.
+struct ClassInfo {
+    std::vector<short> ctor_types;
+    std::vector<std::pair<std::string, std::vector<short>>> messages;  // by selector
+    bool bang = false, number_float = false, number_int = false;
+    std::vector<long> float_inlets, int_inlets;  // addftx / addinx inlet numbers
+};
+bool class_info(const std::string& name, ClassInfo& out);
 // Loads "<plugin_dir>/<name>.so" unless the class is loaded already.
 bool require_class(const std::string& name, std::string* why = nullptr);
 

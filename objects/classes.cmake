@@ -14,14 +14,14 @@ set(TK_CLASSES
   "dicetick~ rhythm/dicetick"
   "flurrytick~ rhythm/flurrytick"
   # playback
-  "player~ playback/player"
+  "player~ playback/player dsp"
   # envelopes and sequencing
   "stepvolt~ envelopes/stepvolt"
   "fourstage~ envelopes/fourstage"
   # tone generators and shapers
-  "humwheel~ tones/humwheel"
-  "viviva~ tones/viviva"
-  "warpsine~ tones/warpsine"
+  "humwheel~ tones/humwheel dsp"
+  "viviva~ tones/viviva dsp"
+  "warpsine~ tones/warpsine dsp"
   "bendtable~ tones/bendtable"
   "distortion~ tones/distortion"
   # delay effects

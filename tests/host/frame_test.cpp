@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
+#include <string>
 #include <vector>
 
-#include "frame/tables.h"
+#include "dsp/frames.h"
+#include "dsp/tables.h"
+#include "host/host.h"
 
 namespace {
 
@@ -80,6 +84,89 @@ TEST(Frame, AssistLeavesUnknownIndexesAlone) {
 TEST(Frame, ArraysTooLargeToCountAreRefused) {
     EXPECT_EQ(tk::new_array<double>(std::numeric_limits<std::size_t>::max() / 4), nullptr);
     EXPECT_EQ(tk::new_array<float>(0), nullptr);
+}
+
+TEST(Frame, TimesBecomeSamplesTruncatedAndHeld) {
+    // ms x 0.001 x rate, worked out by hand
+    EXPECT_EQ(tk::ms_to_samples(10, 44100), 441);
+    EXPECT_EQ(tk::ms_to_samples(0.99, 1000), 0);   // 0.99 samples: toward zero
+    EXPECT_EQ(tk::ms_to_samples(-2.5, 1000), -2);  // toward zero from below too
+    EXPECT_EQ(tk::seconds_to_samples(0.5, 48000), 24000);
+    // 0.01 s held as a float is a little below 0.01: 440 samples, not 441
+    EXPECT_EQ(tk::seconds_to_samples(static_cast<double>(0.01f), 44100), 440);
+    EXPECT_EQ(tk::ms_to_samples(std::nan(""), 44100), 0);
+    EXPECT_EQ(tk::ms_to_samples(1e300, 44100), 1000000000000000L);
+    EXPECT_EQ(tk::ms_to_samples(-1e300, 44100), -1000000000000000L);
+    EXPECT_EQ(tk::ms_to_samples<std::int32_t>(1e12, 44100),
+              std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(Frame, ArgsReadMessagesAsCreationArguments) {
+    tk::t_atom atoms[3] = {tk::host::float_atom(2.75), tk::host::sym_atom("x"),
+                           tk::host::long_atom(-7)};
+    const tk::Args args{3, atoms, tk::gensym("list")};
+    EXPECT_EQ(args.size(), 3);
+    EXPECT_FALSE(args.all_numbers());
+    EXPECT_EQ(args.whole(0), 2);
+    EXPECT_EQ(args.number(1), 0.0);  // a symbol reads as 0
+    EXPECT_EQ(args.whole<short>(2), -7);
+    EXPECT_EQ(args.number(3), 0.0);  // absent
+    const tk::Args rest = args.from(2);
+    EXPECT_EQ(rest.size(), 1);
+    EXPECT_EQ(rest.integer(0), -7);
+    EXPECT_EQ(rest.selector, args.selector);
+    EXPECT_TRUE(rest.all_numbers());
+    EXPECT_TRUE(args.from(5).empty());
+}
+
+TEST(Frame, ZeroRateRuleSaysItsLineAndReplacesOrRefuses) {
+    tk::host::reset();
+    tk::host::set_sample_rate(0);
+    constexpr tk::ZeroRate replace{{tk::Say::error, "zero rate at new"}};
+    constexpr tk::ZeroRate refuse{{}, {tk::Say::error, "zero rate at dsp"}, true};
+    EXPECT_EQ(tk::new_sample_rate(replace), 44100.0f);
+    EXPECT_EQ(tk::new_sample_rate(refuse), 44100.0f);
+    ASSERT_EQ(tk::host::console().size(), 1u);
+    EXPECT_TRUE(tk::host::console()[0].is_error);
+    EXPECT_EQ(tk::host::console()[0].text, "zero rate at new");
+
+    struct Thing {
+        int recomputed;
+    } thing{0};
+    auto count = [](Thing* t) { ++t->recomputed; };
+    float stored = 44100.0f;
+    tk::t_signal zero{64, nullptr, 0.0f}, fast{64, nullptr, 96000.0f};
+    tk::t_signal* sp[] = {&zero};
+    tk::host::clear_console();
+    EXPECT_TRUE(tk::dsp_rate(&thing, stored, sp, replace, count));  // the default warning, 44100
+    EXPECT_EQ(stored, 44100.0f);
+    EXPECT_EQ(thing.recomputed, 0);
+    EXPECT_FALSE(tk::dsp_rate(&thing, stored, sp, refuse, count));
+    ASSERT_EQ(tk::host::console_texts(),
+              (std::vector<std::string>{"warning: zero sampling rate!", "zero rate at dsp"}));
+    sp[0] = &fast;
+    EXPECT_TRUE(tk::dsp_rate(&thing, stored, sp, refuse, count));
+    EXPECT_TRUE(tk::dsp_rate(&thing, stored, sp, refuse, count));  // unchanged: no recompute
+    EXPECT_EQ(stored, 96000.0f);
+    EXPECT_EQ(thing.recomputed, 1);
+    tk::host::reset();
+}
+
+TEST(Dsp, FramesInterpolateTowardTheReadingDirection) {
+    const float mono[] = {0, 10, 30};
+    const tk::Frames<1> m{mono, 3};
+    EXPECT_EQ(m.interpolated(0.25f, true, 0), 2.5f);  // 0 + 0.25 x (10 - 0)
+    EXPECT_EQ(m.interpolated(1.5f, false, 0), 5.0f);  // from the previous frame: 0 + 0.5 x 10
+    EXPECT_EQ(m.interpolated(2.5f, true, 0), 30.0f);  // the last frame alone
+    EXPECT_EQ(m.interpolated(0.5f, false, 0), 0.0f);  // the first frame alone
+    EXPECT_EQ(m.truncated(1.9f, 0), 10.0f);
+    EXPECT_TRUE(m.inside(2.99f));
+    EXPECT_FALSE(m.inside(3.0f));
+    EXPECT_FALSE(m.inside(std::nanf("")));
+    const float stereo[] = {0, 100, 4, 200};
+    const tk::Frames<> s{stereo, 2, 2};  // channels known at run time
+    EXPECT_EQ(s.interpolated(0.5f, true, 1), 150.0f);
+    EXPECT_EQ(s.at(1, 0), 4.0f);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr tk::ZeroRate fourstage_rate{{tk::Say::error, "zero sampling rate, setting to 44100"}};
+
 struct Fourstage {
     tk::t_pxobject header;
     // parameters
@@ -23,8 +25,6 @@ struct Fourstage {
     float trigger_amp;  // value of the last click; 0 leaves the envelope unscaled
 };
 
-tk::t_class* fourstage_class;
-
 constexpr const char* fourstage_inlets[] = {"(float) Attack / (bang) Trigger",
                                             "(float) Decay",
                                             "(float) Sustain",
@@ -34,68 +34,63 @@ constexpr const char* fourstage_inlets[] = {"(float) Attack / (bang) Trigger",
 constexpr const char* fourstage_outlets[] = {"(signal) FOURSTAGE Output"};
 constexpr tk::AssistTable fourstage_assist{fourstage_inlets, fourstage_outlets};
 
-// Seconds to samples, truncated toward zero. The product is taken in double so
-// that 0.01 s held as a float gives 440 samples at 44100 Hz, not 441; absurd
-// durations are held to a range where the segment sums cannot overflow.
-long fourstage_samples(float seconds, float sr) {
-    constexpr double limit = 1e15;
-    double n = static_cast<double>(seconds) * static_cast<double>(sr);
-    return tk::truncate<long>(tk::clamp(n, -limit, limit));
-}
-
+// Each segment's seconds times the rate, truncated: in double, so that 0.01 s
+// held as a float gives 440 samples at 44100 Hz, not 441.
 void fourstage_lengths(Fourstage* x) {
-    x->a = fourstage_samples(x->attack, x->sr);
-    x->d = fourstage_samples(x->decay, x->sr);
-    x->s = fourstage_samples(x->sustain, x->sr);
-    x->r = fourstage_samples(x->release, x->sr);
+    x->a = tk::seconds_to_samples(x->attack, x->sr);
+    x->d = tk::seconds_to_samples(x->decay, x->sr);
+    x->s = tk::seconds_to_samples(x->sustain, x->sr);
+    x->r = tk::seconds_to_samples(x->release, x->sr);
     x->attack_end = x->a;
     x->decay_end = x->a + x->d;
     x->sustain_end = x->a + x->d + x->s;
     x->total = x->sustain_end + x->r;
 }
 
-Fourstage* fourstage_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    auto* x = static_cast<Fourstage*>(tk::newobject(fourstage_class));
+// After a change of sample rate: new lengths, the envelope from its start.
+void fourstage_rate_changed(Fourstage* x) {
+    fourstage_lengths(x);
+    x->counter = 0;
+}
+
+// Sets the durations from the numbers of `args` (milliseconds), at most four.
+void fourstage_durations(Fourstage* x, const tk::Args& args) {
+    float* durations[] = {&x->attack, &x->decay, &x->sustain, &x->release};
+    for (long i = 0; i < args.size() && i < 4; ++i)
+        if (args.is_number(i)) *durations[i] = static_cast<float>(args.number(i) / 1000.0);
+}
+
+Fourstage* fourstage_new(const tk::Args& args) {
+    auto* x = tk::new_object<Fourstage>();
+    if (!x) return nullptr;
     for (long n = 5; n >= 1; --n) tk::floatin(&x->header.z_ob, n);  // inlet 1 leftmost
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
     x->header.z_misc |= tk::Z_NO_INPLACE;
 
-    x->sr = tk::sys_getsr();
-    if (x->sr <= 0) {
-        tk::error("zero sampling rate, setting to 44100");
-        x->sr = tk::DEFAULT_SAMPLE_RATE;
-    }
+    x->sr = tk::new_sample_rate(fourstage_rate);
     x->attack = 0.01f;
     x->decay = 0.05f;
     x->sustain = 0.1f;
     x->release = 0.1f;
     x->gain1 = 0.7f;
     x->gain2 = 0.1f;
-    tk::Args args{argc, argv};
-    float* durations[] = {&x->attack, &x->decay, &x->sustain, &x->release};
-    for (long i = 0; i < 4; ++i)
-        if (args.is_number(i)) *durations[i] = static_cast<float>(args.number(i) / 1000.0);
+    fourstage_durations(x, args);
     if (args.is_number(4)) x->gain1 = static_cast<float>(args.number(4));
     if (args.is_number(5)) x->gain2 = static_cast<float>(args.number(5));
-    for (long i = 0; i < argc && i < 6; ++i)
+    for (long i = 0; i < args.size() && i < 6; ++i)
         if (!args.is_number(i))
-            tk::error("fourstage~: argument %ld is not a number, default kept", i + 1);
+            tk::class_error("argument %ld is not a number, default kept", i + 1);
     fourstage_lengths(x);
     return x;
 }
 
 // Segment values are divided, not multiplied by reciprocals, so that each
 // segment ends exactly on its level (c / a, (total - c) / r).
-tk::t_int* fourstage_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Fourstage>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    float* out = tk::vector_arg(w, 3);
-    long n = tk::count_arg(w, 4);
-    if (x->mute) {
-        tk::write_zeros(out, n);
-        return w + 5;
-    }
+void fourstage_perform(Fourstage* x, const tk::Signals<1, 1>& sig) {
+    const float* in = sig.in[0];
+    float* out = sig.out[0];
+    const long n = sig.n;
     const long a = x->a, d = x->d, s = x->s, r = x->r;
     const long attack_end = x->attack_end, decay_end = x->decay_end;
     const long sustain_end = x->sustain_end, total = x->total;
@@ -128,17 +123,11 @@ tk::t_int* fourstage_perform(tk::t_int* w) {
     }
     x->counter = c;
     x->trigger_amp = amp;
-    return w + 5;
 }
 
 void fourstage_dsp(Fourstage* x, tk::t_signal** sp, short*) {
-    float sr = tk::dsp_sample_rate(sp[0]);
-    if (sr != x->sr) {
-        x->sr = sr;
-        fourstage_lengths(x);
-        x->counter = 0;
-    }
-    tk::add_perform(fourstage_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[0]->s_n);
+    tk::dsp_rate(x, x->sr, sp, fourstage_rate, fourstage_rate_changed);
+    tk::add_perform<fourstage_perform, &Fourstage::mute>(x, sp);
 }
 
 void fourstage_bang(Fourstage* x) {
@@ -171,25 +160,20 @@ void fourstage_gain2(Fourstage* x, double level) {
 
 // "list attack decay sustain release" (ms). Fewer numbers set the first
 // durations only; anything that is not a number refuses the whole list.
-void fourstage_list(Fourstage* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    tk::Args args{argc, argv};
-    for (long i = 0; i < argc; ++i) {
-        if (!args.is_number(i)) {
-            tk::error("fourstage~: list format: attack decay sustain release");
-            return;
-        }
+void fourstage_list(Fourstage* x, const tk::Args& args) {
+    if (!args.all_numbers()) {
+        tk::class_error("list format: attack decay sustain release");
+        return;
     }
-    if (argc > 4) tk::post("fourstage~: list takes four durations, the rest is ignored");
-    float* durations[] = {&x->attack, &x->decay, &x->sustain, &x->release};
-    for (long i = 0; i < argc && i < 4; ++i)
-        *durations[i] = static_cast<float>(args.number(i) / 1000.0);
+    if (args.size() > 4) tk::class_post("list takes four durations, the rest is ignored");
+    fourstage_durations(x, args);
     fourstage_lengths(x);
 }
 
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<fourstage_new, tk::dsp_free_only<Fourstage>>(&fourstage_class, "fourstage~");
+    tk::class_new<fourstage_new, tk::dsp_free_only<Fourstage>>("fourstage~");
     tk::dsp<fourstage_dsp>();
     tk::assist<fourstage_assist>();
     tk::on_bang<fourstage_bang>();
@@ -201,6 +185,6 @@ TK_MAIN {
     tk::on_ftx<fourstage_gain2>(5);
     tk::message<fourstage_list>("list");
     tk::flag_message<&Fourstage::mute, tk::A_DEFFLOAT>("mute");
-    tk::banner("fourstage~");
+    tk::banner();
     return 0;
 }

@@ -17,54 +17,44 @@ constexpr long TRIGGER_COPY = 2048;  // the input is copied in pieces of this si
 
 enum class Method : short { internal = 1, external = 2 };
 
+constexpr tk::ZeroRate stepvolt_rate{{tk::Say::error, "zero sampling rate - set to 44100"}};
+
 struct Stepvolt {
     tk::t_pxobject header;
     tk::t_outlet* bang_outlet;
     tk::t_clock* clock;  // sends the bang on the scheduler
-    // sequence
+    // parameters
     float sequence[MAX_STEPS];
-    long length;    // 1 .. MAX_STEPS
-    long position;  // index of the current step, written by perform and the clock
-    short pass;     // steps modulo the length, internal clock only
-    float current;  // the value being written
-    // timing
-    float tempo;       // beats per minute
-    long divisions;    // steps per beat, at least 1
-    float sr;          // sample rate, never 0
-    long step_length;  // samples (negative after a negative tempo: every sample steps)
-    long step_clock;   // samples since the current step began
-    // envelope
+    long length;                   // 1 .. MAX_STEPS
+    float tempo;                   // beats per minute
+    long divisions;                // steps per beat, at least 1
+    float sr;                      // sample rate, never 0
+    long step_length;              // samples (negative after a negative tempo: every sample steps)
     float attack, decay, release;  // seconds
     float sustain_level;
     float constant_level;  // written while the envelope gate is off
     long a, d, r, s;       // segment lengths, samples
     long attack_end, decay_end, sustain_end;
-    // flags
     short envelope_gate, bang_gate, retro, random, mute;
     Method method;
+    // perform state
+    long position;                // index of the current step, written by perform and the clock
+    short pass;                   // steps modulo the length, internal clock only
+    float current;                // the value being written
+    long step_clock;              // samples since the current step began
     long last_draw;               // last random draw, for "report"
     float trigger[TRIGGER_COPY];  // input copy: the outlets may share the inlet's memory
 };
-
-tk::t_class* stepvolt_class;
 
 constexpr const char* stepvolt_inlets[] = {"(signal) Input "};
 constexpr const char* stepvolt_outlets[] = {"(signal) Output ", "(signal) FOURSTAGE Envelope ",
                                             "(bang) On Sequence Start"};
 constexpr tk::AssistTable stepvolt_assist{stepvolt_inlets, stepvolt_outlets};
 
-// A count of samples from a product, truncated toward zero and held to a range
-// that sums of segments cannot overflow.
-long stepvolt_samples(double n) {
-    constexpr double limit = 1e15;
-    return tk::truncate<long>(tk::clamp(n, -limit, limit));
-}
-
 void stepvolt_envelope(Stepvolt* x) {
-    double sr = x->sr;
-    x->a = stepvolt_samples(static_cast<double>(x->attack) * sr);
-    x->d = stepvolt_samples(static_cast<double>(x->decay) * sr);
-    x->r = stepvolt_samples(static_cast<double>(x->release) * sr);
+    x->a = tk::seconds_to_samples(x->attack, x->sr);
+    x->d = tk::seconds_to_samples(x->decay, x->sr);
+    x->r = tk::seconds_to_samples(x->release, x->sr);
     x->s = x->step_length - x->a - x->d - x->r;
     if (x->s < 0) x->s = 0;
     x->attack_end = x->a;
@@ -74,8 +64,15 @@ void stepvolt_envelope(Stepvolt* x) {
 
 void stepvolt_timing(Stepvolt* x) {
     double seconds = 60.0 / static_cast<double>(x->tempo) / static_cast<double>(x->divisions);
-    x->step_length = stepvolt_samples(seconds * static_cast<double>(x->sr));
+    x->step_length = tk::seconds_to_samples(seconds, x->sr);
     stepvolt_envelope(x);
+}
+
+// After a change of sample rate: new lengths, the sequence from its first value.
+void stepvolt_rate_changed(Stepvolt* x) {
+    stepvolt_timing(x);
+    x->step_clock = x->step_length;
+    x->current = x->sequence[0];
 }
 
 // The envelope at step clock c. Past the step length (only reachable without
@@ -117,32 +114,27 @@ inline void stepvolt_advance(Stepvolt* x) {
 }
 
 // The clock routine: the bang returns the sequence to its start.
-void stepvolt_tick(tk::t_object* ob) {
-    auto* x = reinterpret_cast<Stepvolt*>(ob);
+void stepvolt_tick(Stepvolt* x) {
     if (x->position != 0) x->position = 0;
     tk::outlet_bang(x->bang_outlet);
 }
 
-Stepvolt* stepvolt_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    auto* x = static_cast<Stepvolt*>(tk::newobject(stepvolt_class));
+Stepvolt* stepvolt_new(const tk::Args& args) {
+    auto* x = tk::new_object<Stepvolt>();
+    if (!x) return nullptr;
     x->bang_outlet = tk::bangout(&x->header.z_ob);
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
     tk::outlet_new(&x->header.z_ob, "signal");
-    x->clock = tk::clock_new(&x->header.z_ob, stepvolt_tick);
+    x->clock = tk::new_clock<stepvolt_tick>(x);
     std::srand(static_cast<unsigned>(std::clock()));
 
-    tk::Args args{argc, argv};
     x->tempo = tk::positive_or(static_cast<float>(args.number(0)), 120.0f);
-    x->divisions = tk::truncate<long>(args.number(1));
+    x->divisions = args.whole(1);
     if (x->divisions < 1) x->divisions = 2;
     x->constant_level = tk::positive_or(static_cast<float>(args.number(2)), 0.5f);
 
-    x->sr = tk::sys_getsr();
-    if (x->sr <= 0) {
-        tk::error("zero sampling rate - set to 44100");
-        x->sr = tk::DEFAULT_SAMPLE_RATE;
-    }
+    x->sr = tk::new_sample_rate(stepvolt_rate);
     x->sequence[0] = 313.0f;
     x->sequence[1] = 511.0f;
     x->sequence[2] = 71.0f;
@@ -164,16 +156,10 @@ void stepvolt_free(Stepvolt* x) {
     tk::clock_free(x->clock);  // so that it cannot fire after the object is gone
 }
 
-tk::t_int* stepvolt_perform_internal(tk::t_int* w) {
-    auto* x = tk::record_arg<Stepvolt>(w, 1);
-    float* value = tk::vector_arg(w, 3);
-    float* env = tk::vector_arg(w, 4);
-    long n = tk::count_arg(w, 5);
-    if (x->mute) {
-        tk::write_zeros(value, n);
-        tk::write_zeros(env, n);
-        return w + 6;
-    }
+void stepvolt_perform_internal(Stepvolt* x, const tk::Signals<1, 2>& s) {
+    float* value = s.out[0];
+    float* env = s.out[1];
+    const long n = s.n;
     const bool gate = x->envelope_gate != 0;
     const float level = x->constant_level;
     for (long i = 0; i < n; ++i) {
@@ -185,20 +171,13 @@ tk::t_int* stepvolt_perform_internal(tk::t_int* w) {
         }
         stepvolt_write(x, value, env, i, gate, level);
     }
-    return w + 6;
 }
 
-tk::t_int* stepvolt_perform_external(tk::t_int* w) {
-    auto* x = tk::record_arg<Stepvolt>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    float* value = tk::vector_arg(w, 3);
-    float* env = tk::vector_arg(w, 4);
-    long n = tk::count_arg(w, 5);
-    if (x->mute) {
-        tk::write_zeros(value, n);
-        tk::write_zeros(env, n);
-        return w + 6;
-    }
+void stepvolt_perform_external(Stepvolt* x, const tk::Signals<1, 2>& s) {
+    const float* in = s.in[0];
+    float* value = s.out[0];
+    float* env = s.out[1];
+    const long n = s.n;
     const bool gate = x->envelope_gate != 0;
     const float level = x->constant_level;
     for (long start = 0; start < n; start += TRIGGER_COPY) {
@@ -213,43 +192,32 @@ tk::t_int* stepvolt_perform_external(tk::t_int* w) {
             stepvolt_write(x, value, env, start + i, gate, level);
         }
     }
-    return w + 6;
 }
 
 void stepvolt_dsp(Stepvolt* x, tk::t_signal** sp, short*) {
-    float sr = tk::dsp_sample_rate(sp[0]);
-    if (sr != x->sr) {
-        x->sr = sr;
-        stepvolt_timing(x);
-        x->step_clock = x->step_length;
-        x->current = x->sequence[0];
-    }
-    tk::perf_routine fn =
-        x->method == Method::external ? stepvolt_perform_external : stepvolt_perform_internal;
-    tk::add_perform(fn, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+    tk::dsp_rate(x, x->sr, sp, stepvolt_rate, stepvolt_rate_changed);
+    if (x->method == Method::external)
+        tk::add_perform<stepvolt_perform_external, &Stepvolt::mute>(x, sp);
+    else
+        tk::add_perform<stepvolt_perform_internal, &Stepvolt::mute>(x, sp);
 }
 
 // "list": a new sequence, played from its first value for a whole step.
-void stepvolt_list(Stepvolt* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    if (argc <= 0) return;
-    if (argc > MAX_STEPS) {
-        tk::post("stepvolt~: %ld values, the sequence keeps the first %ld", argc, MAX_STEPS);
-        argc = MAX_STEPS;
-    }
-    for (long i = 0; i < argc; ++i)
-        x->sequence[i] = static_cast<float>(tk::atom_getfloatarg(i, argc, argv));
-    x->length = argc;
+void stepvolt_list(Stepvolt* x, const tk::Args& all) {
+    if (all.empty()) return;
+    if (all.size() > MAX_STEPS)
+        tk::class_post("%ld values, the sequence keeps the first %ld", all.size(), MAX_STEPS);
+    const tk::Args args = all.take(MAX_STEPS);
+    for (long i = 0; i < args.size(); ++i) x->sequence[i] = static_cast<float>(args.number(i));
+    x->length = args.size();
     x->position = 0;
     x->step_clock = 0;
     x->current = x->sequence[0];
 }
 
-void stepvolt_fourstage(Stepvolt* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    tk::Args args{argc, argv};
-    bool ok = argc == 4;
-    for (long i = 0; ok && i < 4; ++i) ok = args.is_number(i);
-    if (!ok) {
-        tk::error("stepvolt~: bad arguments for fourstage");
+void stepvolt_fourstage(Stepvolt* x, const tk::Args& args) {
+    if (args.size() != 4 || !args.all_numbers()) {
+        tk::class_error("bad arguments for fourstage");
         return;
     }
     x->attack = static_cast<float>(args.number(0) * 0.001);
@@ -295,9 +263,9 @@ void stepvolt_readfile(Stepvolt*, tk::t_symbol* path) {
         ++count;
     }
     if (std::ferror(f))
-        tk::post("stepvolt~: %s: read error after %ld numbers", name, count);
+        tk::class_post("%s: read error after %ld numbers", name, count);
     else if (got == 0)
-        tk::post("stepvolt~: %s: not a number after %ld numbers, reading stopped", name, count);
+        tk::class_post("%s: not a number after %ld numbers, reading stopped", name, count);
     std::fclose(f);
 }
 
@@ -320,7 +288,7 @@ void stepvolt_external_clock(Stepvolt* x, double f) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<stepvolt_new, stepvolt_free>(&stepvolt_class, "stepvolt~");
+    tk::class_new<stepvolt_new, stepvolt_free>("stepvolt~");
     tk::dsp<stepvolt_dsp>();
     tk::assist<stepvolt_assist>();
     tk::message<stepvolt_list>("list");
@@ -331,11 +299,11 @@ TK_MAIN {
     tk::flag_message<&Stepvolt::retro, tk::A_DEFFLOAT>("retro");
     tk::flag_message<&Stepvolt::random, tk::A_DEFFLOAT>("rand");
     tk::flag_message<&Stepvolt::mute, tk::A_DEFFLOAT>("mute");
-    tk::message<stepvolt_report>("report");
     tk::message<stepvolt_gozero>("gozero");
+    tk::message<stepvolt_report>("report");
     tk::message<stepvolt_readfile, tk::A_DEFSYM>("readfile");
     tk::message<stepvolt_internal_clock, tk::A_DEFFLOAT>("internal_clock");
     tk::message<stepvolt_external_clock, tk::A_DEFFLOAT>("external_clock");
-    tk::banner("stepvolt~");
+    tk::banner();
     return 0;
 }

@@ -16,11 +16,13 @@
 #include <span>
 
 #include "buffers/buffers.h"
+#include "dsp/frames.h"
 
 namespace {
 
 constexpr long MAX_VOICES = 128;
 constexpr long DEFAULT_VOICES = 8;
+constexpr tk::ZeroRate player_rate{};  // silent at creation; "dsp" posts the warning, 44100
 
 struct Voice {
     float position;         // frames, fractional; inside [0, frames) while sounding
@@ -50,8 +52,6 @@ struct Player {
     Voice* voices;  // voice_count records
 };
 
-tk::t_class* player_class;
-
 constexpr const char* player_inlets[] = {"(signal) Click Trigger", "(signal) Increment"};
 constexpr const char* player_outlets[] = {"(signal) Channel 1 Output", "(signal) Channel 2 Output"};
 constexpr tk::AssistTable player_assist_table{player_inlets, player_outlets};
@@ -65,17 +65,17 @@ void player_report(tk::buffers::Failure f, const tk::t_buffer* b, const Player* 
     const char* s = name ? name->s_name : "";
     switch (f) {
         case Failure::no_such:
-            tk::post("player~: no such buffer~ %s", s);
+            tk::class_post("no such buffer~ %s", s);
             break;
         case Failure::channels:
-            tk::post("%s wanted %d chans but got %d chans in buffer %s", "player~",
+            tk::post("%s wanted %d chans but got %d chans in buffer %s", tk::class_name(),
                      static_cast<int>(x->channels), static_cast<int>(b->b_nchans), s);
             break;
         case Failure::invalid:
-            tk::post("%s: no such buffer: %s", "player~", s);
+            tk::class_post("no such buffer: %s", s);
             break;
         case Failure::empty:
-            tk::post("%s: empty buffer: %s", "player~", s);
+            tk::class_post("empty buffer: %s", s);
             break;
         case Failure::none:
             break;
@@ -109,34 +109,30 @@ void player_free_voices(Player* x) {
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
-Player* player_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
+Player* player_new(const tk::Args& args) {
     if (!args.is_symbol(0) || !args.symbol(0)->s_name[0]) {
-        tk::error("%s: must specify buffer name", "player~");
+        tk::class_error("must specify buffer name");
         return nullptr;
     }
-    auto* x = static_cast<Player*>(tk::newobject(player_class));
+    auto* x = tk::new_object<Player>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 2);
     x->header.z_misc |= tk::Z_NO_INPLACE;  // voices add into the outlets before the clicks are read
     x->buffer_name = args.symbol(0);
 
     x->channels = args.integer(1);
     if (x->channels < 1 || x->channels > 2) {
-        tk::post("player~: auto setting channels to 1");
+        tk::class_post("auto setting channels to 1");
         x->channels = 1;
     }
-    x->voice_count =
-        tk::in_range_or(tk::truncate<long>(args.number(2)), 1L, MAX_VOICES, DEFAULT_VOICES);
+    x->voice_count = tk::in_range_or(args.whole(2), 1L, MAX_VOICES, DEFAULT_VOICES);
     for (long c = x->channels; c >= 1; --c) tk::outlet_new(&x->header.z_ob, "signal");
 
-    x->sample_rate = tk::host_sample_rate();
+    x->sample_rate = tk::new_sample_rate();
     x->increment = 1.0f;
     x->interpolation = 1;
     x->voices = tk::new_array<Voice>(static_cast<std::size_t>(x->voice_count));
-    if (!x->voices) {
-        tk::error("player~: out of memory for %ld voices", x->voice_count);
-        x->voice_count = 0;  // plays nothing, but works
-    }
+    if (!x->voices) return tk::out_of_memory(x);
     player_free_voices(x);
     return x;
 }
@@ -160,30 +156,7 @@ constexpr bool interpolates(Routine r) {
 
 // The frames a block reads.
 template <int C>
-struct Sound {
-    const float* samples;
-    long frames;
-
-    bool inside(float position) const {
-        // double: exact for any frame count; false for NaN
-        return position >= 0.0f && static_cast<double>(position) < static_cast<double>(frames);
-    }
-    float at(long f, int c) const { return samples[f * C + c]; }
-    // The frame under `position` (0 <= position < frames).
-    float truncated(float position, int c) const { return at(static_cast<long>(position), c); }
-    // Linear interpolation toward the next frame (forward) or from the previous
-    // one (backward); the end frame alone where there is no neighbour.
-    float interpolated(float position, bool forward, int c) const {
-        const long f = static_cast<long>(position);
-        const float r = position - static_cast<float>(f);
-        if (forward) {
-            if (f + 1 >= frames) return at(f, c);
-            return at(f, c) + r * (at(f + 1, c) - at(f, c));
-        }
-        if (f == 0) return at(f, c);
-        return at(f - 1, c) + r * (at(f, c) - at(f - 1, c));
-    }
-};
+using Sound = tk::Frames<C>;
 
 template <int C>
 struct Block {
@@ -316,24 +289,22 @@ void player_play(Player* x, const Block<channels_of(R)>& b, const float* click,
 }
 
 template <Routine R>
-tk::t_int* player_perform(tk::t_int* w) {
+void player_perform(Player* x, const tk::Signals<2, channels_of(R)>& s) {
     constexpr int C = channels_of(R);
-    auto* x = tk::record_arg<Player>(w, 1);
-    const float* click = tk::vector_arg(w, 2);
-    const float* signal = tk::vector_arg(w, 3);
+    const float* click = s.in[0];
+    const float* signal = s.in[1];
     Block<C> b{};
-    for (int c = 0; c < C; ++c) b.outs[c] = tk::vector_arg(w, 4 + c);
-    b.n = tk::count_arg(w, 4 + C);
-    tk::t_int* const next = w + 5 + C;
+    b.outs = s.out;
+    b.n = s.n;
 
     if constexpr (interpolates(R)) player_bind(x, x->buffer_name, false);
     bool valid = true;
     const bool playable = !x->mute && !x->buffer_invalid && block_sound<R>(x, b.sound, valid);
-    tk::write_zeros(b.outs, b.n);
-    if (!playable) return next;  // voices kept as they are
+    s.silence();
+    if (!playable) return;  // voices kept as they are
     if (!valid) {
         player_free_voices(x);
-        return next;
+        return;
     }
     const bool connected = x->increment_connected;
     if (interpolates(R) && x->static_increment) {
@@ -347,39 +318,28 @@ tk::t_int* player_perform(tk::t_int* w) {
         else
             player_play<R, false, false>(x, b, click, signal);
     }
-    return next;
 }
 
 // ---------------------------------------------------------------------------
 // "dsp" and messages.
 
+// Without a binding no routine is added: the host keeps the outlets silent.
 void player_dsp(Player* x, tk::t_signal** sp, short* count) {
     const bool bound = player_bind(x, x->buffer_name, true);
-    x->sample_rate = tk::dsp_sample_rate(sp[0]);
+    tk::dsp_rate(x, x->sample_rate, sp, player_rate);
     if (bound) x->increment_connected = count[1] != 0;
     player_free_voices(x);
-
-    float* click = sp[0]->s_vec;
-    float* inc = sp[1]->s_vec;
-    const long n = sp[0]->s_n;
+    if (!bound) return;
     if (x->channels == 1) {
-        if (!bound)
-            tk::add_zeros_perform(x, n, sp[2]->s_vec);
-        else if (x->interpolation)
-            tk::add_perform(player_perform<Routine::mono_interpolating>, x, click, inc,
-                            sp[2]->s_vec, n);
+        if (x->interpolation)
+            tk::add_perform<player_perform<Routine::mono_interpolating>>(x, sp);
         else
-            tk::add_perform(player_perform<Routine::mono_truncating>, x, click, inc, sp[2]->s_vec,
-                            n);
+            tk::add_perform<player_perform<Routine::mono_truncating>>(x, sp);
     } else {
-        if (!bound)
-            tk::add_zeros_perform(x, n, sp[2]->s_vec, sp[3]->s_vec);
-        else if (x->interpolation)
-            tk::add_perform(player_perform<Routine::stereo_interpolating>, x, click, inc,
-                            sp[2]->s_vec, sp[3]->s_vec, n);
+        if (x->interpolation)
+            tk::add_perform<player_perform<Routine::stereo_interpolating>>(x, sp);
         else
-            tk::add_perform(player_perform<Routine::stereo_truncating>, x, click, inc, sp[2]->s_vec,
-                            sp[3]->s_vec, n);
+            tk::add_perform<player_perform<Routine::stereo_truncating>>(x, sp);
     }
 }
 
@@ -414,7 +374,7 @@ void player_assist(Player* x, long kind, long index, char* dst) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<player_new, player_free>(&player_class, "player~");
+    tk::class_new<player_new, player_free>("player~");
     tk::dsp<player_dsp>();
     tk::assist_with<player_assist>();
     tk::buffers::dblclick<&Player::buffer_name>();
@@ -424,6 +384,6 @@ TK_MAIN {
     tk::message<player_interpolation>("interpolation");
     tk::flag_message<&Player::static_increment>("static_increment");
     tk::on_float<player_float>();
-    tk::banner("player~");
+    tk::banner();
     return 0;
 }

@@ -21,6 +21,7 @@ constexpr float START_ODDS[START_EVENTS][START_EVENTS] = {
     {0.33f, 0.33f, 0.34f, 0.0f},
 };
 constexpr long LONGEST_EVENT = 2147483647;  // samples
+constexpr tk::ZeroRate chainstep_rate{{tk::Say::error, "zero sampling rate - set to 44100"}};
 
 struct Chainstep {
     tk::t_pxobject header;
@@ -42,7 +43,9 @@ struct Chainstep {
     long counter;  // samples into the current event
 };
 
-tk::t_class* chainstep_class;
+constexpr const char* chainstep_inlets[] = {"(bang/messages)"};
+constexpr const char* chainstep_outlets[] = {"(signal) Output", "(signal) Sync"};
+constexpr tk::AssistTable chainstep_assist{chainstep_inlets, chainstep_outlets};
 
 // (60 / tempo) * sr / subdiv, truncated. A tempo or subdivision of 0 (or one
 // that makes the length negative) gives an event at every sample.
@@ -56,6 +59,12 @@ void chainstep_set_length(Chainstep* x) {
     else
         x->event_length = static_cast<long>(length);
     x->ramp_step = 1.0 / static_cast<double>(x->event_length);
+}
+
+// After a change of sample rate: the new event length, counted from 0.
+void chainstep_rate_changed(Chainstep* x) {
+    chainstep_set_length(x);
+    x->counter = 0;
 }
 
 // Draws the event that follows the current one from its row of the table.
@@ -74,10 +83,9 @@ void chainstep_next(Chainstep* x) {
     x->value = x->values[next];
 }
 
-void chainstep_free(Chainstep* x);
-
 Chainstep* chainstep_new(double maximum) {
-    auto* x = static_cast<Chainstep*>(tk::newobject(chainstep_class));
+    auto* x = tk::new_object<Chainstep>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");  // sync, right
     tk::outlet_new(&x->header.z_ob, "signal");  // output, left
@@ -89,11 +97,7 @@ Chainstep* chainstep_new(double maximum) {
     x->max_events = m;
     x->values = tk::new_array<float>(static_cast<std::size_t>(m));
     x->odds = tk::new_array<float>(static_cast<std::size_t>(m * m));
-    if (!x->values || !x->odds) {
-        tk::error("chainstep~: out of memory");
-        chainstep_free(x);
-        return nullptr;
-    }
+    if (!tk::allocated(x->values, x->odds)) return tk::out_of_memory(x);
     // the starting chain of four events, as far as the maximum allows
     x->events = m < START_EVENTS ? m : START_EVENTS;
     for (long e = 0; e < x->events; ++e) {
@@ -104,11 +108,7 @@ Chainstep* chainstep_new(double maximum) {
     x->value = x->values[0];
     x->tempo = 60.0f;
     x->subdiv = 1;
-    x->sr = tk::sys_getsr();
-    if (x->sr <= 0) {
-        tk::error("zero sampling rate - set to 44100");
-        x->sr = tk::DEFAULT_SAMPLE_RATE;
-    }
+    x->sr = tk::new_sample_rate(chainstep_rate);
     chainstep_set_length(x);
     return x;
 }
@@ -120,11 +120,10 @@ void chainstep_free(Chainstep* x) {
     tk::free_array(x->odds, m * m);
 }
 
-tk::t_int* chainstep_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Chainstep>(w, 1);
-    float* out = tk::vector_arg(w, 3);
-    float* sync = tk::vector_arg(w, 4);
-    const long n = tk::count_arg(w, 5);
+void chainstep_perform(Chainstep* x, const tk::Signals<1, 2>& s) {
+    float* out = s.out[0];
+    float* sync = s.out[1];
+    const long n = s.n;
     if (x->manual) {
         // bangs since the last block give one event, on its first sample
         for (long i = 0; i < n; ++i) {
@@ -135,7 +134,7 @@ tk::t_int* chainstep_perform(tk::t_int* w) {
             out[i] = x->value;
         }
         tk::write_zeros(sync, n);  // no ramp without a pace
-        return w + 6;
+        return;
     }
     long counter = x->counter;
     const long length = x->event_length;
@@ -149,36 +148,29 @@ tk::t_int* chainstep_perform(tk::t_int* w) {
         sync[i] = static_cast<float>(static_cast<double>(counter) * step);
     }
     x->counter = counter;
-    return w + 6;
 }
 
 void chainstep_dsp(Chainstep* x, tk::t_signal** sp, short*) {
-    float sr = tk::dsp_sample_rate(sp[0]);
-    if (sr != x->sr) {
-        x->sr = sr;
-        chainstep_set_length(x);
-        x->counter = 0;
-    }
-    tk::add_perform(chainstep_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+    tk::dsp_rate(x, x->sr, sp, chainstep_rate, chainstep_rate_changed);
+    tk::add_perform<chainstep_perform>(x, sp);
 }
 
 // ---- messages
 
-void chainstep_values(Chainstep* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    if (argc != x->events) {
+void chainstep_values(Chainstep* x, const tk::Args& args) {
+    if (args.size() != x->events) {
         tk::error("there must be %d values in this list", static_cast<int>(x->events));
         return;
     }
-    for (long e = 0; e < argc; ++e)
-        x->values[e] = static_cast<float>(tk::atom_getfloatarg(e, argc, argv));
+    for (long e = 0; e < args.size(); ++e) x->values[e] = static_cast<float>(args.number(e));
 }
 
-void chainstep_event_odds(Chainstep* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    if (argc != x->events + 1) {
+void chainstep_event_odds(Chainstep* x, const tk::Args& args) {
+    if (args.size() != x->events + 1) {
         tk::error("there must be %d values in this list", static_cast<int>(x->events + 1));
         return;
     }
-    long e = tk::truncate<int>(tk::atom_getfloatarg(0, argc, argv));
+    long e = args.whole<int>(0);
     if (e < 0 || e >= x->events) {
         tk::error("attempt to set event outside range of 0 to %d", static_cast<int>(x->events - 1));
         return;
@@ -186,7 +178,7 @@ void chainstep_event_odds(Chainstep* x, tk::t_symbol*, long argc, tk::t_atom* ar
     float* row = x->odds + e * x->max_events;
     float sum = 0.0f;
     for (long j = 0; j < x->events; ++j) {
-        row[j] = static_cast<float>(tk::atom_getfloatarg(j + 1, argc, argv));
+        row[j] = static_cast<float>(args.number(j + 1));
         sum += row[j];
     }
     if (sum == 0.0f) {
@@ -220,14 +212,10 @@ void chainstep_bang(Chainstep* x) {
     x->bang_pending = 1;
 }
 
-constexpr const char* chainstep_inlets[] = {"(bang/messages)"};
-constexpr const char* chainstep_outlets[] = {"(signal) Output", "(signal) Sync"};
-constexpr tk::AssistTable chainstep_assist{chainstep_inlets, chainstep_outlets};
-
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<chainstep_new, chainstep_free>(&chainstep_class, "chainstep~");
+    tk::class_new<chainstep_new, chainstep_free>("chainstep~");
     tk::dsp<chainstep_dsp>();
     tk::assist<chainstep_assist>();
     tk::message<chainstep_values>("values");
@@ -237,6 +225,6 @@ TK_MAIN {
     tk::message<chainstep_subdiv>("subdiv");
     tk::flag_message<&Chainstep::manual>("manual_override");
     tk::on_bang<chainstep_bang>();
-    tk::banner("chainstep~");
+    tk::banner();
     return 0;
 }

@@ -8,24 +8,27 @@
 
 namespace {
 
+// rand() scaled to 0 <= u < 1: odds of 1 click at every sample.
+constexpr double RAND_SCALE = 1.0 / (static_cast<double>(RAND_MAX) + 1.0);
+
 struct Dicetick {
     tk::t_pxobject header;
+    // parameters
     float minimum;  // lowest click value
     float maximum;  // highest click value
     float odds;     // probability of a click at each sample, 0 to 1
     short mute;
 };
 
-tk::t_class* dicetick_class;
+constexpr const char* dicetick_inlets[] = {"(signal) Unused"};
+constexpr const char* dicetick_outlets[] = {"(signal) Triggers"};
+constexpr tk::AssistTable dicetick_assist{dicetick_inlets, dicetick_outlets};
 
-// rand() scaled to 0 <= u < 1: odds of 1 click at every sample.
-constexpr double RAND_SCALE = 1.0 / (static_cast<double>(RAND_MAX) + 1.0);
-
-Dicetick* dicetick_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    auto* x = static_cast<Dicetick*>(tk::newobject(dicetick_class));
+Dicetick* dicetick_new(const tk::Args& args) {
+    auto* x = tk::new_object<Dicetick>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
-    tk::Args args{argc, argv};
     x->minimum = static_cast<float>(args.number(0));
     x->maximum = static_cast<float>(args.number(1));
     x->odds = static_cast<float>(args.number(2));
@@ -33,14 +36,9 @@ Dicetick* dicetick_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     return x;
 }
 
-tk::t_int* dicetick_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Dicetick>(w, 1);
-    float* out = tk::vector_arg(w, 2);
-    const long n = tk::count_arg(w, 3);
-    if (x->mute) {
-        tk::write_zeros(out, n);
-        return w + 4;
-    }
+void dicetick_perform(Dicetick* x, const tk::Signals<1, 1>& s) {
+    float* out = s.out[0];
+    const long n = s.n;
     const double odds = x->odds;
     const double lo = x->minimum;
     const double span = static_cast<double>(x->maximum) - lo;
@@ -50,11 +48,10 @@ tk::t_int* dicetick_perform(tk::t_int* w) {
             v = static_cast<float>(lo + span * (static_cast<double>(std::rand()) * RAND_SCALE));
         out[i] = v;
     }
-    return w + 4;
 }
 
 void dicetick_dsp(Dicetick* x, tk::t_signal** sp, short*) {
-    tk::add_perform(dicetick_perform, x, sp[1]->s_vec, sp[0]->s_n);
+    tk::add_perform<dicetick_perform, &Dicetick::mute>(x, sp);
 }
 
 void dicetick_min(Dicetick* x, double f) {
@@ -66,20 +63,17 @@ void dicetick_max(Dicetick* x, double f) {
 void dicetick_odds(Dicetick* x, double f) {
     x->odds = static_cast<float>(f);
 }
-constexpr const char* dicetick_inlets[] = {"(signal) Unused"};
-constexpr const char* dicetick_outlets[] = {"(signal) Triggers"};
-constexpr tk::AssistTable dicetick_assist{dicetick_inlets, dicetick_outlets};
 
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<dicetick_new, tk::dsp_free_only<Dicetick>>(&dicetick_class, "dicetick~");
+    tk::class_new<dicetick_new, tk::dsp_free_only<Dicetick>>("dicetick~");
     tk::dsp<dicetick_dsp>();
     tk::assist<dicetick_assist>();
     tk::message<dicetick_min>("min");
     tk::message<dicetick_max>("max");
     tk::message<dicetick_odds>("odds");
     tk::flag_message<&Dicetick::mute>("mute");
-    tk::banner("dicetick~");
+    tk::banner();
     return 0;
 }

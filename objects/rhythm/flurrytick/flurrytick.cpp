@@ -33,13 +33,12 @@ struct Flurrytick {
     long pattern[MAX_ATTACKS];     // attack times after the click, samples, from the above
     short bypass;
     short veto_connected;
+    // perform state
     Voice voices[VOICES];
     // input copies: the outlet may share memory with either inlet
     float trigger[INPUT_COPY];
     float veto[INPUT_COPY];
 };
-
-tk::t_class* flurrytick_class;
 
 constexpr const char* flurrytick_inlets[] = {"(signal) Trigger Click"};
 constexpr const char* flurrytick_outlets[] = {"(signal) Flam Clicks"};
@@ -72,7 +71,8 @@ void flurrytick_pattern(Flurrytick* x) {
 }
 
 Flurrytick* flurrytick_new() {
-    auto* x = static_cast<Flurrytick*>(tk::newobject(flurrytick_class));
+    auto* x = tk::new_object<Flurrytick>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 2);
     tk::outlet_new(&x->header.z_ob, "signal");
     x->start_delay = 0.025f;
@@ -80,7 +80,7 @@ Flurrytick* flurrytick_new() {
     x->attacks = 8;
     x->slope = -3.0f;
     x->gain = 0.8f;
-    x->sr = tk::host_sample_rate();
+    x->sr = tk::new_sample_rate();
     flurrytick_pattern(x);
     return x;
 }
@@ -148,40 +148,35 @@ void flurrytick_piece(Flurrytick* x, const float* in, const float* veto_in, floa
     }
 }
 
-tk::t_int* flurrytick_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Flurrytick>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    const float* veto = tk::vector_arg(w, 3);
-    float* out = tk::vector_arg(w, 4);
-    long n = tk::count_arg(w, 5);
+void flurrytick_perform(Flurrytick* x, const tk::Signals<2, 1>& s) {
+    const float* in = s.in[0];
+    const float* veto = s.in[1];
+    float* out = s.out[0];
+    const long n = s.n;
     if (x->bypass) {
         if (out != in)
             for (long i = 0; i < n; ++i) out[i] = in[i];
-        return w + 6;
+        return;
     }
     for (long start = 0; start < n; start += INPUT_COPY) {
         long m = n - start < INPUT_COPY ? n - start : INPUT_COPY;
         flurrytick_piece(x, in + start, veto + start, out + start, m);
     }
-    return w + 6;
 }
 
 void flurrytick_dsp(Flurrytick* x, tk::t_signal** sp, short* count) {
     x->veto_connected = count[1] != 0 ? 1 : 0;
-    tk::add_perform(flurrytick_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+    tk::add_perform<flurrytick_perform>(x, sp);
 }
 
-void flurrytick_setflam(Flurrytick* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    tk::Args args{argc, argv};
-    bool ok = argc == 5;
-    for (long i = 0; ok && i < 5; ++i) ok = args.is_number(i);
-    if (!ok) {
-        tk::error("%s: setflam format: startdelay enddelay attacks slope gainatten", "flurrytick~");
+void flurrytick_setflam(Flurrytick* x, const tk::Args& args) {
+    if (args.size() != 5 || !args.all_numbers()) {
+        tk::class_error("setflam format: startdelay enddelay attacks slope gainatten");
         return;
     }
     float start = static_cast<float>(args.number(0) * 0.001);
     float end = static_cast<float>(args.number(1) * 0.001);
-    long attacks = tk::truncate<long>(args.number(2));
+    long attacks = args.whole(2);
     float slope = static_cast<float>(args.number(3));
     float gain = static_cast<float>(args.number(4));
     if (slope == 0.0f) slope = 0.0001f;
@@ -189,8 +184,7 @@ void flurrytick_setflam(Flurrytick* x, tk::t_symbol*, long argc, tk::t_atom* arg
     if (!(end > 0.0f)) end = 0.00001f;
     if (attacks < 2) attacks = 2;
     if (attacks > MAX_ATTACKS) {
-        tk::post("%s: exceeded maximum of %d attacks", "flurrytick~",
-                 static_cast<int>(MAX_ATTACKS));
+        tk::class_post("exceeded maximum of %d attacks", static_cast<int>(MAX_ATTACKS));
         attacks = MAX_ATTACKS;
     }
     x->start_delay = start;
@@ -204,11 +198,11 @@ void flurrytick_setflam(Flurrytick* x, tk::t_symbol*, long argc, tk::t_atom* arg
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<flurrytick_new, tk::dsp_free_only<Flurrytick>>(&flurrytick_class, "flurrytick~");
+    tk::class_new<flurrytick_new, tk::dsp_free_only<Flurrytick>>("flurrytick~");
     tk::dsp<flurrytick_dsp>();
     tk::assist<flurrytick_assist>();
     tk::message<flurrytick_setflam>("setflam");
     tk::flag_message<&Flurrytick::bypass, tk::A_DEFFLOAT>("bypass");
-    tk::banner("flurrytick~");
+    tk::banner();
     return 0;
 }

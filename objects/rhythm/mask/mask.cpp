@@ -41,26 +41,28 @@ struct MaskObject {
     float copy[COPY_ROOM];  // input and output may share memory
 };
 
-tk::t_class* mask_class;
+constexpr const char* mask_inlets[] = {"(signal) Trigger Impulses"};
+constexpr const char* mask_outlets[] = {"(signal) Masked Impulses"};
+constexpr tk::AssistTable mask_assist{mask_inlets, mask_outlets};
 
 bool mask_location_ok(long location) {
     return location >= 0 && location < LOCATIONS;
 }
 
-// Stores `count` values as the mask at `location` (checked by the caller).
-void mask_store(MaskObject* x, long location, const tk::t_atom* values, long count) {
+// Stores the values as the mask at `location` (both checked by the caller).
+// Without memory for it the mask is not stored and the message changes nothing.
+void mask_store(MaskObject* x, long location, const tk::Args& values) {
     Mask*& m = x->masks[location];
     if (!m) {
         m = tk::new_array<Mask>(1);
         if (!m) {
-            tk::error("mask~: out of memory");
+            tk::class_error("out of memory");
             return;
         }
         x->stored[x->stored_count++] = location;
     }
-    for (long i = 0; i < count; ++i)
-        m->values[i] = static_cast<float>(tk::atom_getfloatarg(i, count, values));
-    m->length = count;
+    for (long i = 0; i < values.size(); ++i) m->values[i] = static_cast<float>(values.number(i));
+    m->length = values.size();
 }
 
 bool mask_has(const MaskObject* x, long location) {
@@ -82,19 +84,17 @@ void mask_recall_location(MaskObject* x, long location) {
     if (!x->phaselock) x->position = 0;
 }
 
-MaskObject* mask_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    auto* x = static_cast<MaskObject*>(tk::newobject(mask_class));
+MaskObject* mask_new(const tk::Args& args) {
+    auto* x = tk::new_object<MaskObject>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
     x->gate = 1;
     x->current = -1;
-    if (argc > 0) {
-        long count = argc;
-        if (count > MASK_ROOM) {
+    if (!args.empty()) {
+        if (args.size() > MASK_ROOM)
             tk::error("mask is limited to length %d", static_cast<int>(MASK_ROOM));
-            count = MASK_ROOM;  // keep the first values
-        }
-        mask_store(x, 0, argv, count);
+        mask_store(x, 0, args.take(MASK_ROOM));  // keep the first values
         if (x->masks[0]) x->current = 0;
     }
     return x;
@@ -105,14 +105,13 @@ void mask_free(MaskObject* x) {
     for (Mask*& m : x->masks) tk::free_array(m, 1);
 }
 
-tk::t_int* mask_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<MaskObject>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    float* out = tk::vector_arg(w, 3);
-    const long n = tk::count_arg(w, 4);
-    if (x->mute || x->current < 0) {
-        tk::write_zeros(out, n);
-        return w + 5;
+void mask_perform(MaskObject* x, const tk::Signals<1, 1>& s) {
+    const float* in = s.in[0];
+    float* out = s.out[0];
+    const long n = s.n;
+    if (x->current < 0) {  // no mask to play
+        s.silence();
+        return;
     }
     long position = x->position;
     // the block goes through the copy in pieces of at most COPY_ROOM samples;
@@ -144,7 +143,7 @@ tk::t_int* mask_perform(tk::t_int* w) {
                 x->mute = 1;
                 tk::write_zeros(o + i + 1, n - start - i - 1);
                 x->position = position;
-                return w + 5;
+                return;
             }
             if (x->sequence_length > 0) {
                 x->position = position;
@@ -155,37 +154,37 @@ tk::t_int* mask_perform(tk::t_int* w) {
         }
     }
     x->position = position;
-    return w + 5;
 }
 
 void mask_dsp(MaskObject* x, tk::t_signal** sp, short*) {
-    tk::add_perform(mask_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[0]->s_n);
+    tk::add_perform<mask_perform, &MaskObject::mute>(x, sp);
 }
 
 // ---- messages
 
-void mask_addmask(MaskObject* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    if (argc < 2) {
+void mask_addmask(MaskObject* x, const tk::Args& args) {
+    if (args.size() < 2) {
         tk::error("must specify location and mask");
         return;
     }
-    if (argc - 1 > MASK_ROOM) {
+    if (args.size() - 1 > MASK_ROOM) {
         tk::error("mask is limited to length %d", static_cast<int>(MASK_ROOM));
         return;
     }
-    long location = tk::truncate<int>(tk::atom_getfloatarg(0, argc, argv));
+    long location = args.whole<int>(0);
     if (!mask_location_ok(location)) {
         tk::error("illegal location");
         return;
     }
-    mask_store(x, location, argv + 1, argc - 1);
+    mask_store(x, location, args.from(1));
 }
 
 void mask_recall(MaskObject* x, double location) {
     mask_recall_location(x, tk::truncate<int>(location));
 }
 
-void mask_sequence(MaskObject* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
+void mask_sequence(MaskObject* x, const tk::Args& args) {
+    const long argc = args.size();
     if (argc > SEQUENCE_ROOM) {
         tk::error("%d exceeds possible length for a sequence", static_cast<int>(argc));
         return;
@@ -194,8 +193,7 @@ void mask_sequence(MaskObject* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
         tk::error("you must sequence at least 1 mask");
         return;
     }
-    for (long i = 0; i < argc; ++i)
-        x->sequence[i] = tk::truncate<int>(tk::atom_getfloatarg(i, argc, argv));
+    for (long i = 0; i < argc; ++i) x->sequence[i] = args.whole<int>(i);
     if (x->sequence[0] < 0) {
         tk::post("sequencing turned off");
         x->sequence_length = 0;
@@ -229,14 +227,10 @@ void mask_showmask(MaskObject* x, double f) {
         tk::post("%d: %f", static_cast<int>(i), static_cast<double>(m->values[i]));
 }
 
-constexpr const char* mask_inlets[] = {"(signal) Trigger Impulses"};
-constexpr const char* mask_outlets[] = {"(signal) Masked Impulses"};
-constexpr tk::AssistTable mask_assist{mask_inlets, mask_outlets};
-
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<mask_new, mask_free>(&mask_class, "mask~");
+    tk::class_new<mask_new, mask_free>("mask~");
     tk::dsp<mask_dsp>();
     tk::assist<mask_assist>();
     tk::message<mask_addmask>("addmask");
@@ -250,6 +244,6 @@ TK_MAIN {
     tk::flag_message<&MaskObject::phaselock>("phaselock");
     tk::flag_message<&MaskObject::indexmode>("indexmode");
     tk::flag_message<&MaskObject::mute>("mute");
-    tk::banner("mask~");
+    tk::banner();
     return 0;
 }

@@ -8,26 +8,26 @@ namespace {
 struct Pingout {
     tk::t_pxobject header;
     tk::t_outlet* value_outlet;
-    tk::t_clock* clock;
+    tk::t_clock* clock;  // sends the value on the scheduler
+    // perform state
     double value;  // value of the last click, written on the audio thread
 };
-
-tk::t_class* pingout_class;
 
 constexpr const char* pingout_inlets[] = {"(signal) Click Trigger"};
 constexpr const char* pingout_outlets[] = {"(float) Click Value"};
 constexpr tk::AssistTable pingout_assist{pingout_inlets, pingout_outlets};
 
-void pingout_tick(tk::t_object* ob) {
-    auto* x = reinterpret_cast<Pingout*>(ob);
+// The clock routine: the value of the last click before it ran.
+void pingout_tick(Pingout* x) {
     tk::outlet_float(x->value_outlet, x->value);
 }
 
 Pingout* pingout_new() {
-    auto* x = static_cast<Pingout*>(tk::newobject(pingout_class));
+    auto* x = tk::new_object<Pingout>();
+    if (!x) return nullptr;
     x->value_outlet = tk::floatout(&x->header.z_ob);
     tk::z_dsp_setup(&x->header, 1);
-    x->clock = tk::clock_new(&x->header.z_ob, pingout_tick);
+    x->clock = tk::new_clock<pingout_tick>(x);
     return x;
 }
 
@@ -36,29 +36,26 @@ void pingout_free(Pingout* x) {
     tk::clock_free(x->clock);  // so that it cannot fire after the object is gone
 }
 
-tk::t_int* pingout_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Pingout>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    long n = tk::count_arg(w, 3);
-    for (long i = 0; i < n; ++i) {
+void pingout_perform(Pingout* x, const tk::Signals<1, 0>& s) {
+    const float* in = s.in[0];
+    for (long i = 0; i < s.n; ++i) {
         if (in[i] != 0.0f) {
             x->value = in[i];
             tk::clock_delay(x->clock, 0);
         }
     }
-    return w + 4;
 }
 
 void pingout_dsp(Pingout* x, tk::t_signal** sp, short*) {
-    tk::add_perform(pingout_perform, x, sp[0]->s_vec, sp[0]->s_n);
+    tk::add_perform<pingout_perform>(x, sp);
 }
 
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<pingout_new, pingout_free>(&pingout_class, "pingout~");
+    tk::class_new<pingout_new, pingout_free>("pingout~");
     tk::dsp<pingout_dsp>();
     tk::assist<pingout_assist>();
-    tk::banner("pingout~");
+    tk::banner();
     return 0;
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr long MAX_STREAMS = 256;
 constexpr double DEFAULT_TEMPO = 120.0;
 constexpr long DEFAULT_VECTOR_SIZE = 64;
+constexpr tk::ZeroRate pulsegrid_rate{{tk::Say::post, "sr autoset to 44100"}};
 
 struct Pulsegrid {
     tk::t_pxobject header;
@@ -29,7 +30,12 @@ struct Pulsegrid {
     long input_size;    // samples in `input`
 };
 
-tk::t_class* pulsegrid_class;
+void pulsegrid_assist(Pulsegrid* x, long kind, long index, char* dst) {
+    if (kind == tk::ASSIST_INLET && index == 0)
+        std::snprintf(dst, tk::ASSIST_MAX, "(signal) Trigger Impulse");
+    else if (kind == tk::ASSIST_OUTLET && index >= 0 && index < x->streams)
+        std::snprintf(dst, tk::ASSIST_MAX, "(signal) Beat Impulse %ld", index + 1);
+}
 
 void pulsegrid_set_durations(Pulsegrid* x) {
     for (long k = 0; k < x->streams; ++k) x->duration[k] = x->relative[k] * x->samples_per_beat;
@@ -47,30 +53,37 @@ void pulsegrid_size_input(Pulsegrid* x, long n) {
     if (x->input) x->input_size = n;
 }
 
-void pulsegrid_free(Pulsegrid* x);
+// After a change of sample rate: new periods in samples; every stream clicks on the next sample.
+void pulsegrid_rate_changed(Pulsegrid* x) {
+    x->samples_per_beat = (60.0 / x->tempo) * x->sr;
+    pulsegrid_set_durations(x);
+    for (long k = 0; k < x->streams; ++k) x->countdown[k] = 0.0;
+}
 
-Pulsegrid* pulsegrid_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    if (argc < 2) {
-        tk::error("%s: there must be at least 1 beat stream", "pulsegrid~");
+// A divisor of 0 for stream k is reported and read as 1.
+double pulsegrid_nonzero(double v, long k) {
+    if (v != 0) return v;
+    tk::class_error("zero divisor given for beat stream %d", static_cast<int>(k + 1));
+    return 1;
+}
+
+Pulsegrid* pulsegrid_new(const tk::Args& args) {
+    if (args.size() < 2) {
+        tk::class_error("there must be at least 1 beat stream");
         return nullptr;
     }
-    if (argc > MAX_STREAMS + 1) {
-        tk::error("%s: exceeded maximum of %d beat values", "pulsegrid~",
-                  static_cast<int>(MAX_STREAMS));
+    if (args.size() > MAX_STREAMS + 1) {
+        tk::class_error("exceeded maximum of %d beat values", static_cast<int>(MAX_STREAMS));
         return nullptr;
     }
-    tk::Args args{argc, argv};
-    auto* x = static_cast<Pulsegrid*>(tk::newobject(pulsegrid_class));
+    auto* x = tk::new_object<Pulsegrid>();
+    if (!x) return nullptr;
     x->header.z_misc |= tk::Z_NO_INPLACE;
-    x->streams = argc - 1;
+    x->streams = args.size() - 1;
     tk::z_dsp_setup(&x->header, 1);
     for (long k = 0; k < x->streams; ++k) tk::outlet_new(&x->header.z_ob, "signal");
 
-    x->sr = tk::sys_getsr();
-    if (x->sr <= 0) {
-        tk::post("sr autoset to 44100");
-        x->sr = tk::DEFAULT_SAMPLE_RATE;
-    }
+    x->sr = tk::new_sample_rate(pulsegrid_rate);
     x->tempo = args.number(0);
     if (!(x->tempo > 0)) {
         tk::post("tempo autoset to 120 BPM");
@@ -83,20 +96,10 @@ Pulsegrid* pulsegrid_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     x->duration = tk::new_array<double>(n);
     x->countdown = tk::new_array<double>(n);
     pulsegrid_size_input(x, tk::host_vector_size(DEFAULT_VECTOR_SIZE));
-    if (!x->relative || !x->duration || !x->countdown || !x->input) {
-        tk::error("%s: out of memory", "pulsegrid~");
-        pulsegrid_free(x);
-        return nullptr;
-    }
-    for (long k = 0; k < x->streams; ++k) {
-        double divisor = args.number(k + 1);
-        if (divisor == 0) {
-            tk::error("%s: zero divisor given for beat stream %d", "pulsegrid~",
-                      static_cast<int>(k + 1));
-            divisor = 1;
-        }
-        x->relative[k] = 1.0 / divisor;
-    }
+    if (!tk::allocated(x->relative, x->duration, x->countdown, x->input))
+        return tk::out_of_memory(x);
+    for (long k = 0; k < x->streams; ++k)
+        x->relative[k] = 1.0 / pulsegrid_nonzero(args.number(k + 1), k);
     pulsegrid_set_durations(x);
     pulsegrid_restart(x);  // every stream clicks on the first sample
     return x;
@@ -111,17 +114,11 @@ void pulsegrid_free(Pulsegrid* x) {
     tk::free_array(x->input, static_cast<std::size_t>(x->input_size));
 }
 
-// Words: routine, record, input, N outlets, vector size.
-tk::t_int* pulsegrid_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Pulsegrid>(w, 1);
-    const long streams = x->streams;
-    const float* in = tk::vector_arg(w, 2);
-    const long n = tk::count_arg(w, 3 + static_cast<int>(streams));
-    tk::t_int* next = w + 4 + streams;
-    if (x->mute) {
-        for (long k = 0; k < streams; ++k) tk::write_zeros(tk::vector_arg(w, 3 + k), n);
-        return next;
-    }
+// One outlet per stream.
+void pulsegrid_perform(Pulsegrid* x, const tk::SignalList& s) {
+    const long streams = s.outlets;
+    const float* in = s.in(0);
+    const long n = s.n;
     // the trigger is read for every stream while the outlets are written
     const float* trigger = in;
     if (x->input && x->input_size >= n) {
@@ -130,7 +127,7 @@ tk::t_int* pulsegrid_perform(tk::t_int* w) {
     }
     const bool running = !x->pause;
     for (long k = 0; k < streams; ++k) {
-        float* out = tk::vector_arg(w, 3 + static_cast<int>(k));
+        float* out = s.out(k);
         double count = x->countdown[k];
         const double duration = x->duration[k];
         for (long i = 0; i < n; ++i) {
@@ -150,22 +147,13 @@ tk::t_int* pulsegrid_perform(tk::t_int* w) {
         }
         x->countdown[k] = count;
     }
-    return next;
 }
 
 void pulsegrid_dsp(Pulsegrid* x, tk::t_signal** sp, short*) {
     const long n = sp[0]->s_n;
     if (n != x->input_size || !x->input) pulsegrid_size_input(x, n);
-    float sr = tk::dsp_sample_rate(sp[0]);
-    if (sr != x->sr) {
-        x->sr = sr;
-        x->samples_per_beat = (60.0 / x->tempo) * x->sr;
-        pulsegrid_set_durations(x);
-        // every stream clicks on the next sample
-        for (long k = 0; k < x->streams; ++k) x->countdown[k] = 0.0;
-    }
-    // record, click inlet, one outlet per stream, vector size
-    tk::add_perform_signals(pulsegrid_perform, x, sp, 1 + x->streams);
+    tk::dsp_rate(x, x->sr, sp, pulsegrid_rate, pulsegrid_rate_changed);
+    tk::add_perform_list<pulsegrid_perform, &Pulsegrid::mute>(x, sp, 1, x->streams);
 }
 
 // ---- period messages: each needs one value per stream (two for "ratiobeats")
@@ -174,29 +162,21 @@ enum class Unit { beats, divbeats, msbeats, sampbeats, ratiobeats };
 
 bool pulsegrid_count_ok(Pulsegrid* x, long argc, long per_stream) {
     if (argc != x->streams * per_stream || x->streams == 0) {
-        tk::error("%s: arguments did not match metro count %d", "pulsegrid~",
-                  static_cast<int>(x->streams));
+        tk::class_error("arguments did not match metro count %d", static_cast<int>(x->streams));
         return false;
     }
     return true;
 }
 
-double pulsegrid_nonzero(double v, long k) {
-    if (v != 0) return v;
-    tk::error("%s: zero divisor given for beat stream %d", "pulsegrid~", static_cast<int>(k + 1));
-    return 1;
-}
-
 double pulsegrid_positive(double v, double fallback, long k) {
     if (v > 0) return v;
-    tk::error("%s: illegal duration for beat stream %d", "pulsegrid~", static_cast<int>(k + 1));
+    tk::class_error("illegal duration for beat stream %d", static_cast<int>(k + 1));
     return fallback;
 }
 
 template <Unit U>
-void pulsegrid_periods(Pulsegrid* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    if (!pulsegrid_count_ok(x, argc, U == Unit::ratiobeats ? 2 : 1)) return;
-    tk::Args args{argc, argv};
+void pulsegrid_periods(Pulsegrid* x, const tk::Args& args) {
+    if (!pulsegrid_count_ok(x, args.size(), U == Unit::ratiobeats ? 2 : 1)) return;
     for (long k = 0; k < x->streams; ++k) {
         double v = args.number(U == Unit::ratiobeats ? 2 * k : k);
         double beats = 1;
@@ -209,7 +189,8 @@ void pulsegrid_periods(Pulsegrid* x, tk::t_symbol*, long argc, tk::t_atom* argv)
                 break;
             case Unit::msbeats:
                 // milliseconds become whole samples, truncated
-                beats = std::trunc(pulsegrid_positive(v, 1000.0, k) * 0.001 * x->sr) /
+                beats = static_cast<double>(
+                            tk::ms_to_samples(pulsegrid_positive(v, 1000.0, k), x->sr)) /
                         x->samples_per_beat;
                 break;
             case Unit::sampbeats:
@@ -260,17 +241,10 @@ void pulsegrid_beatinfo(Pulsegrid* x) {
     }
 }
 
-void pulsegrid_assist(Pulsegrid* x, long kind, long index, char* dst) {
-    if (kind == tk::ASSIST_INLET && index == 0)
-        std::snprintf(dst, tk::ASSIST_MAX, "(signal) Trigger Impulse");
-    else if (kind == tk::ASSIST_OUTLET && index >= 0 && index < x->streams)
-        std::snprintf(dst, tk::ASSIST_MAX, "(signal) Beat Impulse %ld", index + 1);
-}
-
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<pulsegrid_new, pulsegrid_free>(&pulsegrid_class, "pulsegrid~");
+    tk::class_new<pulsegrid_new, pulsegrid_free>("pulsegrid~");
     tk::dsp<pulsegrid_dsp>();
     tk::assist_with<pulsegrid_assist>();
     tk::message<pulsegrid_periods<Unit::beats>>("beats");
@@ -284,6 +258,6 @@ TK_MAIN {
     tk::message<pulsegrid_arm>("arm");
     tk::flag_message<&Pulsegrid::mute>("mute");
     tk::message<pulsegrid_beatinfo>("beatinfo");
-    tk::banner("pulsegrid~");
+    tk::banner();
     return 0;
 }

@@ -13,15 +13,15 @@ constexpr long MAX_WEIGHTS = 256;     // capacity of the weight list
 
 struct Bendtable {
     tk::t_pxobject header;
+    // parameters
+    float* weights;      // MAX_WEIGHTS entries, weight of T_k at index k
+    long weight_count;   // weights in use
+    float* build_table;  // TABLE_LENGTH entries, work area of the rebuild
+    short mute;          // non-zero: output silent
+    // perform state
     float* transfer_table;  // TABLE_LENGTH entries, read by perform
-    float* build_table;     // TABLE_LENGTH entries, work area of the rebuild
-    float* weights;         // MAX_WEIGHTS entries, weight of T_k at index k
     long table_length;      // entries of both tables
-    long weight_count;      // weights in use
-    short mute;             // non-zero: output silent
 };
-
-tk::t_class* bendtable_class;
 
 constexpr const char* bendtable_inlets[] = {"(signal) Input"};
 constexpr const char* bendtable_outlets[] = {"(signal) Output"};
@@ -60,17 +60,15 @@ void bendtable_rebuild(Bendtable* x) {
     for (long i = 0; i < n; ++i) x->transfer_table[i] = 2.0f * (build[i] - lo) / span - 1.0f;
 }
 
-Bendtable* bendtable_new(tk::t_symbol*, long, tk::t_atom*) {
-    auto* x = static_cast<Bendtable*>(tk::newobject(bendtable_class));
+Bendtable* bendtable_new(const tk::Args&) {  // arguments are ignored
+    auto* x = tk::new_object<Bendtable>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
     x->transfer_table = tk::new_array<float>(TABLE_LENGTH);
     x->build_table = tk::new_array<float>(TABLE_LENGTH);
     x->weights = tk::new_array<float>(MAX_WEIGHTS);
-    if (!x->transfer_table || !x->build_table || !x->weights) {
-        tk::error("bendtable~: out of memory, output stays silent");
-        return x;
-    }
+    if (!tk::allocated(x->transfer_table, x->build_table, x->weights)) return tk::out_of_memory(x);
     x->table_length = TABLE_LENGTH;
     x->weights[1] = x->weights[2] = x->weights[3] = 0.33f;
     x->weight_count = 4;
@@ -86,15 +84,10 @@ void bendtable_free(Bendtable* x) {
 }
 
 // Input and output may share memory: each sample is read before it is written.
-tk::t_int* bendtable_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Bendtable>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    float* out = tk::vector_arg(w, 3);
-    long n = tk::count_arg(w, 4);
-    if (x->mute) {
-        tk::write_zeros(out, n);
-        return w + 5;
-    }
+void bendtable_perform(Bendtable* x, const tk::Signals<1, 1>& s) {
+    const float* in = s.in[0];
+    float* out = s.out[0];
+    const long n = s.n;
     const float* table = x->transfer_table;
     const float scale = 0.5f * static_cast<float>(x->table_length - 1);
     for (long i = 0; i < n; ++i) {
@@ -102,33 +95,25 @@ tk::t_int* bendtable_perform(tk::t_int* w) {
         v = v > 1.0f ? 1.0f : (v >= -1.0f ? v : -1.0f);  // NaN reads as -1
         out[i] = table[static_cast<long>((v + 1.0f) * scale)];
     }
-    return w + 5;
 }
 
 void bendtable_dsp(Bendtable* x, tk::t_signal** sp, short*) {
-    if (x->table_length == 0) {  // the tables could not be allocated
-        tk::add_zeros_perform(x, sp[0]->s_n, sp[1]->s_vec);
-        return;
-    }
-    tk::add_perform(bendtable_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[0]->s_n);
+    tk::add_perform<bendtable_perform, &Bendtable::mute>(x, sp);
 }
 
 // "list": the numbers in order become w0, w1, ...; other atoms are skipped.
-void bendtable_list(Bendtable* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    if (x->table_length == 0) return;
+void bendtable_list(Bendtable* x, const tk::Args& args) {
     long taken = 0;
     long dropped = 0;
-    for (long i = 0; i < argc; ++i) {
-        const tk::t_atom& a = argv[i];
-        if (a.a_type != tk::A_FLOAT && a.a_type != tk::A_LONG) continue;
+    for (long i = 0; i < args.size(); ++i) {
+        if (!args.is_number(i)) continue;
         if (taken == MAX_WEIGHTS) {
             ++dropped;
             continue;
         }
-        x->weights[taken++] =
-            a.a_type == tk::A_FLOAT ? a.a_w.w_float : static_cast<float>(a.a_w.w_long);
+        x->weights[taken++] = static_cast<float>(args.number(i));
     }
-    if (dropped) tk::post("bendtable~: only %ld weights fit, %ld ignored", MAX_WEIGHTS, dropped);
+    if (dropped) tk::class_post("only %ld weights fit, %ld ignored", MAX_WEIGHTS, dropped);
     x->weight_count = taken;
     bendtable_rebuild(x);
 }
@@ -136,11 +121,11 @@ void bendtable_list(Bendtable* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<bendtable_new, bendtable_free>(&bendtable_class, "bendtable~");
+    tk::class_new<bendtable_new, bendtable_free>("bendtable~");
     tk::dsp<bendtable_dsp>();
     tk::assist<bendtable_assist>();
     tk::message<bendtable_list>("list");
     tk::flag_message<&Bendtable::mute>("mute");
-    tk::banner("bendtable~");
+    tk::banner();
     return 0;
 }

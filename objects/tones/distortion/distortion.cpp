@@ -13,14 +13,13 @@ constexpr float MIN_CUT = 0.000001f;   // a signal cut at or below this scales b
 
 struct Distortion {
     tk::t_pxobject header;
+    // parameters
     float knee;              // magnitude from which the input is reshaped
     float cut;               // magnitude the top of the range maps to before scaling
     float rcut;              // 1 / cut
     short mute;              // non-zero: output silent
     short knee_from_signal;  // one-signal routine: 1 knee, 0 cut comes from its signal
 };
-
-tk::t_class* distortion_class;
 
 constexpr const char* distortion_inlets[] = {"(signal) Input", "(signal/float) Knee",
                                              "(signal/float) Cut"};
@@ -41,7 +40,8 @@ inline float signal_rcut(float cut) {
 }
 
 Distortion* distortion_new(double knee, double cut) {
-    auto* x = static_cast<Distortion*>(tk::newobject(distortion_class));
+    auto* x = tk::new_object<Distortion>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 3);
     tk::outlet_new(&x->header.z_ob, "signal");
     if (cut <= knee || knee <= 0 || cut <= 0) {
@@ -60,17 +60,12 @@ Distortion* distortion_new(double knee, double cut) {
 // in the fields at the end of the block, so numbers and the routine without
 // signals carry on from them.
 template <bool KneeSignal, bool CutSignal>
-tk::t_int* distortion_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Distortion>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    const float* knee_in = tk::vector_arg(w, 3);
-    const float* cut_in = tk::vector_arg(w, 4);
-    float* out = tk::vector_arg(w, 5);
-    long n = tk::count_arg(w, 6);
-    if (x->mute) {
-        tk::write_zeros(out, n);
-        return w + 7;
-    }
+void distortion_perform(Distortion* x, const tk::Signals<3, 1>& s) {
+    const float* in = s.in[0];
+    const float* knee_in = s.in[1];
+    const float* cut_in = s.in[2];
+    float* out = s.out[0];
+    const long n = s.n;
     float knee = x->knee, cut = x->cut, rcut = x->rcut;
     if constexpr (KneeSignal && !CutSignal) rcut = signal_rcut(cut);
     for (long i = 0; i < n; ++i) {
@@ -87,32 +82,27 @@ tk::t_int* distortion_perform(tk::t_int* w) {
         x->cut = cut;
         x->rcut = rcut;
     }
-    return w + 7;
 }
 
 // One of knee and cut from its signal: `knee_from_signal` tells which.
-tk::t_int* distortion_perform_one(tk::t_int* w) {
-    return tk::record_arg<Distortion>(w, 1)->knee_from_signal ? distortion_perform<true, false>(w)
-                                                              : distortion_perform<false, true>(w);
+void distortion_perform_one(Distortion* x, const tk::Signals<3, 1>& s) {
+    if (x->knee_from_signal)
+        distortion_perform<true, false>(x, s);
+    else
+        distortion_perform<false, true>(x, s);
 }
 
+// Nothing to shape without an input: no routine, and the host keeps the outlet silent.
 void distortion_dsp(Distortion* x, tk::t_signal** sp, short* count) {
-    float* out = sp[3]->s_vec;
-    long n = sp[0]->s_n;
-    if (!count[0]) {
-        // Nothing to shape. The outlet vector is not necessarily cleared by the
-        // host, so it is written with zeros instead of being left alone.
-        tk::add_zeros_perform(x, n, out);
-        return;
-    }
-    tk::perf_routine routine = distortion_perform<false, false>;
+    if (!count[0]) return;
     if (count[1] && count[2]) {
-        routine = distortion_perform<true, true>;
+        tk::add_perform<distortion_perform<true, true>, &Distortion::mute>(x, sp);
     } else if (count[1] || count[2]) {
         x->knee_from_signal = count[1] ? 1 : 0;
-        routine = distortion_perform_one;
+        tk::add_perform<distortion_perform_one, &Distortion::mute>(x, sp);
+    } else {
+        tk::add_perform<distortion_perform<false, false>, &Distortion::mute>(x, sp);
     }
-    tk::add_perform(routine, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, out, n);
 }
 
 // Numbers at the signal inlets: inlet 1 knee, inlet 2 cut; inlet 0 ignores them.
@@ -134,11 +124,11 @@ void distortion_float(Distortion* x, double f) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<distortion_new, tk::dsp_free_only<Distortion>>(&distortion_class, "distortion~");
+    tk::class_new<distortion_new, tk::dsp_free_only<Distortion>>("distortion~");
     tk::dsp<distortion_dsp>();
     tk::assist<distortion_assist>();
     tk::on_float<distortion_float>();
     tk::flag_message<&Distortion::mute>("mute");
-    tk::banner("distortion~");
+    tk::banner();
     return 0;
 }

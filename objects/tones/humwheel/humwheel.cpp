@@ -8,8 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "dsp/tables.h"
 #include "frame/frame.h"
-#include "frame/tables.h"
 
 namespace {
 
@@ -28,42 +28,40 @@ constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;   // 8 atan(1) in single
 
 enum Fade : short { FADE_NONE = 0, FADE_LINEAR = 1, FADE_EQUAL_POWER = 2 };
 
+// a zero rate at creation is taken as 44100; in "dsp" the outlet stays silent until a rate is known
+constexpr tk::ZeroRate humwheel_rate{{tk::Say::error, "zero sampling rate - set to 44100"},
+                                     {tk::Say::error, "Zero sampling rate reported!", true},
+                                     true};
+
 struct Humwheel {
     tk::t_pxobject header;
-
-    // tables, table_length floats each
-    long table_length;     // samples in one cycle, MIN_TABLE..MAX_TABLE
-    float* wavetable;      // the current table
-    float* old_wavetable;  // the previous table, source of crossfades
-
+    // parameters
+    long table_length;  // samples in one cycle, MIN_TABLE..MAX_TABLE
     // harmonic lists: entry 0 the constant term, entry h harmonic h
     float amplitudes[LIST_CAPACITY];
     float phases[LIST_CAPACITY];  // cycles; entry 0 always 0
     long harmonic_count;          // entries of `amplitudes` in use, constant term included
     long bl_harmonics;            // entries used by the named waveforms
-
-    // oscillator
-    double phase;         // read position in samples, 0 <= phase < table_length
-    double phase_offset;  // added to phase when reading, in samples
-    double si_factor;     // table_length / sample_rate
-    double increment;     // table samples per output sample
+    double si_factor;             // table_length / sample_rate
     float sample_rate;
     short mute;
     short interpolate;
     short freq_connected;
     short phase_connected;
-
-    // table changes and crossfades
-    std::atomic<short> rebuilding;  // set while the control side rewrites `wavetable`
-    short fade_type;                // Fade
+    short fade_type;  // Fade
     float fade_ms;
     long fade_samples;   // crossfade length
-    long fade_count;     // crossfade samples still to go
-    short fade_active;   // a crossfade started and was not finished at a block end
     short initializing;  // set during construction: no crossfade
+    // perform state
+    float* wavetable;               // table_length floats: the current table
+    float* old_wavetable;           // table_length floats: the previous table, source of crossfades
+    std::atomic<short> rebuilding;  // set while the control side rewrites `wavetable`
+    double phase;                   // read position in samples, 0 <= phase < table_length
+    double phase_offset;            // added to phase when reading, in samples
+    double increment;               // table samples per output sample
+    long fade_count;                // crossfade samples still to go
+    short fade_active;              // a crossfade started and was not finished at a block end
 };
-
-tk::t_class* humwheel_class;
 
 constexpr const char* humwheel_inlets[] = {"(signal/float) Frequency", "(signal/float) Phase"};
 constexpr const char* humwheel_outlets[] = {"(signal) Output"};
@@ -100,7 +98,7 @@ void humwheel_rebuild(Humwheel* x, bool with_phases) {
     if (x->fade_active) return;
     if (x->harmonic_count < 1) {
         if (with_phases)
-            tk::error("%s: no harmonics specified, waveform not created.", "humwheel~");
+            tk::class_error("no harmonics specified, waveform not created.");
         else
             tk::error("no harmonics specified, waveform not created.");
         return;
@@ -203,18 +201,17 @@ void humwheel_release(Humwheel* x) {
     tk::free_array(x->old_wavetable, len);
 }
 
-Humwheel* humwheel_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    auto* x = static_cast<Humwheel*>(tk::newobject(humwheel_class));
+Humwheel* humwheel_new(const tk::Args& args) {
+    auto* x = tk::new_object<Humwheel>();
     if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 2);
     tk::outlet_new(&x->header.z_ob, "signal");
-    tk::Args args{argc, argv};
 
     double frequency = DEFAULT_FREQUENCY;
     if (args.present(0)) {
         frequency = args.number(0);
         if (frequency == 0) {
-            tk::error("%s: zero initial frequency, resetting to 440", "humwheel~");
+            tk::class_error("zero initial frequency, resetting to 440");
             frequency = DEFAULT_FREQUENCY;
         }
     }
@@ -223,8 +220,8 @@ Humwheel* humwheel_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     if (!(length >= MIN_TABLE)) {
         x->table_length = DEFAULT_TABLE;
     } else if (length > MAX_TABLE) {
-        tk::error("%s: Exceeded maximum - setting function length to %d", "humwheel~",
-                  static_cast<int>(MAX_TABLE));
+        tk::class_error("Exceeded maximum - setting function length to %d",
+                        static_cast<int>(MAX_TABLE));
         x->table_length = MAX_TABLE;
     } else {
         x->table_length = static_cast<long>(length);
@@ -236,12 +233,11 @@ Humwheel* humwheel_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     if (args.present(3)) {
         double h = std::trunc(args.number(3));
         if (h > MAX_HARMONICS) {
-            tk::error("%s: too many harmonics - limit is %d", "humwheel~",
-                      static_cast<int>(MAX_HARMONICS));
+            tk::class_error("too many harmonics - limit is %d", static_cast<int>(MAX_HARMONICS));
             harmonics = MAX_HARMONICS;
         } else if (!(h >= 1)) {
-            tk::error("%s: Bad parameters. Bandlimited waveforms will have %d partials.",
-                      "humwheel~", static_cast<int>(DEFAULT_HARMONICS));
+            tk::class_error("Bad parameters. Bandlimited waveforms will have %d partials.",
+                            static_cast<int>(DEFAULT_HARMONICS));
             harmonics = DEFAULT_HARMONICS;
         } else {
             harmonics = static_cast<long>(h);
@@ -252,18 +248,9 @@ Humwheel* humwheel_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     const auto len = static_cast<std::size_t>(x->table_length);
     x->wavetable = tk::new_array<float>(len);
     x->old_wavetable = tk::new_array<float>(len);
-    if (!x->wavetable || !x->old_wavetable) {
-        tk::error("%s: out of memory for a table of %ld samples", "humwheel~", x->table_length);
-        humwheel_release(x);
-        tk::z_dsp_free(&x->header);
-        return nullptr;
-    }
+    if (!tk::allocated(x->wavetable, x->old_wavetable)) return tk::out_of_memory(x);
     x->phase = 0;
-    x->sample_rate = tk::sys_getsr();
-    if (x->sample_rate == 0) {
-        tk::error("zero sampling rate - set to 44100");
-        x->sample_rate = tk::DEFAULT_SAMPLE_RATE;
-    }
+    x->sample_rate = tk::new_sample_rate(humwheel_rate);
     x->si_factor = static_cast<double>(x->table_length) / x->sample_rate;
     x->increment = x->si_factor * frequency;
     x->fade_ms = DEFAULT_FADE_MS;
@@ -351,39 +338,24 @@ void humwheel_block(Humwheel* x, const float* freq_in, const float* phase_in, fl
     x->fade_count = fade_count;
 }
 
-tk::t_int* humwheel_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Humwheel>(w, 1);
-    const float* freq_in = tk::vector_arg(w, 2);
-    const float* phase_in = tk::vector_arg(w, 3);
-    float* out = tk::vector_arg(w, 4);
-    long n = tk::count_arg(w, 5);
-    if (x->mute) {
-        tk::write_zeros(out, n);
-    } else if (x->interpolate) {
-        humwheel_block<true>(x, freq_in, phase_in, out, n);
-    } else {
-        humwheel_block<false>(x, freq_in, phase_in, out, n);
-    }
-    return w + 6;
+void humwheel_perform(Humwheel* x, const tk::Signals<2, 1>& s) {
+    if (x->interpolate)
+        humwheel_block<true>(x, s.in[0], s.in[1], s.out[0], s.n);
+    else
+        humwheel_block<false>(x, s.in[0], s.in[1], s.out[0], s.n);
 }
 
 void humwheel_dsp(Humwheel* x, tk::t_signal** sp, short* count) {
-    const float sr = sp[0]->s_sr;
-    if (sr != x->sample_rate) {
-        if (!(sr > 0)) {
-            tk::error("humwheel~: Zero sampling rate reported!");
-            // no oscillator without a rate; the outlet stays silent
-            tk::add_zeros_perform(x, sp[2]->s_n, sp[2]->s_vec);
-            return;
-        }
-        x->increment *= static_cast<double>(x->sample_rate) / sr;  // same frequency in Hz
-        x->sample_rate = sr;
-        x->si_factor = static_cast<double>(x->table_length) / sr;
-    }
+    const float before = x->sample_rate;
+    auto rate_changed = [before](Humwheel* h) {
+        h->increment *= static_cast<double>(before) / h->sample_rate;  // same frequency in Hz
+        h->si_factor = static_cast<double>(h->table_length) / h->sample_rate;
+    };
+    if (!tk::dsp_rate(x, x->sample_rate, sp, humwheel_rate, rate_changed)) return;
     x->freq_connected = count[0] != 0;
     x->phase_connected = count[1] != 0;
     x->phase = 0;
-    tk::add_perform(humwheel_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+    tk::add_perform<humwheel_perform, &Humwheel::mute>(x, sp);
 }
 
 // ---------------------------------------------------------------------------
@@ -402,32 +374,32 @@ void humwheel_int(Humwheel* x, long n) {
     humwheel_float(x, static_cast<double>(n));
 }
 
-void humwheel_list(Humwheel* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    long count = argc;
+void humwheel_list(Humwheel* x, const tk::Args& args) {
+    long count = args.size();
     if (count > MAX_HARMONICS + 1) {
-        tk::error("%s: too many harmonics - limit is %d, the rest is ignored", "humwheel~",
-                  static_cast<int>(MAX_HARMONICS));
+        tk::class_error("too many harmonics - limit is %d, the rest is ignored",
+                        static_cast<int>(MAX_HARMONICS));
         count = MAX_HARMONICS + 1;
     }
-    for (long i = 0; i < count; ++i)
-        x->amplitudes[i] = static_cast<float>(tk::atom_getfloatarg(i, argc, argv));
+    for (long i = 0; i < count; ++i) x->amplitudes[i] = static_cast<float>(args.number(i));
     x->harmonic_count = count;
     humwheel_rebuild(x, false);
 }
 
-void humwheel_amph(Humwheel* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    if (argc < 1) return;
-    long pairs = argc / 2;  // a0, then (amplitude, phase) pairs; the last phase may be missing
+void humwheel_amph(Humwheel* x, const tk::Args& args) {
+    if (args.empty()) return;
+    long pairs =
+        args.size() / 2;  // a0, then (amplitude, phase) pairs; the last phase may be missing
     if (pairs > MAX_HARMONICS) {
-        tk::error("%s: too many harmonics - limit is %d, the rest is ignored", "humwheel~",
-                  static_cast<int>(MAX_HARMONICS));
+        tk::class_error("too many harmonics - limit is %d, the rest is ignored",
+                        static_cast<int>(MAX_HARMONICS));
         pairs = MAX_HARMONICS;
     }
-    x->amplitudes[0] = static_cast<float>(tk::atom_getfloatarg(0, argc, argv));
+    x->amplitudes[0] = static_cast<float>(args.number(0));
     x->phases[0] = 0;
     for (long h = 1; h <= pairs; ++h) {
-        x->amplitudes[h] = static_cast<float>(tk::atom_getfloatarg(2 * h - 1, argc, argv));
-        x->phases[h] = static_cast<float>(tk::atom_getfloatarg(2 * h, argc, argv));
+        x->amplitudes[h] = static_cast<float>(args.number(2 * h - 1));
+        x->phases[h] = static_cast<float>(args.number(2 * h));
     }
     x->harmonic_count = 1 + pairs;
     humwheel_rebuild(x, true);
@@ -447,7 +419,7 @@ void humwheel_fadetype(Humwheel* x, double f) {
     if (t >= 0 && t <= 2) {  // FADE_NONE .. FADE_EQUAL_POWER
         x->fade_type = static_cast<short>(t);
     } else {
-        tk::error("%s: unknown type of fade, selecting no fade", "humwheel~");
+        tk::class_error("unknown type of fade, selecting no fade");
         x->fade_type = FADE_NONE;
     }
 }
@@ -459,7 +431,7 @@ void humwheel_fadetime(Humwheel* x, double ms) {
         return;
     }
     if (!(ms >= 0 && ms <= MAX_FADE_MS)) {
-        tk::error("%s: %f is not a good fade time", "humwheel~", ms);
+        tk::class_error("%f is not a good fade time", ms);
         ms = DEFAULT_FADE_MS;
     }
     x->fade_ms = static_cast<float>(ms);
@@ -469,7 +441,7 @@ void humwheel_fadetime(Humwheel* x, double ms) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<humwheel_new, humwheel_free>(&humwheel_class, "humwheel~");
+    tk::class_new<humwheel_new, humwheel_free>("humwheel~");
     tk::dsp<humwheel_dsp>();
     tk::assist<humwheel_assist>();
     tk::on_float<humwheel_float>();
@@ -486,6 +458,6 @@ TK_MAIN {
     tk::message<humwheel_fadetime>("fadetime");
     tk::flag_message<&Humwheel::interpolate>("interpolate");
     tk::flag_message<&Humwheel::mute>("mute");
-    tk::banner("humwheel~");
+    tk::banner();
     return 0;
 }

@@ -5,8 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "dsp/tables.h"
 #include "frame/frame.h"
-#include "frame/tables.h"
 
 namespace {
 
@@ -17,24 +17,27 @@ constexpr long MAX_HARMONICS = 256;
 constexpr long DEFAULT_HARMONICS = 8;
 constexpr float DEFAULT_FREQUENCY = 440;
 constexpr float DEFAULT_WIDTH = 0.5f;
+// a zero rate at creation is taken as 44100; in "dsp" the outlet stays silent until a rate is known
+constexpr tk::ZeroRate viviva_rate{{tk::Say::error, "zero sampling rate, setting to 44100"},
+                                   {tk::Say::error, "zero sampling rate"},
+                                   true};
 
 struct Viviva {
     tk::t_pxobject header;
-
-    float frequency;         // Hz, while no signal drives inlet 0
-    float pulse_width;       // while no signal drives inlet 1; clamped to [0, 1] when used
-    long harmonic_count;     // harmonics summed, 1..MAX_HARMONICS
-    float gain;              // 1 / harmonic_count
-    float* sine_table;       // TABLE_SIZE floats: sin(2 pi i / TABLE_SIZE)
-    float* harmonic_phases;  // MAX_HARMONICS floats: read position of harmonic k at k - 1
-    float si_factor;         // TABLE_SIZE / sample_rate
+    // parameters
+    float frequency;      // Hz, while no signal drives inlet 0
+    float pulse_width;    // while no signal drives inlet 1; clamped to [0, 1] when used
+    long harmonic_count;  // harmonics summed, 1..MAX_HARMONICS
+    float gain;           // 1 / harmonic_count
+    float si_factor;      // TABLE_SIZE / sample_rate
     float sample_rate;
     short mute;
     short freq_connected;
     short width_connected;
+    // perform state
+    float* sine_table;       // TABLE_SIZE floats: sin(2 pi i / TABLE_SIZE)
+    float* harmonic_phases;  // MAX_HARMONICS floats: read position of harmonic k at k - 1
 };
-
-tk::t_class* viviva_class;
 
 constexpr const char* viviva_inlets[] = {"(signal/float) Frequency", "(signal/float) Pulse Width"};
 constexpr const char* viviva_outlets[] = {"(signal) Output"};
@@ -55,19 +58,19 @@ inline float clamp_width(float w) {
     return w < 1 ? w : 1;
 }
 
-Viviva* viviva_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    auto* x = static_cast<Viviva*>(tk::newobject(viviva_class));
+// After a change of sample rate: the same frequencies, every harmonic from phase 0.
+void viviva_rate_changed(Viviva* x) {
+    x->si_factor = TABLE_SIZE / x->sample_rate;
+    for (long k = 0; k < MAX_HARMONICS; ++k) x->harmonic_phases[k] = 0;
+}
+
+Viviva* viviva_new(const tk::Args& args) {
+    auto* x = tk::new_object<Viviva>();
     if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 2);
     tk::outlet_new(&x->header.z_ob, "signal");
+    x->sample_rate = tk::new_sample_rate(viviva_rate);
 
-    x->sample_rate = tk::sys_getsr();
-    if (x->sample_rate == 0) {
-        tk::error("zero sampling rate, setting to 44100");
-        x->sample_rate = tk::DEFAULT_SAMPLE_RATE;
-    }
-
-    tk::Args args{argc, argv};
     x->frequency = static_cast<float>(args.present(0) ? args.number(0) : DEFAULT_FREQUENCY);
     x->harmonic_count = DEFAULT_HARMONICS;
     if (args.present(1)) {
@@ -84,13 +87,7 @@ Viviva* viviva_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
 
     x->sine_table = tk::new_array<float>(TABLE_SIZE);
     x->harmonic_phases = tk::new_array<float>(MAX_HARMONICS);  // zero-filled
-    if (!x->sine_table || !x->harmonic_phases) {
-        tk::error("viviva~: out of memory");
-        tk::free_array(x->sine_table, TABLE_SIZE);
-        tk::free_array(x->harmonic_phases, MAX_HARMONICS);
-        tk::z_dsp_free(&x->header);
-        return nullptr;
-    }
+    if (!tk::allocated(x->sine_table, x->harmonic_phases)) return tk::out_of_memory(x);
     tk::fill_sine({x->sine_table, TABLE_SIZE});
     return x;
 }
@@ -101,16 +98,11 @@ void viviva_free(Viviva* x) {
     tk::free_array(x->harmonic_phases, MAX_HARMONICS);
 }
 
-tk::t_int* viviva_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Viviva>(w, 1);
-    const float* freq_in = tk::vector_arg(w, 2);
-    const float* width_in = tk::vector_arg(w, 3);
-    float* out = tk::vector_arg(w, 4);
-    long n = tk::count_arg(w, 5);
-    if (x->mute) {
-        tk::write_zeros(out, n);
-        return w + 6;
-    }
+void viviva_perform(Viviva* x, const tk::Signals<2, 1>& s) {
+    const float* freq_in = s.in[0];
+    const float* width_in = s.in[1];
+    float* out = s.out[0];
+    const long n = s.n;
     const float* table = x->sine_table;
     float* phases = x->harmonic_phases;
     const long harmonics = x->harmonic_count;
@@ -154,27 +146,16 @@ tk::t_int* viviva_perform(tk::t_int* w) {
             s3 += harmonic(table, phases, steps, weights, k + 3);
         }
         for (; k < harmonics; ++k) s0 += harmonic(table, phases, steps, weights, k);
-        const float s = (s0 + s1) + (s2 + s3);
-        out[i] = s * gain;
+        const float sum = (s0 + s1) + (s2 + s3);
+        out[i] = sum * gain;
     }
-    return w + 6;
 }
 
 void viviva_dsp(Viviva* x, tk::t_signal** sp, short* count) {
-    const float sr = sp[0]->s_sr;
-    if (!(sr > 0)) {
-        tk::error("zero sampling rate");
-        tk::add_zeros_perform(x, sp[2]->s_n, sp[2]->s_vec);  // silent until a rate is known
-        return;
-    }
-    if (sr != x->sample_rate) {
-        x->sample_rate = sr;
-        x->si_factor = TABLE_SIZE / sr;
-        for (long k = 0; k < MAX_HARMONICS; ++k) x->harmonic_phases[k] = 0;
-    }
+    if (!tk::dsp_rate(x, x->sample_rate, sp, viviva_rate, viviva_rate_changed)) return;
     x->freq_connected = count[0] != 0;
     x->width_connected = count[1] != 0;
-    tk::add_perform(viviva_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+    tk::add_perform<viviva_perform, &Viviva::mute>(x, sp);
 }
 
 void viviva_float(Viviva* x, double f) {
@@ -196,12 +177,12 @@ void viviva_harmonics(Viviva* x, double f) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<viviva_new, viviva_free>(&viviva_class, "viviva~");
+    tk::class_new<viviva_new, viviva_free>("viviva~");
     tk::dsp<viviva_dsp>();
     tk::assist<viviva_assist>();
     tk::on_float<viviva_float>();
     tk::message<viviva_harmonics>("harmonics");
     tk::flag_message<&Viviva::mute>("mute");
-    tk::banner("viviva~");
+    tk::banner();
     return 0;
 }

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "dsp/tables.h"
 #include "frame/frame.h"
-#include "frame/tables.h"
 
 namespace {
 
@@ -14,22 +14,23 @@ constexpr long TABLE_SIZE = 32768;  // one sine cycle
 constexpr double TABLE_SCALE = TABLE_SIZE;
 constexpr float DEFAULT_FREQUENCY = 440;
 constexpr float NEAR_ZERO_SLOPE = 0.000001f;  // stands in for a slope of exactly 0
+// 44100 without a line at creation; in "dsp" the outlet stays silent until a rate is known
+constexpr tk::ZeroRate warpsine_rate{{}, {tk::Say::error, "zero sampling rate"}, true};
 
 struct Warpsine {
     tk::t_pxobject header;
-
-    float frequency;    // Hz, while no signal drives inlet 0; its sign is ignored
-    float slope;        // warp slope, while no signal drives inlet 1
-    float phase;        // position in the cycle, 0..1
-    float* sine_table;  // TABLE_SIZE floats: sin(2 pi i / TABLE_SIZE)
-    float si;           // 1 / sample_rate
+    // parameters
+    float frequency;  // Hz, while no signal drives inlet 0; its sign is ignored
+    float slope;      // warp slope, while no signal drives inlet 1
+    float si;         // 1 / sample_rate
     float sample_rate;
     short mute;
     short freq_connected;
     short slope_connected;
+    // perform state
+    float phase;        // position in the cycle, 0..1
+    float* sine_table;  // TABLE_SIZE floats: sin(2 pi i / TABLE_SIZE)
 };
-
-tk::t_class* warpsine_class;
 
 constexpr const char* warpsine_inlets[] = {"(signal/float) Frequency ",
                                            "(signal/float) Slope Factor "};
@@ -64,21 +65,21 @@ inline long table_index(double v) {
     return static_cast<long>(tk::wrap(v * TABLE_SCALE, TABLE_SCALE));
 }
 
-Warpsine* warpsine_new(tk::t_symbol*, long, tk::t_atom*) {  // arguments are ignored
-    auto* x = static_cast<Warpsine*>(tk::newobject(warpsine_class));
+void warpsine_rate_changed(Warpsine* x) {
+    x->si = 1 / x->sample_rate;
+}
+
+Warpsine* warpsine_new(const tk::Args&) {  // arguments are ignored
+    auto* x = tk::new_object<Warpsine>();
     if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 2);
     tk::outlet_new(&x->header.z_ob, "signal");
     x->sine_table = tk::new_array<float>(TABLE_SIZE);
-    if (!x->sine_table) {
-        tk::error("warpsine~: out of memory");
-        tk::z_dsp_free(&x->header);
-        return nullptr;
-    }
+    if (!x->sine_table) return tk::out_of_memory(x);
     tk::fill_sine({x->sine_table, TABLE_SIZE});
     x->frequency = DEFAULT_FREQUENCY;
-    x->sample_rate = tk::host_sample_rate();  // 44100 without a message when the host says 0
-    x->si = 1 / x->sample_rate;
+    x->sample_rate = tk::new_sample_rate(warpsine_rate);
+    warpsine_rate_changed(x);
     return x;
 }
 
@@ -87,16 +88,11 @@ void warpsine_free(Warpsine* x) {
     tk::free_array(x->sine_table, TABLE_SIZE);
 }
 
-tk::t_int* warpsine_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Warpsine>(w, 1);
-    const float* freq_in = tk::vector_arg(w, 2);
-    const float* slope_in = tk::vector_arg(w, 3);
-    float* out = tk::vector_arg(w, 4);
-    long n = tk::count_arg(w, 5);
-    if (x->mute) {
-        tk::write_zeros(out, n);
-        return w + 6;
-    }
+void warpsine_perform(Warpsine* x, const tk::Signals<2, 1>& sig) {
+    const float* freq_in = sig.in[0];
+    const float* slope_in = sig.in[1];
+    float* out = sig.out[0];
+    const long n = sig.n;
     const float* table = x->sine_table;
     const float si = x->si;
     const bool freq_connected = x->freq_connected;
@@ -122,23 +118,13 @@ tk::t_int* warpsine_perform(tk::t_int* w) {
         out[i] = table[table_index(warp(s, phase, denominator))];
     }
     x->phase = phase;
-    return w + 6;
 }
 
 void warpsine_dsp(Warpsine* x, tk::t_signal** sp, short* count) {
     x->freq_connected = count[0] != 0;
     x->slope_connected = count[1] != 0;
-    const float sr = sp[0]->s_sr;
-    if (sr != x->sample_rate) {
-        if (!(sr > 0)) {
-            tk::error("zero sampling rate");
-            tk::add_zeros_perform(x, sp[2]->s_n, sp[2]->s_vec);  // silent until a rate is known
-            return;
-        }
-        x->sample_rate = sr;
-        x->si = 1 / sr;
-    }
-    tk::add_perform(warpsine_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+    if (!tk::dsp_rate(x, x->sample_rate, sp, warpsine_rate, warpsine_rate_changed)) return;
+    tk::add_perform<warpsine_perform, &Warpsine::mute>(x, sp);
 }
 
 void warpsine_float(Warpsine* x, double f) {
@@ -153,12 +139,12 @@ void warpsine_int(Warpsine*, long) {}  // integers at either inlet have no effec
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<warpsine_new, warpsine_free>(&warpsine_class, "warpsine~");
+    tk::class_new<warpsine_new, warpsine_free>("warpsine~");
     tk::dsp<warpsine_dsp>();
     tk::assist<warpsine_assist>();
     tk::on_float<warpsine_float>();
     tk::on_int<warpsine_int>();
     tk::flag_message<&Warpsine::mute>("mute");
-    tk::banner("warpsine~");
+    tk::banner();
     return 0;
 }

@@ -9,17 +9,17 @@ namespace {
 
 struct Channel {
     tk::t_pxobject header;
+    // parameters
     std::int32_t channel_index;  // sample of the block to pick; outside the block: zeros
 };
-
-tk::t_class* channel_class;
 
 constexpr const char* channel_inlets[] = {"(signal) Input", "(int) Channel Number"};
 constexpr const char* channel_outlets[] = {"(signal) Channel Value"};
 constexpr tk::AssistTable channel_assist{channel_inlets, channel_outlets};
 
 Channel* channel_new(double index) {
-    auto* x = static_cast<Channel*>(tk::newobject(channel_class));
+    auto* x = tk::new_object<Channel>();
+    if (!x) return nullptr;
     tk::intin(&x->header.z_ob, 1);
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
@@ -28,20 +28,18 @@ Channel* channel_new(double index) {
 }
 
 // Input and output may share memory: the picked sample is read first.
-tk::t_int* channel_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Channel>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    float* out = tk::vector_arg(w, 3);
-    long n = tk::count_arg(w, 4);
+void channel_perform(Channel* x, const tk::Signals<1, 1>& s) {
+    const float* in = s.in[0];
+    float* out = s.out[0];
+    const long n = s.n;
     long index = x->channel_index;
     // Out of the block: zeros, since the outlet may hold the input's own vector.
     float v = (index >= 0 && index < n) ? in[index] : 0.0f;
     for (long i = 0; i < n; ++i) out[i] = v;
-    return w + 5;
 }
 
 void channel_dsp(Channel* x, tk::t_signal** sp, short*) {
-    tk::add_perform(channel_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[0]->s_n);
+    tk::add_perform<channel_perform>(x, sp);
 }
 
 // "channel" with a float: a negative value is ignored.
@@ -57,11 +55,11 @@ void channel_in1(Channel* x, long n) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<channel_new, tk::dsp_free_only<Channel>>(&channel_class, "channel~");
+    tk::class_new<channel_new, tk::dsp_free_only<Channel>>("channel~");
     tk::dsp<channel_dsp>();
     tk::assist<channel_assist>();
     tk::message<channel_channel>("channel");
     tk::on_inx<channel_in1>(1);
-    tk::banner("channel~");
+    tk::banner();
     return 0;
 }

@@ -20,30 +20,42 @@ constexpr float DEFAULT_FADE_SECONDS = 0.05f;
 constexpr double MIN_FADE_SECONDS = 0.0001;
 constexpr double MAX_FADE_SECONDS = 1000.0;
 constexpr float HALF_PI = 1.57079632679489661923f;
+// 44100 with this line, at creation and in "dsp"
+constexpr tk::ZeroRate fadeswitch_rate{{tk::Say::error, "zero sampling rate - set to 44100"},
+                                       {tk::Say::error, "zero sampling rate - set to 44100"}};
 
 struct Fadeswitch {
     tk::t_pxobject header;
-    long input_count;             // signal inlets, 2..64
-    float fade_seconds;           // crossfade time
-    std::int32_t fade_samples;    // sample_rate * fade_seconds, truncated; 0: switch at once
+    // parameters
+    long input_count;           // signal inlets, 2..64
+    float fade_seconds;         // crossfade time
+    std::int32_t fade_samples;  // sample_rate * fade_seconds, truncated; 0: switch at once
+    float sample_rate;          // R, never 0
+    // perform state
     std::int32_t fade_count;      // crossfade countdown; -1 when no crossfade runs
     std::int16_t current_input;   // selected inlet, 0..input_count-1
     std::int16_t previous_input;  // inlet faded out of, 0..input_count-1
-    float sample_rate;            // R, never 0
 };
 
-tk::t_class* fadeswitch_class;
+void fadeswitch_assist(Fadeswitch* x, long kind, long index, char* dst) {
+    if (kind == tk::ASSIST_INLET && index == 0) {
+        std::snprintf(dst, tk::ASSIST_MAX, "(signal/int) Input 0, Channel Number");
+    } else if (kind == tk::ASSIST_INLET && index > 0 && index < x->input_count) {
+        std::snprintf(dst, tk::ASSIST_MAX, "(signal) Input %ld", index);
+    } else if (kind == tk::ASSIST_OUTLET && index == 0) {
+        std::snprintf(dst, tk::ASSIST_MAX, "(signal) Output");
+    }
+}
 
-// R * seconds in single precision, truncated into the field's range.
+// R * seconds in single precision (this object's own rule), truncated into the field's range.
 std::int32_t samples_of(float seconds, float sample_rate) {
     return tk::truncate<std::int32_t>(seconds * sample_rate);
 }
 
-// The host's rate, or 44100 with this object's console line when it is 0.
-float rate_or_default(float sr) {
-    if (sr > 0) return sr;
-    tk::error("zero sampling rate - set to 44100");
-    return tk::DEFAULT_SAMPLE_RATE;
+// After a change of sample rate: the fade length again; a running crossfade ends.
+void fadeswitch_rate_changed(Fadeswitch* x) {
+    x->fade_samples = samples_of(x->fade_seconds, x->sample_rate);
+    x->fade_count = 0;
 }
 
 // The number a float atom was written as: the shortest decimal that reads back
@@ -61,34 +73,31 @@ double written_value(double f) {
     return ec2 == std::errc() ? value : f;
 }
 
-Fadeswitch* fadeswitch_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    tk::Args args{argc, argv};
+Fadeswitch* fadeswitch_new(const tk::Args& args) {
     long inputs = args.present(0) ? args.integer(0) : DEFAULT_INPUTS;
     if (inputs < MIN_INPUTS || inputs > MAX_INPUTS) {
-        tk::error("%s: %ld is illegal number of inlets", "fadeswitch~", inputs);
+        tk::class_error("%ld is illegal number of inlets", inputs);
         return nullptr;
     }
-    auto* x = static_cast<Fadeswitch*>(tk::newobject(fadeswitch_class));
+    auto* x = tk::new_object<Fadeswitch>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, inputs);
     x->header.z_misc |= tk::Z_NO_INPLACE;  // the output must not overwrite an input
     tk::outlet_new(&x->header.z_ob, "signal");
     x->input_count = inputs;
     float seconds = static_cast<float>(args.number(1) / 1000.0);
     x->fade_seconds = seconds > 0 ? seconds : DEFAULT_FADE_SECONDS;
-    x->sample_rate = rate_or_default(tk::sys_getsr());
+    x->sample_rate = tk::new_sample_rate(fadeswitch_rate);
     x->fade_samples = samples_of(x->fade_seconds, x->sample_rate);
     x->fade_count = 0;  // the first sample already takes the crossfade path, weight 1 on input 0
     return x;
 }
 
-// Words: record, input vectors, output vector, vector size.
-tk::t_int* fadeswitch_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Fadeswitch>(w, 1);
-    const long inputs = x->input_count;
-    float* out = tk::vector_arg(w, 2 + static_cast<int>(inputs));
-    const long n = tk::count_arg(w, 3 + static_cast<int>(inputs));
-    const float* current = tk::vector_arg(w, 2 + x->current_input);
-    const float* previous = tk::vector_arg(w, 2 + x->previous_input);
+void fadeswitch_perform(Fadeswitch* x, const tk::SignalList& s) {
+    float* out = s.out(0);
+    const long n = s.n;
+    const float* current = s.in(x->current_input);
+    const float* previous = s.in(x->previous_input);
     std::int32_t count = x->fade_count;
     const std::int32_t length = x->fade_samples;
     long i = 0;
@@ -99,25 +108,18 @@ tk::t_int* fadeswitch_perform(tk::t_int* w) {
     }
     for (; i < n; ++i) out[i] = current[i];
     x->fade_count = count;
-    return w + 4 + inputs;
 }
 
 void fadeswitch_dsp(Fadeswitch* x, tk::t_signal** sp, short*) {
-    float sr = rate_or_default(sp[0]->s_sr);
-    if (sr != x->sample_rate) {
-        x->sample_rate = sr;
-        x->fade_samples = samples_of(x->fade_seconds, sr);
-        x->fade_count = 0;
-    }
-    // record, every input, the outlet, vector size
-    tk::add_perform_signals(fadeswitch_perform, x, sp, x->input_count + 1);
+    tk::dsp_rate(x, x->sample_rate, sp, fadeswitch_rate, fadeswitch_rate_changed);
+    tk::add_perform_list<fadeswitch_perform>(x, sp, x->input_count, 1);
 }
 
 // Selects an inlet; the crossfade starts at the next sample.
 void fadeswitch_select(Fadeswitch* x, double f) {
     long c = tk::truncate<std::int32_t>(f);
     if (c < 0 || c > x->input_count - 1) {
-        tk::post("%s: channel %ld out of range", "fadeswitch~", c);
+        tk::class_post("channel %ld out of range", c);
         return;
     }
     auto selected = static_cast<std::int16_t>(c);
@@ -150,26 +152,16 @@ void fadeswitch_fadetime(Fadeswitch* x, double ms) {
     tk::error("fade time is constrained to 0.1 - 1000000, but you wanted %f", ms);
 }
 
-void fadeswitch_assist(Fadeswitch* x, long kind, long index, char* dst) {
-    if (kind == tk::ASSIST_INLET && index == 0) {
-        std::snprintf(dst, tk::ASSIST_MAX, "(signal/int) Input 0, Channel Number");
-    } else if (kind == tk::ASSIST_INLET && index > 0 && index < x->input_count) {
-        std::snprintf(dst, tk::ASSIST_MAX, "(signal) Input %ld", index);
-    } else if (kind == tk::ASSIST_OUTLET && index == 0) {
-        std::snprintf(dst, tk::ASSIST_MAX, "(signal) Output");
-    }
-}
-
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<fadeswitch_new, tk::dsp_free_only<Fadeswitch>>(&fadeswitch_class, "fadeswitch~");
+    tk::class_new<fadeswitch_new, tk::dsp_free_only<Fadeswitch>>("fadeswitch~");
     tk::dsp<fadeswitch_dsp>();
     tk::assist_with<fadeswitch_assist>();
     tk::message<fadeswitch_channel>("channel");
-    tk::message<fadeswitch_fadetime>("fadetime");
     tk::on_float<fadeswitch_float>();
     tk::on_int<fadeswitch_int>();
-    tk::banner("fadeswitch~");
+    tk::message<fadeswitch_fadetime>("fadetime");
+    tk::banner();
     return 0;
 }

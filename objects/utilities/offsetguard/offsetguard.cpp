@@ -28,29 +28,16 @@ struct Section {
 
 struct Offsetguard {
     tk::t_pxobject header;
+    // parameters
+    long section_count;  // sections in use (3)
+    float gain;          // output gain
+    // perform state
     Section section[SECTIONS];  // states persist across blocks and "dsp" calls
-    long section_count;         // sections in use (3)
-    float gain;                 // output gain
 };
-
-tk::t_class* offsetguard_class;
 
 constexpr const char* offsetguard_inlets[] = {"(signal) Input"};
 constexpr const char* offsetguard_outlets[] = {"(signal) Output"};
 constexpr tk::AssistTable offsetguard_assist{offsetguard_inlets, offsetguard_outlets};
-
-Offsetguard* offsetguard_new(tk::t_symbol*) {
-    auto* x = static_cast<Offsetguard*>(tk::newobject(offsetguard_class));
-    tk::z_dsp_setup(&x->header, 1);
-    tk::outlet_new(&x->header.z_ob, "signal");
-    for (int j = 0; j < SECTIONS; ++j) {
-        const Coefficients& c = COEFFICIENTS[static_cast<std::size_t>(j)];
-        x->section[j] = Section{c.b1, c.b2, c.a1, c.a2, 0.0f, 0.0f, 0.0f, 0.0f};
-    }
-    x->section_count = SECTIONS;
-    x->gain = OUTPUT_GAIN;
-    return x;
-}
 
 // One section, one sample: summed in double, the output rounded to float.
 inline float section_step(Section& s, float in) {
@@ -66,12 +53,25 @@ inline float section_step(Section& s, float in) {
     return out;
 }
 
+Offsetguard* offsetguard_new(tk::t_symbol*) {  // the argument is ignored
+    auto* x = tk::new_object<Offsetguard>();
+    if (!x) return nullptr;
+    tk::z_dsp_setup(&x->header, 1);
+    tk::outlet_new(&x->header.z_ob, "signal");
+    for (int j = 0; j < SECTIONS; ++j) {
+        const Coefficients& c = COEFFICIENTS[static_cast<std::size_t>(j)];
+        x->section[j] = Section{c.b1, c.b2, c.a1, c.a2, 0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    x->section_count = SECTIONS;
+    x->gain = OUTPUT_GAIN;
+    return x;
+}
+
 // Input and output may share memory: each sample is read before it is written.
-tk::t_int* offsetguard_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Offsetguard>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    float* out = tk::vector_arg(w, 3);
-    long n = tk::count_arg(w, 4);
+void offsetguard_perform(Offsetguard* x, const tk::Signals<1, 1>& s) {
+    const float* in = s.in[0];
+    float* out = s.out[0];
+    const long n = s.n;
     Section s0 = x->section[0], s1 = x->section[1], s2 = x->section[2];
     const float gain = x->gain;
     for (long i = 0; i < n; ++i) {
@@ -83,20 +83,18 @@ tk::t_int* offsetguard_perform(tk::t_int* w) {
     x->section[0] = s0;
     x->section[1] = s1;
     x->section[2] = s2;
-    return w + 5;
 }
 
 void offsetguard_dsp(Offsetguard* x, tk::t_signal** sp, short*) {
-    tk::add_perform(offsetguard_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[0]->s_n);
+    tk::add_perform<offsetguard_perform>(x, sp);
 }
 
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<offsetguard_new, tk::dsp_free_only<Offsetguard>>(&offsetguard_class,
-                                                                   "offsetguard~");
+    tk::class_new<offsetguard_new, tk::dsp_free_only<Offsetguard>>("offsetguard~");
     tk::dsp<offsetguard_dsp>();
     tk::assist<offsetguard_assist>();
-    tk::banner("offsetguard~");
+    tk::banner();
     return 0;
 }
