@@ -12,34 +12,23 @@
 #include <cstddef>
 #include <numbers>
 
+#include "dsp/tables.h"
 #include "frame/frame.h"
-#include "frame/tables.h"
 
 namespace tk::delay {
 
 // The shortest line the wrapping and the interpolating reads work on.
 inline constexpr long MIN_LENGTH = 2;
 
-// The host's sample rate at creation; 0 is reported and replaced by 44100.
-inline float creation_sample_rate() {
-    float sr = sys_getsr();
-    if (sr <= 0) {
-        error("zero sampling rate - set to 44100");
-        return DEFAULT_SAMPLE_RATE;
-    }
-    return sr;
-}
+// What every delay does at creation when the host reports a rate of 0.
+inline constexpr Notice ZERO_RATE_AT_NEW{Say::error, "zero sampling rate - set to 44100"};
 
-// The length of a line of `samples` samples (truncated toward zero), raised
-// to MIN_LENGTH with a console line naming the class when it is shorter.
-inline long checked_length(double samples, const char* class_name) {
-    long length = truncate<long>(samples);
-    if (length < MIN_LENGTH) {
-        post("%s: delay line of %ld samples is too short, using %ld", class_name, length,
-             MIN_LENGTH);
-        length = MIN_LENGTH;
-    }
-    return length;
+// The length of a line of `samples` samples, raised to MIN_LENGTH with a
+// console line when it is shorter.
+inline long checked_length(long samples) {
+    if (samples >= MIN_LENGTH) return samples;
+    class_post("delay line of %ld samples is too short, using %ld", samples, MIN_LENGTH);
+    return MIN_LENGTH;
 }
 
 // `i` brought into [0, len): one step for the usual case, a remainder for
@@ -86,12 +75,13 @@ inline void free_line(Line& line) {
 }
 
 // Replaces the line by a cleared one of `length` + `extra` samples. When the
-// memory cannot be had the line is left empty and the console says so.
-inline bool make_line(Line& line, long length, long extra, const char* class_name) {
+// memory cannot be had (an hour at 192 kHz is 2.7 GB) the line is left empty,
+// which the objects play as silence, and the console says so.
+inline bool make_line(Line& line, long length, long extra) {
     free_line(line);
     float* s = new_array<float>(static_cast<std::size_t>(length + extra));
     if (!s) {
-        error("%s: out of memory for a delay line of %ld samples", class_name, length);
+        class_error("out of memory for a delay line of %ld samples", length);
         return false;
     }
     line = {s, length, length + extra};

@@ -50,7 +50,6 @@ struct Swirlcomb {
     float phase1, phase2;          // into the table, 0 to TABLE_SIZE
 };
 
-tk::t_class* swirlcomb_class;
 Table swirlcomb_table;  // one for every instance
 
 constexpr const char* swirlcomb_inlets[] = {"(signal/float) Input ", "(signal/float) Feedback",
@@ -58,6 +57,7 @@ constexpr const char* swirlcomb_inlets[] = {"(signal/float) Input ", "(signal/fl
                                             "(signal/float) Delay Depth"};
 constexpr const char* swirlcomb_outlets[] = {"(signal) Output"};
 constexpr tk::AssistTable swirlcomb_assist{swirlcomb_inlets, swirlcomb_outlets};
+constexpr tk::ZeroRate swirlcomb_rate{tk::delay::ZERO_RATE_AT_NEW};
 
 void swirlcomb_free_lines(Swirlcomb* x) {
     tk::delay::free_line(x->line1);
@@ -73,19 +73,18 @@ void swirlcomb_init(Swirlcomb* x) {
     x->phase1 = x->phase2 = 0.0f;
     x->write = 0;
     x->last1 = x->last2 = 0.0f;
-    const double samples = static_cast<double>(x->max_delay_ms) * 0.001 * x->sample_rate;
-    const long length = tk::delay::checked_length(samples, "swirlcomb~");
-    if (!tk::delay::make_line(x->line1, length, 0, "swirlcomb~") ||
-        !tk::delay::make_line(x->line2, length, 0, "swirlcomb~"))
+    const long length =
+        tk::delay::checked_length(tk::ms_to_samples(x->max_delay_ms, x->sample_rate));
+    if (!tk::delay::make_line(x->line1, length, 0) || !tk::delay::make_line(x->line2, length, 0))
         swirlcomb_free_lines(x);
 }
 
-Swirlcomb* swirlcomb_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
-    auto* x = static_cast<Swirlcomb*>(tk::newobject(swirlcomb_class));
+Swirlcomb* swirlcomb_new(const tk::Args& args) {
+    auto* x = tk::new_object<Swirlcomb>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 5);
     tk::outlet_new(&x->header.z_ob, "signal");
-    x->sample_rate = tk::delay::creation_sample_rate();
+    x->sample_rate = tk::new_sample_rate(swirlcomb_rate);
     float ms = static_cast<float>(args.number_or(0, DEFAULT_MAX_DELAY_MS));
     if (!(ms >= MIN_MAX_DELAY_MS)) {
         tk::error("below minimum of 0.01 ms");
@@ -110,19 +109,18 @@ void swirlcomb_free(Swirlcomb* x) {
 }
 
 // Every input of a sample is read before its output is written, so inlets and
-// outlet may share memory.
-tk::t_int* swirlcomb_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Swirlcomb>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    const float* feedback_in = tk::vector_arg(w, 3);
-    const float* speed1_in = tk::vector_arg(w, 4);
-    const float* speed2_in = tk::vector_arg(w, 5);
-    const float* depth_in = tk::vector_arg(w, 6);
-    float* out = tk::vector_arg(w, 7);
-    const long n = tk::count_arg(w, 8);
-    if (x->mute || !x->line1.samples) {
-        tk::write_zeros(out, n);
-        return w + 9;
+// outlet may share memory. Mute is the frame's: zeros, and nothing advances.
+void swirlcomb_perform(Swirlcomb* x, const tk::Signals<5, 1>& s) {
+    const float* in = s.in[0];
+    const float* feedback_in = s.in[1];
+    const float* speed1_in = s.in[2];
+    const float* speed2_in = s.in[3];
+    const float* depth_in = s.in[4];
+    float* out = s.out[0];
+    const long n = s.n;
+    if (!x->line1.samples) {  // no memory for the lines
+        s.silence();
+        return;
     }
     float* const s1 = x->line1.samples;
     float* const s2 = x->line2.samples;
@@ -166,7 +164,6 @@ tk::t_int* swirlcomb_perform(tk::t_int* w) {
     x->last1 = last1;
     x->last2 = last2;
     x->write = wr;
-    return w + 9;
 }
 
 void swirlcomb_dsp(Swirlcomb* x, tk::t_signal** sp, short* count) {
@@ -174,13 +171,8 @@ void swirlcomb_dsp(Swirlcomb* x, tk::t_signal** sp, short* count) {
     x->speed1_connected = count[2] ? 1 : 0;
     x->speed2_connected = count[3] ? 1 : 0;
     x->depth_connected = count[4] ? 1 : 0;
-    const float sr = tk::dsp_sample_rate(sp[0]);
-    if (sr != x->sample_rate) {
-        x->sample_rate = sr;
-        swirlcomb_init(x);
-    }
-    tk::add_perform(swirlcomb_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[3]->s_vec,
-                    sp[4]->s_vec, sp[5]->s_vec, sp[0]->s_n);
+    tk::dsp_rate(x, x->sample_rate, sp, swirlcomb_rate, swirlcomb_init);
+    tk::add_perform<swirlcomb_perform, &Swirlcomb::mute>(x, sp);
 }
 
 // A speed number above 0 sets the speed and its increment; others are ignored.
@@ -228,13 +220,13 @@ void swirlcomb_report(Swirlcomb* x) {
 
 TK_MAIN {
     swirlcomb_table.fill(TABLE_OFFSET, TABLE_SWING);
-    tk::class_new<swirlcomb_new, swirlcomb_free>(&swirlcomb_class, "swirlcomb~");
+    tk::class_new<swirlcomb_new, swirlcomb_free>("swirlcomb~");
     tk::dsp<swirlcomb_dsp>();
     tk::assist<swirlcomb_assist>();
     tk::on_float<swirlcomb_float>();
     tk::flag_message<&Swirlcomb::protect, tk::A_DEFFLOAT>("protect");
     tk::flag_message<&Swirlcomb::mute>("mute");
     tk::message<swirlcomb_report>("report");
-    tk::banner("swirlcomb~");
+    tk::banner();
     return 0;
 }

@@ -46,7 +46,7 @@ struct Tapcellar {
     long write;  // frame of the line written next
 };
 
-tk::t_class* tapcellar_class;
+constexpr tk::ZeroRate tapcellar_rate{tk::delay::ZERO_RATE_AT_NEW};
 
 // ---------------------------------------------------------------------------
 // Binding.
@@ -70,53 +70,51 @@ void tapcellar_bind(Tapcellar* x, bool loud) {
         if (f != Failure::no_such) x->bound = 0;
         if (!loud) return;
         if (f == Failure::no_such)
-            tk::error("%s: no such buffer~ %s", "tapcellar~", name);
+            tk::class_error("no such buffer~ %s", name);
         else if (f == Failure::channels)
-            tk::error("%s: buffer~ %s has %ld channels, not %ld", "tapcellar~", name, got->b_nchans,
-                      x->channels);
+            tk::class_error("buffer~ %s has %ld channels, not %ld", name, got->b_nchans,
+                            x->channels);
         else
-            tk::error("%s: zero length buffer~ %s", "tapcellar~", name);
+            tk::class_error("zero length buffer~ %s", name);
     });
     if (!b) return;
     if (b->b_frames < tk::delay::MIN_LENGTH) {
         x->bound = 0;
-        if (loud) tk::error("%s: buffer~ %s holds fewer than 2 frames", "tapcellar~", name);
+        if (loud) tk::class_error("buffer~ %s holds fewer than 2 frames", name);
         return;
     }
     x->buffer = b;
     x->bound = 1;
     if (b->b_frames < x->length) {
         x->length = b->b_frames;
-        tk::post("%s: shortened maxdelay to %d frames", "tapcellar~", static_cast<int>(x->length));
+        tk::class_post("shortened maxdelay to %d frames", static_cast<int>(x->length));
     }
 }
 
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
-Tapcellar* tapcellar_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
-    if (argc < 2) {
-        tk::error("%s: you must provide a valid buffer name and channel count", "tapcellar~");
+Tapcellar* tapcellar_new(const tk::Args& args) {
+    if (args.size() < 2) {
+        tk::class_error("you must provide a valid buffer name and channel count");
         return nullptr;
     }
-    const long channels = tk::truncate<long>(args.number(1));
+    const long channels = args.whole(1);
     if (channels < 1 || channels > MAX_CHANNELS) {
-        tk::error("%s: channel count %ld out of range [1 - %ld]", "tapcellar~", channels,
-                  MAX_CHANNELS);
+        tk::class_error("channel count %ld out of range [1 - %ld]", channels, MAX_CHANNELS);
         return nullptr;
     }
-    auto* x = static_cast<Tapcellar*>(tk::newobject(tapcellar_class));
+    auto* x = tk::new_object<Tapcellar>();
+    if (!x) return nullptr;
     x->buffer_name = args.symbol(0);
     x->channels = channels;
-    x->sample_rate = tk::delay::creation_sample_rate();
+    x->sample_rate = tk::new_sample_rate(tapcellar_rate);
     tk::z_dsp_setup(&x->header, channels + 2);
     x->header.z_misc |= tk::Z_NO_INPLACE;  // outputs are written while inputs remain to be read
     for (long c = 0; c < channels; ++c) tk::outlet_new(&x->header.z_ob, "signal");
     float max_ms = static_cast<float>(args.number(2));
     x->max_delay_ms = max_ms == 0.0f ? DEFAULT_MAX_DELAY_MS : max_ms;
-    x->length = tk::delay::checked_length(
-        static_cast<double>(x->max_delay_ms) * 0.001 * x->sample_rate, "tapcellar~");
+    x->length = tk::delay::checked_length(tk::ms_to_samples(x->max_delay_ms, x->sample_rate));
     x->delay_ms = static_cast<float>(args.number(3));
     x->feedback = static_cast<float>(args.number(4));
     x->interpolate = tk::flag(args.number(5));
@@ -130,14 +128,14 @@ Tapcellar* tapcellar_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
 // must still be the one bound, with C channels, valid and holding the line.
 float* tapcellar_samples(Tapcellar* x) {
     if (x->always_update) tapcellar_bind(x, false);
-    if (x->mute || !x->bound) return nullptr;
+    if (!x->bound) return nullptr;
     tk::t_buffer* b = tk::buffers::find(x->buffer_name);
     if (!b || b != x->buffer || !b->b_samples || !b->b_valid || b->b_nchans != x->channels ||
         b->b_frames < tk::delay::MIN_LENGTH)
         return nullptr;
     if (b->b_frames < x->length) {  // the buffer shrank since it was bound
         x->length = b->b_frames;
-        tk::post("%s: shortened maxdelay to %d frames", "tapcellar~", static_cast<int>(x->length));
+        tk::class_post("shortened maxdelay to %d frames", static_cast<int>(x->length));
     }
     return b->b_samples;
 }
@@ -195,32 +193,24 @@ long tapcellar_channel(Tapcellar* x, float* s, long c, const float* in, const fl
     return w;
 }
 
-// Words: the record, C inputs, the delay and feedback signals, C outputs, the
-// vector size.
-tk::t_int* tapcellar_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Tapcellar>(w, 1);
+// Signals: C inputs, the delay and feedback signals; C outputs. Mute is the
+// frame's (it does not bind either; always_update waits for the mute's end).
+void tapcellar_perform(Tapcellar* x, const tk::SignalList& s) {
     const long chans = x->channels;
-    const int ins = 2, delay = ins + static_cast<int>(chans), outs = delay + 2;
-    const long n = tk::count_arg(w, outs + static_cast<int>(chans));
-    tk::t_int* const next = w + outs + chans + 1;
-    float* s = tapcellar_samples(x);
-    if (!s) {
-        for (long c = 0; c < chans; ++c) tk::write_zeros(tk::vector_arg(w, outs + c), n);
-        return next;
+    float* samples = tapcellar_samples(x);
+    if (!samples) {
+        s.silence();
+        return;
     }
     if (x->write < 0 || x->write >= x->length) {  // the line became shorter
-        tk::error("%s: bad phase %d", "tapcellar~", static_cast<int>(x->write));
+        tk::class_error("bad phase %d", static_cast<int>(x->write));
         x->write = 0;
     }
+    auto channel = x->interpolate ? tapcellar_channel<true> : tapcellar_channel<false>;
     long reached = x->write;
-    for (long c = 0; c < chans; ++c) {
-        const int ci = static_cast<int>(c);
-        auto channel = x->interpolate ? tapcellar_channel<true> : tapcellar_channel<false>;
-        reached = channel(x, s, c, tk::vector_arg(w, ins + ci), tk::vector_arg(w, delay),
-                          tk::vector_arg(w, delay + 1), tk::vector_arg(w, outs + ci), n);
-    }
+    for (long c = 0; c < chans; ++c)
+        reached = channel(x, samples, c, s.in(c), s.in(chans), s.in(chans + 1), s.out(c), s.n);
     x->write = reached;
-    return next;
 }
 
 // ---------------------------------------------------------------------------
@@ -230,8 +220,7 @@ void tapcellar_dsp(Tapcellar* x, tk::t_signal** sp, short* count) {
     const long signals = 2 * x->channels + 2;
     for (long k = 0; k < signals; ++k) x->connected[k] = count[k];
     tapcellar_bind(x, true);
-    if (!tk::add_perform_signals(tapcellar_perform, x, sp, signals))
-        tk::error("%s: out of memory for the signal list", "tapcellar~");
+    tk::add_perform_list<tapcellar_perform, &Tapcellar::mute>(x, sp, x->channels + 2, x->channels);
 }
 
 void tapcellar_assist(Tapcellar* x, long kind, long index, char* dst) {
@@ -254,8 +243,8 @@ void tapcellar_float(Tapcellar* x, double f) {
     const long inlet = x->header.z_in;
     if (inlet == x->channels) {
         if (!(f > 0.0 && f < x->max_delay_ms)) {
-            tk::error("%s: delaytime %f out of range [0.0 - %f]", "tapcellar~", f,
-                      static_cast<double>(x->max_delay_ms));
+            tk::class_error("delaytime %f out of range [0.0 - %f]", f,
+                            static_cast<double>(x->max_delay_ms));
             return;
         }
         x->delay_ms = static_cast<float>(f);
@@ -272,15 +261,15 @@ void tapcellar_update_buffer(Tapcellar* x) {
 
 // A new maximum delay, if its frames fit the buffer~.
 void tapcellar_maxdelay(Tapcellar* x, double ms) {
-    const long frames = tk::truncate<long>(ms * 0.001 * x->sample_rate);
+    const long frames = tk::ms_to_samples(ms, x->sample_rate);
     const long room = tapcellar_buffer_frames(x);
     if (frames > room) {
-        tk::error("%s: requested a max delay that exceeds buffer size", "tapcellar~");
+        tk::class_error("requested a max delay that exceeds buffer size");
         return;
     }
-    const long length = tk::delay::checked_length(static_cast<double>(frames), "tapcellar~");
+    const long length = tk::delay::checked_length(frames);
     if (length > room) {
-        tk::error("%s: requested a max delay that exceeds buffer size", "tapcellar~");
+        tk::class_error("requested a max delay that exceeds buffer size");
         return;
     }
     x->max_delay_ms = static_cast<float>(ms);
@@ -295,7 +284,7 @@ void tapcellar_show(Tapcellar* x) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<tapcellar_new, tk::dsp_free_only<Tapcellar>>(&tapcellar_class, "tapcellar~");
+    tk::class_new<tapcellar_new, tk::dsp_free_only<Tapcellar>>("tapcellar~");
     tk::dsp<tapcellar_dsp>();
     tk::assist_with<tapcellar_assist>();
     tk::on_float<tapcellar_float>();
@@ -307,6 +296,6 @@ TK_MAIN {
     tk::message<tk::delay::int_flag<&Tapcellar::interpolate>>("interpolate");
     tk::message<tk::delay::int_flag<&Tapcellar::mute>>("mute");
     tk::message<tapcellar_show>("show");
-    tk::banner("tapcellar~");
+    tk::banner();
     return 0;
 }

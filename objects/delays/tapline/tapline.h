@@ -57,26 +57,30 @@ struct TapLine {
     float memory;          // filter memory
 };
 
-tk::t_class* tapline_class;
-
 constexpr const char* tapline_inlets[] = {"(signal) Input", "(signal/float) Delay Time",
                                           "(signal/float) Feedback"};
 constexpr const char* tapline_outlets[] = {"(signal) Output "};
 constexpr tk::AssistTable tapline_assist{tapline_inlets, tapline_outlets};
+constexpr tk::ZeroRate tapline_rate{tk::delay::ZERO_RATE_AT_NEW};
 
 // ---------------------------------------------------------------------------
 // Helpers and the rate-dependent init.
 
 // The line for the stored maximum delay and sample rate, cleared.
-template <class V>
 void tapline_make_line(TapLine* x) {
-    const double samples = static_cast<double>(x->max_delay_ms) * 0.001 * x->sample_rate;
-    const long length = tk::delay::checked_length(samples, V::name);
-    tk::delay::make_line(x->line, length, EXTRA_SAMPLES, V::name);
+    const long length =
+        tk::delay::checked_length(tk::ms_to_samples(x->max_delay_ms, x->sample_rate));
+    tk::delay::make_line(x->line, length, EXTRA_SAMPLES);
+}
+
+// A new rate at "dsp": a new cleared line (the delay in samples stays).
+template <class V>
+void tapline_new_rate(TapLine* x) {
+    tapline_make_line(x);
+    if constexpr (!V::keeps_write_on_resize) x->write = 0;
 }
 
 // A delay number in milliseconds: taken only inside (0, maximum delay).
-template <class V>
 void tapline_set_delay(TapLine* x, double ms) {
     if (!(ms > 0.0 && ms < x->max_delay_ms)) {
         tk::error("delaytime %f out of range [0.0 - %f]", ms, static_cast<double>(x->max_delay_ms));
@@ -90,13 +94,13 @@ void tapline_set_delay(TapLine* x, double ms) {
 // Constructor and destructor.
 
 template <class V>
-TapLine* tapline_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
-    auto* x = static_cast<TapLine*>(tk::newobject(tapline_class));
+TapLine* tapline_new(const tk::Args& args) {
+    auto* x = tk::new_object<TapLine>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 3);
     x->header.z_misc |= tk::Z_NO_INPLACE;  // the output is written while inputs remain to be read
     tk::outlet_new(&x->header.z_ob, "signal");
-    x->sample_rate = tk::delay::creation_sample_rate();
+    x->sample_rate = tk::new_sample_rate(tapline_rate);
 
     float max_ms = static_cast<float>(args.number(0));
     if (max_ms == 0.0f) {
@@ -104,16 +108,16 @@ TapLine* tapline_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
     } else if (!(max_ms >= MIN_MAX_DELAY_MS)) {
         max_ms = MIN_MAX_DELAY_MS;
     } else if (max_ms > MAX_MAX_DELAY_MS) {
-        tk::error("%s: %f is too long, delay time set to max of %f", V::name,
-                  static_cast<double>(max_ms), static_cast<double>(MAX_MAX_DELAY_MS));
+        tk::class_error("%f is too long, delay time set to max of %f", static_cast<double>(max_ms),
+                        static_cast<double>(MAX_MAX_DELAY_MS));
         max_ms = MAX_MAX_DELAY_MS;
     }
     x->max_delay_ms = max_ms;
-    if (args.number(1) != 0.0) tapline_set_delay<V>(x, args.number(1));
+    if (args.number(1) != 0.0) tapline_set_delay(x, args.number(1));
     x->feedback = static_cast<float>(args.number(2));
     x->interpolate = V::interpolation_argument ? tk::flag(args.number(3)) : 1;
     x->coef = DEFAULT_COEF;
-    tapline_make_line<V>(x);
+    tapline_make_line(x);
     return x;
 }
 
@@ -218,22 +222,21 @@ void tapline_hold_delay(TapLine* x, float* out, long n) {
     x->write = w;
 }
 
+// Mute is the frame's: it writes the zeros and the line stays where it is.
 template <class V>
-tk::t_int* tapline_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<TapLine>(w, 1);
-    const float* in = tk::vector_arg(w, 2);
-    const float* delay_in = tk::vector_arg(w, 3);
-    const float* feedback_in = tk::vector_arg(w, 4);
-    float* out = tk::vector_arg(w, 5);
-    const long n = tk::count_arg(w, 6);
-    tk::t_int* const next = w + 7;
-    if (x->mute || !x->line.samples) {
-        tk::write_zeros(out, n);
-        return next;
+void tapline_perform(TapLine* x, const tk::Signals<3, 1>& s) {
+    const float* in = s.in[0];
+    const float* delay_in = s.in[1];
+    const float* feedback_in = s.in[2];
+    float* out = s.out[0];
+    const long n = s.n;
+    if (!x->line.samples) {  // no memory for the line
+        s.silence();
+        return;
     }
     if (x->write < 0 || x->write >= x->line.length) {  // the line shrank under it
         if (x->hold)
-            tk::error("%s: bad phase %d", V::name, static_cast<int>(x->write));
+            tk::class_error("bad phase %d", static_cast<int>(x->write));
         else
             tk::error("bad phase %d", static_cast<int>(x->write));
         x->write = 0;
@@ -245,7 +248,7 @@ tk::t_int* tapline_perform(tk::t_int* w) {
             tapline_hold_delay<true>(x, out, n);
         else
             tapline_hold_delay<false>(x, out, n);
-        return next;
+        return;
     }
     if (x->delay_connected) {
         if (x->interpolate)
@@ -258,7 +261,6 @@ tk::t_int* tapline_perform(tk::t_int* w) {
         else
             tapline_run<V, false, false>(x, in, delay_in, feedback_in, out, n);
     }
-    return next;
 }
 
 // ---------------------------------------------------------------------------
@@ -268,22 +270,15 @@ template <class V>
 void tapline_dsp(TapLine* x, tk::t_signal** sp, short* count) {
     x->delay_connected = count[1] ? 1 : 0;
     x->feedback_connected = count[2] ? 1 : 0;
-    const float sr = tk::dsp_sample_rate(sp[0]);
-    if (sr != x->sample_rate) {
-        x->sample_rate = sr;
-        tapline_make_line<V>(x);
-        if constexpr (!V::keeps_write_on_resize) x->write = 0;
-    }
-    tk::add_perform(tapline_perform<V>, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[3]->s_vec,
-                    sp[0]->s_n);
+    tk::dsp_rate(x, x->sample_rate, sp, tapline_rate, tapline_new_rate<V>);
+    tk::add_perform<tapline_perform<V>, &TapLine::mute>(x, sp);
 }
 
 // Numbers at the signal inlets: 1 the delay time, 2 the feedback; 0 ignores them.
-template <class V>
 void tapline_float(TapLine* x, double f) {
     switch (x->header.z_in) {
         case 1:
-            tapline_set_delay<V>(x, f);
+            tapline_set_delay(x, f);
             break;
         case 2:
             x->feedback = static_cast<float>(f);
@@ -310,15 +305,14 @@ void tapline_show(TapLine* x) {
 
 // Copies the line's storage, in storage order, into the first frames of a
 // mono buffer~; the frames beyond it become 0.
-template <class V>
 void tapline_copy_to_buffer(TapLine* x, tk::t_symbol* name) {
     using tk::buffers::Failure;
     const tk::buffers::Rule rule{tk::buffers::Channels::mono};
     tk::t_buffer* b = tk::buffers::bind(name, rule, [&](Failure f, tk::t_buffer*) {
         if (f == Failure::no_such)
-            tk::error("%s: no such buffer~ %s", V::name, name ? name->s_name : "");
+            tk::class_error("no such buffer~ %s", name ? name->s_name : "");
         else
-            tk::error("%s; wavetable must be a mono", V::name);
+            tk::error("%s; wavetable must be a mono", tk::class_name());
     });
     if (!b) {
         tk::post("could not find buffer");
@@ -336,10 +330,10 @@ void tapline_copy_to_buffer(TapLine* x, tk::t_symbol* name) {
 // Registers the class of variant V.
 template <class V>
 void tapline_main() {
-    tk::class_new<tapline_new<V>, tapline_free>(&tapline_class, V::name);
+    tk::class_new<tapline_new<V>, tapline_free>(V::name);
     tk::dsp<tapline_dsp<V>>();
     tk::assist<tapline_assist>();
-    tk::on_float<tapline_float<V>>();
+    tk::on_float<tapline_float>();
     tk::flag_message<&TapLine::protect, tk::A_DEFFLOAT>("protect");
     if constexpr (V::mute_takes_float)
         tk::flag_message<&TapLine::mute>("mute");
@@ -351,8 +345,8 @@ void tapline_main() {
     tk::message<tk::delay::int_flag<&TapLine::interpolate>>("interpolate");
     tk::message<tapline_clear>("clear");
     tk::message<tapline_show>("show");
-    tk::message<tapline_copy_to_buffer<V>>("copy_to_buffer");
-    tk::banner(V::name);
+    tk::message<tapline_copy_to_buffer>("copy_to_buffer");
+    tk::banner();
 }
 
 // tapdrift~: never less than one sample behind with a delay signal; hold loops

@@ -45,7 +45,6 @@ struct Wobbletap {
     float phase;           // into the table, 0 to TABLE_SIZE
 };
 
-tk::t_class* wobbletap_class;
 tk::delay::SweepTable<TABLE_SIZE> wobbletap_table;  // one for every instance
 
 constexpr const char* wobbletap_inlets[] = {"(signal) Input ", "(signal/float) Speed ",
@@ -53,6 +52,9 @@ constexpr const char* wobbletap_inlets[] = {"(signal) Input ", "(signal/float) S
                                             "(signal) Delay Time Override "};
 constexpr const char* wobbletap_outlets[] = {"(signal) Output "};
 constexpr tk::AssistTable wobbletap_assist{wobbletap_inlets, wobbletap_outlets};
+// A rate of 0 at "dsp" adds no routine.
+constexpr tk::ZeroRate wobbletap_rate{
+    tk::delay::ZERO_RATE_AT_NEW, {tk::Say::error, "zero sampling rate!"}, true};
 
 // What depends on the sample rate: increments and a new cleared line, the
 // sweep and the line started again.
@@ -62,17 +64,17 @@ void wobbletap_init(Wobbletap* x) {
     x->phase = 0.0f;
     x->write = 0;
     x->last = 0.0f;
-    const double samples = static_cast<double>(x->max_delay_ms) * 0.001 * x->sample_rate;
-    tk::delay::make_line(x->line, tk::delay::checked_length(samples, "wobbletap~"), 0,
-                         "wobbletap~");
+    const long length =
+        tk::delay::checked_length(tk::ms_to_samples(x->max_delay_ms, x->sample_rate));
+    tk::delay::make_line(x->line, length, 0);
 }
 
-Wobbletap* wobbletap_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    const tk::Args args{argc, argv};
-    auto* x = static_cast<Wobbletap*>(tk::newobject(wobbletap_class));
+Wobbletap* wobbletap_new(const tk::Args& args) {
+    auto* x = tk::new_object<Wobbletap>();
+    if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 5);
     tk::outlet_new(&x->header.z_ob, "signal");
-    x->sample_rate = tk::delay::creation_sample_rate();
+    x->sample_rate = tk::new_sample_rate(wobbletap_rate);
     const float ms = static_cast<float>(args.number_or(0, DEFAULT_MAX_DELAY_MS));
     x->max_delay_ms = tk::delay::limit(ms, MIN_MAX_DELAY_MS, MAX_MAX_DELAY_MS);
     x->speed = static_cast<float>(args.number_or(1, DEFAULT_SPEED));
@@ -93,8 +95,11 @@ void wobbletap_free(Wobbletap* x) {
 // outlet may share memory. Override is a template argument: the sweep's loop
 // and the override's have nothing else in common.
 template <bool Override>
-void wobbletap_run(Wobbletap* x, const float* const* in, float* out, long n) {
-    float* const s = x->line.samples;
+void wobbletap_run(Wobbletap* x, const tk::Signals<5, 1>& s) {
+    const auto& in = s.in;
+    float* out = s.out[0];
+    const long n = s.n;
+    float* const line = x->line.samples;
     const long len = x->line.length;
     const float flen = static_cast<float>(len);
     const float table_increment = x->table_increment;
@@ -118,9 +123,9 @@ void wobbletap_run(Wobbletap* x, const float* const* in, float* out, long n) {
             sweep = wobbletap_table.at(phase) * flen * depth;
             phase = tk::delay::SweepTable<TABLE_SIZE>::advance(phase, increment);
         }
-        s[w] = input + feedback * last;
+        line[w] = input + feedback * last;
         if (++w == len) w = 0;
-        last = tk::delay::read_ahead(s, len, w, sweep);
+        last = tk::delay::read_ahead(line, len, w, sweep);
         out[i] = last;
     }
     x->feedback = feedback;
@@ -131,19 +136,14 @@ void wobbletap_run(Wobbletap* x, const float* const* in, float* out, long n) {
     x->write = w;
 }
 
-tk::t_int* wobbletap_perform(tk::t_int* w) {
-    auto* x = tk::record_arg<Wobbletap>(w, 1);
-    const float* const in[] = {tk::vector_arg(w, 2), tk::vector_arg(w, 3), tk::vector_arg(w, 4),
-                               tk::vector_arg(w, 5), tk::vector_arg(w, 6)};
-    float* out = tk::vector_arg(w, 7);
-    const long n = tk::count_arg(w, 8);
-    if (x->mute || !x->line.samples)
-        tk::write_zeros(out, n);
+// Mute is the frame's: zeros, and nothing advances.
+void wobbletap_perform(Wobbletap* x, const tk::Signals<5, 1>& s) {
+    if (!x->line.samples)  // no memory for the line
+        s.silence();
     else if (x->override_connected)
-        wobbletap_run<true>(x, in, out, n);
+        wobbletap_run<true>(x, s);
     else
-        wobbletap_run<false>(x, in, out, n);
-    return w + 9;
+        wobbletap_run<false>(x, s);
 }
 
 void wobbletap_dsp(Wobbletap* x, tk::t_signal** sp, short* count) {
@@ -151,17 +151,8 @@ void wobbletap_dsp(Wobbletap* x, tk::t_signal** sp, short* count) {
     x->depth_connected = count[2] ? 1 : 0;
     x->feedback_connected = count[3] ? 1 : 0;
     x->override_connected = count[4] ? 1 : 0;
-    const float sr = sp[0]->s_sr;
-    if (!(sr > 0)) {
-        tk::error("zero sampling rate!");
-        return;
-    }
-    if (sr != x->sample_rate) {
-        x->sample_rate = sr;
-        wobbletap_init(x);
-    }
-    tk::add_perform(wobbletap_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[3]->s_vec,
-                    sp[4]->s_vec, sp[5]->s_vec, sp[0]->s_n);
+    if (!tk::dsp_rate(x, x->sample_rate, sp, wobbletap_rate, wobbletap_init)) return;
+    tk::add_perform<wobbletap_perform, &Wobbletap::mute>(x, sp);
 }
 
 // Numbers at the signal inlets: 1 speed, 2 depth, 3 feedback; 0 and the
@@ -188,12 +179,12 @@ void wobbletap_float(Wobbletap* x, double f) {
 
 TK_MAIN {
     wobbletap_table.fill(TABLE_OFFSET, TABLE_SWING);
-    tk::class_new<wobbletap_new, wobbletap_free>(&wobbletap_class, "wobbletap~");
+    tk::class_new<wobbletap_new, wobbletap_free>("wobbletap~");
     tk::dsp<wobbletap_dsp>();
     tk::assist<wobbletap_assist>();
     tk::on_float<wobbletap_float>();
     tk::flag_message<&Wobbletap::protect, tk::A_DEFFLOAT>("protect");
     tk::flag_message<&Wobbletap::mute>("mute");
-    tk::banner("wobbletap~");
+    tk::banner();
     return 0;
 }
