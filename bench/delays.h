@@ -17,8 +17,18 @@ inline std::vector<float> slow_sine(std::size_t n, double amp, double offset) {
     return v;
 }
 
+// A delay signal in ms: `centre` +- 10 ms at 0.44 Hz (a period of 100000
+// samples), so the read moves through the line as a vibrato does.
+inline std::vector<float> vibrato(double centre) {
+    std::vector<float> v(100000);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = static_cast<float>(centre + 10.0 * std::sin(2 * M_PI * static_cast<double>(i) /
+                                                           static_cast<double>(v.size())));
+    return v;
+}
+
 // Arguments: vector size, line seconds, interpolation, delay signal. The
-// delay sits at 0.4 of the line; as a signal it sweeps from 0.3 to 0.5.
+// delay sits at 0.4 of the line; as a signal it swings 10 ms around that.
 inline void variable_line(benchmark::State& state, const char* cls) {
     const long seconds = state.range(1);
     const bool interpolate = state.range(2) != 0, signal = state.range(3) != 0;
@@ -28,7 +38,7 @@ inline void variable_line(benchmark::State& state, const char* cls) {
                                         std::to_string(max_ms * 0.4) + " 0.5");
         host::send_text(x, interpolate ? "interpolate 1" : "interpolate 0");
         host::connect(looped(slow_sine(1000, 0.5, 0)), 0, x, 0);
-        if (signal) host::connect(looped(slow_sine(10000, 0.1 * max_ms, 0.4 * max_ms)), 0, x, 1);
+        if (signal) host::connect(looped(vibrato(0.4 * max_ms)), 0, x, 1);
         host::sink(x, 0);
         return 1;
     });

@@ -21,9 +21,7 @@ void Tapcellar(benchmark::State& state) {
             tk::host::sink(x, c);
         }
         if (signal)
-            tk::host::connect(
-                tk::bench::looped(tk::bench::slow_sine(10000, 0.1 * max_ms, 0.4 * max_ms)), 0, x,
-                chans);
+            tk::host::connect(tk::bench::looped(tk::bench::vibrato(0.4 * max_ms)), 0, x, chans);
         return static_cast<int>(chans);
     });
 }
