@@ -389,10 +389,6 @@ TEST_F(TapLine, VectorSizesFromOne) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // A new sample rate at "dsp" gives a new cleared line; tapdrift~ writes on from
 // where it was, tapsweep~ from the start.
 TEST_F(TapLine, NewSampleRateClearsTheLine) {
