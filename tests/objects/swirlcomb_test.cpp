@@ -137,6 +137,29 @@ TEST_F(Swirlcomb, SignalsAgainstTheModel) {
     }
 }
 
+// Depth 1 sweeps each line's delay between 0.02 L and 0.96 L. With no
+// feedback, a counting input and line 2 held still (speed 2 of 0: its sweep
+// stays at 0.04 L), the output tells where line 1 reads: the two delays add
+// up to t - (5 output - t) + 2 (each read lies after the sample just written).
+TEST_F(Swirlcomb, DepthOneSweepsBetweenTwoAndNinetySixPercent) {
+    host::set_sample_rate(10000);
+    const long n = 20000, length = 2500;
+    std::vector<float> counting(n);
+    for (long t = 0; t < n; ++t) counting[t] = static_cast<float>(t);
+    start("250 0 2 0 1", {counting});
+    auto got = next(n);
+    const double s2 = 0.04 * length;
+    double lo = 1e9, hi = -1e9;
+    for (long t = 2 * length; t < n; ++t) {
+        const double line2 = 5.0 * got[t] - static_cast<double>(t);  // line 2's output
+        const double line1 = static_cast<double>(t) - line2 + 2 - (length - s2);
+        lo = std::min(lo, line1);
+        hi = std::max(hi, line1);
+    }
+    EXPECT_NEAR(lo, 0.02 * length, 0.1);
+    EXPECT_NEAR(hi, 0.96 * length, 0.1);
+}
+
 std::string line(const char* format, float v) {
     char s[64];
     std::snprintf(s, sizeof s, format, static_cast<double>(v));
