@@ -15,6 +15,15 @@ set(TK_CLASSES
   "flurrytick~ rhythm/flurrytick"
   # playback
   "player~ playback/player dsp"
+  # granular synthesis
+  "vireriz~ grains/vireriz objects/grains/grainlib"
+  "sporecast~ grains/sporecast objects/grains/grainlib"
+  "ziruder~ grains/ziruder"
+  # buffer loopers
+  "ruzadaz~ loopers/ruzadaz dsp"
+  "stutter~ loopers/stutter dsp"
+  "notereel~ loopers/notereel dsp"
+  "lofitape~ loopers/lofitape"
   # envelopes and sequencing
   "stepvolt~ envelopes/stepvolt"
   "fourstage~ envelopes/fourstage"

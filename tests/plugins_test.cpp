@@ -40,6 +40,9 @@ TEST_P(Plugins, LoadsRegistersAndPostsBanner) {
 // What each class is created with: its defaults, or the arguments it requires.
 std::string creation_text(const std::string& name) {
     if (name == "player~") return "player~ snd 2 8";
+    if (name == "ruzadaz~") return "ruzadaz~ snd 2 5";
+    if (name == "stutter~") return "stutter~ snd 2";
+    if (name == "notereel~") return "notereel~ snd 2 5";
     if (name == "tapcellar~") return "tapcellar~ snd 2 50";
     return name;
 }

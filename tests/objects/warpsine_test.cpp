@@ -61,6 +61,26 @@ TEST_F(Warpsine, OutputFollowsTheWarpedPhase) {
     }
 }
 
+// One sine table serves every instance: the second holds none of its own, and
+// it plays on unharmed when the first (which took the table) is gone.
+TEST_F(Warpsine, InstancesShareOneSineTable) {
+    t_object* first = make("warpsine~");
+    t_object* second = make("warpsine~");
+    const std::size_t table_bytes = 32768 * sizeof(float);
+    EXPECT_GE(host::outstanding_bytes(first), table_bytes);
+    EXPECT_LT(host::outstanding_bytes(second), table_bytes);
+    x = second;
+    out = host::tap(second, 0);
+    host::destroy(first);
+    host::dsp_start();
+    EXPECT_LT(max_diff(next(2000), advanced_sine(440, 44100, 2000)), 1e-3);
+    host::destroy(second);
+    EXPECT_EQ(host::leaked_bytes(), 0u);
+    // a new instance takes a new table
+    x = make("warpsine~");
+    EXPECT_GE(host::outstanding_bytes(x), table_bytes);
+}
+
 TEST_F(Warpsine, SlopeOfExactlyZeroActsAsOneMillionth) {
     x = make("warpsine~");  // slope number 0
     t_object* y = make("warpsine~");

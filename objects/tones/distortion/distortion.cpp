@@ -2,6 +2,8 @@
 // from the knee up, the magnitude is mapped linearly from the knee towards the
 // cut and the result is scaled by 1/cut, so the output jumps at the knee from
 // knee to knee/cut. Knee and cut are numbers or signals.
+#include <cmath>
+
 #include "frame/frame.h"
 
 namespace {
@@ -26,12 +28,14 @@ constexpr const char* distortion_inlets[] = {"(signal) Input", "(signal/float) K
 constexpr const char* distortion_outlets[] = {"(signal) Output"};
 constexpr tk::AssistTable distortion_assist{distortion_inlets, distortion_outlets};
 
+// Both outcomes are computed and one is chosen: no branch a sample. Below the
+// knee (and for NaN) the input passes.
 inline float shape(float v, float knee, float cut, float rcut) {
-    float a = v < 0.0f ? -v : v;
-    if (!(a >= knee)) return v;
+    const float a = std::fabs(v);
     float y = knee + (cut - knee) * (a - knee);
-    if (v <= 0.0f) y = -y;
-    return y * rcut;
+    y = v <= 0.0f ? -y : y;
+    y *= rcut;
+    return a >= knee ? y : v;
 }
 
 // The scale of a cut that arrives as a signal: never a division by zero.
@@ -68,6 +72,9 @@ void distortion_perform(Distortion* x, const tk::Signals<3, 1>& s) {
     const long n = s.n;
     float knee = x->knee, cut = x->cut, rcut = x->rcut;
     if constexpr (KneeSignal && !CutSignal) rcut = signal_rcut(cut);
+        // an output may be its input's own vector, never a shifted one: no sample
+        // depends on another
+#pragma GCC ivdep
     for (long i = 0; i < n; ++i) {
         float v = in[i];  // every input is read before the output may overwrite it
         if constexpr (KneeSignal) knee = knee_in[i];

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "dsp/shared_table.h"
 #include "dsp/tables.h"
 #include "frame/frame.h"
 
@@ -35,9 +36,11 @@ struct Viviva {
     short freq_connected;
     short width_connected;
     // perform state
-    float* sine_table;       // TABLE_SIZE floats: sin(2 pi i / TABLE_SIZE)
-    float* harmonic_phases;  // MAX_HARMONICS floats: read position of harmonic k at k - 1
+    const float* sine_table;  // TABLE_SIZE floats: sin(2 pi i / TABLE_SIZE), shared
+    float* harmonic_phases;   // MAX_HARMONICS floats: read position of harmonic k at k - 1
 };
+
+using Sine = tk::SharedTable<TABLE_SIZE, tk::fill_sine>;
 
 constexpr const char* viviva_inlets[] = {"(signal/float) Frequency", "(signal/float) Pulse Width"};
 constexpr const char* viviva_outlets[] = {"(signal) Output"};
@@ -85,16 +88,15 @@ Viviva* viviva_new(const tk::Args& args) {
     x->pulse_width = DEFAULT_WIDTH;
     x->si_factor = TABLE_SIZE / x->sample_rate;
 
-    x->sine_table = tk::new_array<float>(TABLE_SIZE);
+    x->sine_table = Sine::acquire();
     x->harmonic_phases = tk::new_array<float>(MAX_HARMONICS);  // zero-filled
     if (!tk::allocated(x->sine_table, x->harmonic_phases)) return tk::out_of_memory(x);
-    tk::fill_sine({x->sine_table, TABLE_SIZE});
     return x;
 }
 
 void viviva_free(Viviva* x) {
     tk::z_dsp_free(&x->header);
-    tk::free_array(x->sine_table, TABLE_SIZE);
+    if (x->sine_table) Sine::release();
     tk::free_array(x->harmonic_phases, MAX_HARMONICS);
 }
 

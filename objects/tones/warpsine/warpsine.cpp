@@ -5,17 +5,51 @@
 #include <cmath>
 #include <numbers>
 
+#include "dsp/shared_table.h"
 #include "dsp/tables.h"
 #include "frame/frame.h"
 
 namespace {
 
 constexpr long TABLE_SIZE = 32768;  // one sine cycle
+static_assert((TABLE_SIZE & (TABLE_SIZE - 1)) == 0, "indexes wrap by a mask");
 constexpr double TABLE_SCALE = TABLE_SIZE;
 constexpr float DEFAULT_FREQUENCY = 440;
 constexpr float NEAR_ZERO_SLOPE = 0.000001f;  // stands in for a slope of exactly 0
+// Slopes whose warp the stepped exponential follows: e^s and e^(s phi) finite
+// and 1 - e^s well away from 0 (the exact form takes the rest).
+constexpr double STEPPED_MIN_SLOPE = 1e-9;
+constexpr double STEPPED_MAX_SLOPE = 700;
 // 44100 without a line at creation; in "dsp" the outlet stays silent until a rate is known
 constexpr tk::ZeroRate warpsine_rate{{}, {tk::Say::error, "zero sampling rate"}, true};
+
+// What the warp of one slope and increment needs, kept from block to block.
+struct Warp {
+    float slope;         // the slope these values belong to
+    float inc;           // and the increment
+    bool ready;          // false until set() ran
+    bool stepped;        // e^(s phi) carried by `step` (else the exact form)
+    bool e_ready;        // `e` holds e^(s phi) of the current phase
+    double e;            // e^(s phi)
+    double step;         // e^(s inc)
+    double scale;        // TABLE_SIZE / (1 - e^s)
+    double denominator;  // 1 - e^s, for the exact form
+
+    void set(float s, float increment) {
+        const double sd = s;
+        if (s != slope || !ready) e_ready = false;
+        slope = s;
+        inc = increment;
+        ready = true;
+        denominator = 1 - std::exp(sd);
+        const double magnitude = std::fabs(sd);
+        stepped = magnitude >= STEPPED_MIN_SLOPE && magnitude <= STEPPED_MAX_SLOPE && increment < 1;
+        if (stepped) {
+            scale = TABLE_SCALE / denominator;
+            step = std::exp(sd * increment);
+        }
+    }
+};
 
 struct Warpsine {
     tk::t_pxobject header;
@@ -28,9 +62,12 @@ struct Warpsine {
     short freq_connected;
     short slope_connected;
     // perform state
-    float phase;        // position in the cycle, 0..1
-    float* sine_table;  // TABLE_SIZE floats: sin(2 pi i / TABLE_SIZE)
+    float phase;              // position in the cycle, 0..1
+    const float* sine_table;  // TABLE_SIZE floats: sin(2 pi i / TABLE_SIZE), shared
+    Warp warp;                // for the slope and increment of the last sample
 };
+
+using Sine = tk::SharedTable<TABLE_SIZE, tk::fill_sine>;
 
 constexpr const char* warpsine_inlets[] = {"(signal/float) Frequency ",
                                            "(signal/float) Slope Factor "};
@@ -74,9 +111,8 @@ Warpsine* warpsine_new(const tk::Args&) {  // arguments are ignored
     if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 2);
     tk::outlet_new(&x->header.z_ob, "signal");
-    x->sine_table = tk::new_array<float>(TABLE_SIZE);
+    x->sine_table = Sine::acquire();
     if (!x->sine_table) return tk::out_of_memory(x);
-    tk::fill_sine({x->sine_table, TABLE_SIZE});
     x->frequency = DEFAULT_FREQUENCY;
     x->sample_rate = tk::new_sample_rate(warpsine_rate);
     warpsine_rate_changed(x);
@@ -85,39 +121,97 @@ Warpsine* warpsine_new(const tk::Args&) {  // arguments are ignored
 
 void warpsine_free(Warpsine* x) {
     tk::z_dsp_free(&x->header);
-    tk::free_array(x->sine_table, TABLE_SIZE);
+    if (x->sine_table) Sine::release();
 }
 
-void warpsine_perform(Warpsine* x, const tk::Signals<2, 1>& sig) {
-    const float* freq_in = sig.in[0];
-    const float* slope_in = sig.in[1];
-    float* out = sig.out[0];
-    const long n = sig.n;
+// The warp per sample. Where the slope and the increment allow (e^s and
+// e^(s phi) finite, 1 - e^s well away from 0, less than a cycle a sample),
+// e^(s phi) is carried from sample to sample by the factor e^(s inc) and taken
+// afresh at each new cycle and whenever the slope changes, so a steady tone
+// costs two multiplications a sample instead of an exponential; the rest takes
+// the exact form. Numbers and signals go through the same steps, so a steady
+// signal gives what the same number gives, at any vector size.
+template <bool FreqSignal, bool SlopeSignal>
+void warpsine_run(Warpsine* x, const float* freq_in, const float* slope_in, float* out, long n) {
     const float* table = x->sine_table;
     const float si = x->si;
-    const bool freq_connected = x->freq_connected;
-    const bool slope_connected = x->slope_connected;
     float inc = std::fabs(x->frequency * si);
     float slope = x->slope;
     float phase = x->phase;
-
-    // 1 - e^s changes only with the slope
-    float denominator_slope = slope == 0 ? NEAR_ZERO_SLOPE : slope;
-    double denominator = 1 - std::exp(static_cast<double>(denominator_slope));
-
+    Warp w = x->warp;
+    if constexpr (!FreqSignal && !SlopeSignal) {
+        // numbers only: the same warp for the whole block
+        const float s = slope == 0 ? NEAR_ZERO_SLOPE : slope;
+        if (s != w.slope || inc != w.inc || !w.ready) w.set(s, inc);
+        if (w.stepped) {
+            double e = w.e;
+            const double step = w.step, scale = w.scale;
+            long i = 0;
+            if (!w.e_ready && n > 0) {
+                phase += inc;
+                if (phase > 1) phase -= 1;
+                e = std::exp(static_cast<double>(s) * phase);
+                out[i++] = table[static_cast<long>((1 - e) * scale) & (TABLE_SIZE - 1)];
+            }
+            for (; i < n; ++i) {
+                phase += inc;
+                if (phase > 1) {
+                    phase -= 1;
+                    e = std::exp(static_cast<double>(s) * phase);
+                } else {
+                    e *= step;
+                }
+                out[i] = table[static_cast<long>((1 - e) * scale) & (TABLE_SIZE - 1)];
+            }
+            w.e = e;
+            w.e_ready = n > 0 || w.e_ready;
+            x->phase = phase;
+            x->warp = w;
+            return;
+        }
+    }
     for (long i = 0; i < n; ++i) {
         // both inputs are read before the output, which may share their memory
-        if (slope_connected) slope = slope_in[i];
+        if constexpr (SlopeSignal) slope = slope_in[i];
+        if constexpr (FreqSignal) inc = std::fabs(freq_in[i] * si);
         const float s = slope == 0 ? NEAR_ZERO_SLOPE : slope;
-        if (freq_connected) inc = std::fabs(freq_in[i] * si);
-        phase = wrap_phase(phase + inc);
-        if (s != denominator_slope) {
-            denominator_slope = s;
-            denominator = 1 - std::exp(static_cast<double>(s));
+        if (s != w.slope || inc != w.inc || !w.ready) w.set(s, inc);
+        if (w.stepped) {
+            phase += inc;
+            if (phase > 1 || !w.e_ready) {
+                if (phase > 1) phase -= 1;
+                w.e = std::exp(static_cast<double>(s) * phase);
+                w.e_ready = true;
+            } else {
+                w.e *= w.step;
+            }
+            // the warped phase lies in [0, 1]; its last index, 1 itself, wraps to 0
+            out[i] = table[static_cast<long>((1 - w.e) * w.scale) & (TABLE_SIZE - 1)];
+        } else {
+            phase = wrap_phase(phase + inc);
+            w.e_ready = false;
+            out[i] = table[table_index(warp(s, phase, w.denominator))];
         }
-        out[i] = table[table_index(warp(s, phase, denominator))];
     }
     x->phase = phase;
+    x->warp = w;
+}
+
+void warpsine_perform(Warpsine* x, const tk::Signals<2, 1>& sig) {
+    const float* f = sig.in[0];
+    const float* s = sig.in[1];
+    float* out = sig.out[0];
+    if (x->freq_connected) {
+        if (x->slope_connected)
+            warpsine_run<true, true>(x, f, s, out, sig.n);
+        else
+            warpsine_run<true, false>(x, f, s, out, sig.n);
+    } else {
+        if (x->slope_connected)
+            warpsine_run<false, true>(x, f, s, out, sig.n);
+        else
+            warpsine_run<false, false>(x, f, s, out, sig.n);
+    }
 }
 
 void warpsine_dsp(Warpsine* x, tk::t_signal** sp, short* count) {
