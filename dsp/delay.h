@@ -7,10 +7,10 @@
 // a few samples more, allocated and cleared with it.
 #pragma once
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <span>
 
 #include "dsp/tables.h"
 #include "frame/frame.h"
@@ -111,22 +111,25 @@ inline float read_ahead(const float* s, long len, long w, float sweep) {
     return s[r] * (1.0f - f) + s[r2] * f;
 }
 
-// A raised cosine over one period, a - b cos(2 pi i / T): the shape of a sweep.
-template <std::size_t T>
-struct SweepTable {
-    std::array<float, T> v;
+// A raised cosine over one period, a - b cos(2 pi i / T) for the table's T
+// entries: the shape of a sweep (tables of this kind are shared by every
+// instance through tk::SharedTable).
+inline void fill_raised_cosine(std::span<float> table, double a, double b) {
+    const double size = static_cast<double>(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = static_cast<float>(
+            a - b * std::cos(2 * std::numbers::pi * static_cast<double>(i) / size));
+}
 
-    void fill(double a, double b) {
-        for (std::size_t i = 0; i < T; ++i)
-            v[i] =
-                static_cast<float>(a - b * std::cos(2 * std::numbers::pi * static_cast<double>(i) /
-                                                    static_cast<double>(T)));
+// A sweep through a table of `Size` entries: the value under its phase, and
+// the phase moved by an increment and brought back into [0, Size).
+template <std::size_t Size>
+struct Sweep {
+    static constexpr float size = static_cast<float>(Size);
+    static float at(const float* table, float phase) {
+        return table[static_cast<std::size_t>(phase)];
     }
-    static constexpr float size() { return static_cast<float>(T); }
-    // The value under a phase in [0, T).
-    float at(float phase) const { return v[static_cast<std::size_t>(phase)]; }
-    // A phase moved by `increment` and brought back into [0, T).
-    static float advance(float phase, float increment) { return wrap(phase + increment, size()); }
+    static float advance(float phase, float increment) { return wrap(phase + increment, size); }
 };
 
 }  // namespace tk::delay

@@ -244,17 +244,25 @@ TEST_F(Swirlcomb, MuteStopsEverything) {
     for (long t = 0; t < 1280; ++t) ASSERT_NEAR(got[t], m.step(in[640 + t], 0.425, 1), 1e-4) << t;
 }
 
-// Either line failing leaves the object silent, holding nothing.
+// The sweep table or either line failing leaves the object silent, holding
+// nothing of its own.
 TEST_F(Swirlcomb, FailedMemory) {
-    for (long nth : {1L, 2L}) {
+    struct Case {
+        long nth;  // the allocation that fails: the table, line 1, line 2
+        const char* line;
+    } cases[] = {{1, "swirlcomb~: out of memory for the sweep table"},
+                 {2, "swirlcomb~: out of memory for a delay line of 441 samples"},
+                 {3, "swirlcomb~: out of memory for a delay line of 441 samples"}};
+    for (const Case& c : cases) {
         restart_host();
         host::clear_console();
-        host::fail_allocation(nth);
+        host::fail_allocation(c.nth);
         start("10", {noise(300, 1)});
-        EXPECT_EQ(lines(), std::vector<std::string>{
-                               "swirlcomb~: out of memory for a delay line of 441 samples"});
+        EXPECT_EQ(lines(), std::vector<std::string>{c.line}) << c.nth;
         for (float v : next(128)) ASSERT_EQ(v, 0.0f);
-        EXPECT_EQ(host::outstanding_bytes(x), 0u);
+        if (c.nth > 1) {  // the table stays, the line that was made is gone
+            EXPECT_EQ(host::outstanding_bytes(x), 65536 * sizeof(float)) << c.nth;
+        }
     }
 }
 

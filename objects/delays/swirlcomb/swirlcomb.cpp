@@ -8,6 +8,7 @@
 // Units: maximum delay in milliseconds, speeds in Hz, depth
 // 0.0001 to 1.
 #include "dsp/delay.h"
+#include "dsp/shared_table.h"
 
 namespace {
 
@@ -25,7 +26,11 @@ constexpr float MIN_DEPTH = 0.0001f;
 constexpr float PROTECT_FEEDBACK = 0.425f;  // protect on: two lines feed back
 constexpr float MIX = 0.2f;                 // of dry input plus the second line
 
-using Table = tk::delay::SweepTable<TABLE_SIZE>;
+void swirlcomb_fill(std::span<float> table) {
+    tk::delay::fill_raised_cosine(table, TABLE_OFFSET, TABLE_SWING);
+}
+using Table = tk::SharedTable<TABLE_SIZE, swirlcomb_fill>;  // one for every instance
+using Sweep = tk::delay::Sweep<TABLE_SIZE>;
 
 struct Swirlcomb {
     tk::t_pxobject header;
@@ -44,13 +49,12 @@ struct Swirlcomb {
     short speed2_connected;
     short depth_connected;
     // perform state
+    const float* table;            // the shared sweep table; null when memory ran out
     tk::delay::Line line1, line2;  // L samples each; both empty when memory ran out
     long write;                    // next sample of both lines to write (they move together)
     float last1, last2;            // the lines' previous outputs
     float phase1, phase2;          // into the table, 0 to TABLE_SIZE
 };
-
-Table swirlcomb_table;  // one for every instance
 
 constexpr const char* swirlcomb_inlets[] = {"(signal/float) Input ", "(signal/float) Feedback",
                                             "(signal/float) Speed1", "(signal/float) Speed2",
@@ -67,7 +71,7 @@ void swirlcomb_free_lines(Swirlcomb* x) {
 // What depends on the sample rate: increments and two new cleared lines, the
 // sweeps and the lines started again.
 void swirlcomb_init(Swirlcomb* x) {
-    x->table_increment = Table::size() / x->sample_rate;
+    x->table_increment = Sweep::size / x->sample_rate;
     x->increment1 = x->speed1 * x->table_increment;
     x->increment2 = x->speed2 * x->table_increment;
     x->phase1 = x->phase2 = 0.0f;
@@ -99,6 +103,8 @@ Swirlcomb* swirlcomb_new(const tk::Args& args) {
     x->speed2 = static_cast<float>(args.number_or(3, DEFAULT_SPEED2));
     x->depth = static_cast<float>(args.number_or(4, DEFAULT_DEPTH));
     x->protect = 1;
+    x->table = Table::acquire();
+    if (!x->table) tk::class_error("out of memory for the sweep table");
     swirlcomb_init(x);
     return x;
 }
@@ -106,6 +112,7 @@ Swirlcomb* swirlcomb_new(const tk::Args& args) {
 void swirlcomb_free(Swirlcomb* x) {
     tk::z_dsp_free(&x->header);
     swirlcomb_free_lines(x);
+    if (x->table) Table::release();
 }
 
 // Every input of a sample is read before its output is written, so inlets and
@@ -118,10 +125,11 @@ void swirlcomb_perform(Swirlcomb* x, const tk::Signals<5, 1>& s) {
     const float* depth_in = s.in[4];
     float* out = s.out[0];
     const long n = s.n;
-    if (!x->line1.samples) {  // no memory for the lines
+    if (!x->line1.samples || !x->table) {  // no memory for them
         s.silence();
         return;
     }
+    const float* const table = x->table;
     float* const s1 = x->line1.samples;
     float* const s2 = x->line2.samples;
     const long len = x->line1.length;
@@ -143,10 +151,10 @@ void swirlcomb_perform(Swirlcomb* x, const tk::Signals<5, 1>& s) {
         if (speed2_signal) increment2 = speed2_in[i] * table_increment;
         if (depth_signal) depth = depth_in[i];
         const float span = flen * tk::delay::limit(depth, MIN_DEPTH, 1.0f);
-        const float sweep1 = swirlcomb_table.at(phase1) * span;
-        const float sweep2 = swirlcomb_table.at(phase2) * span;
-        phase1 = Table::advance(phase1, increment1);
-        phase2 = Table::advance(phase2, increment2);
+        const float sweep1 = Sweep::at(table, phase1) * span;
+        const float sweep2 = Sweep::at(table, phase2) * span;
+        phase1 = Sweep::advance(phase1, increment1);
+        phase2 = Sweep::advance(phase2, increment2);
         const long at = wr;
         if (++wr == len) wr = 0;
         s1[at] = (last1 + last2) * fb + input;
@@ -219,7 +227,6 @@ void swirlcomb_report(Swirlcomb* x) {
 }  // namespace
 
 TK_MAIN {
-    swirlcomb_table.fill(TABLE_OFFSET, TABLE_SWING);
     tk::class_new<swirlcomb_new, swirlcomb_free>("swirlcomb~");
     tk::dsp<swirlcomb_dsp>();
     tk::assist<swirlcomb_assist>();

@@ -7,6 +7,7 @@
 // Units: maximum delay in milliseconds, speed in Hz, depth
 // 0 to 1, the override as a fraction of the line.
 #include "dsp/delay.h"
+#include "dsp/shared_table.h"
 
 namespace {
 
@@ -39,13 +40,18 @@ struct Wobbletap {
     short feedback_connected;
     short override_connected;
     // perform state
+    const float* table;    // the shared sweep table; null when memory ran out
     tk::delay::Line line;  // L samples; empty when memory ran out
     long write;            // next sample of the line to write
     float last;            // the line's previous output
     float phase;           // into the table, 0 to TABLE_SIZE
 };
 
-tk::delay::SweepTable<TABLE_SIZE> wobbletap_table;  // one for every instance
+void wobbletap_fill(std::span<float> table) {
+    tk::delay::fill_raised_cosine(table, TABLE_OFFSET, TABLE_SWING);
+}
+using Table = tk::SharedTable<TABLE_SIZE, wobbletap_fill>;  // one for every instance
+using Sweep = tk::delay::Sweep<TABLE_SIZE>;
 
 constexpr const char* wobbletap_inlets[] = {"(signal) Input ", "(signal/float) Speed ",
                                             "(signal/float) Depth ", "(signal/float) Feedback ",
@@ -59,7 +65,7 @@ constexpr tk::ZeroRate wobbletap_rate{
 // What depends on the sample rate: increments and a new cleared line, the
 // sweep and the line started again.
 void wobbletap_init(Wobbletap* x) {
-    x->table_increment = tk::delay::SweepTable<TABLE_SIZE>::size() / x->sample_rate;
+    x->table_increment = Sweep::size / x->sample_rate;
     x->increment = x->speed * x->table_increment;
     x->phase = 0.0f;
     x->write = 0;
@@ -82,6 +88,8 @@ Wobbletap* wobbletap_new(const tk::Args& args) {
     x->feedback = tk::delay::limit(static_cast<float>(args.number_or(3, 0.0)), -MAX_START_FEEDBACK,
                                    MAX_START_FEEDBACK);
     x->protect = 1;
+    x->table = Table::acquire();
+    if (!x->table) tk::class_error("out of memory for the sweep table");
     wobbletap_init(x);
     return x;
 }
@@ -89,6 +97,7 @@ Wobbletap* wobbletap_new(const tk::Args& args) {
 void wobbletap_free(Wobbletap* x) {
     tk::z_dsp_free(&x->header);
     tk::delay::free_line(x->line);
+    if (x->table) Table::release();
 }
 
 // Every input of a sample is read before its output is written, so inlets and
@@ -100,6 +109,7 @@ void wobbletap_run(Wobbletap* x, const tk::Signals<5, 1>& s) {
     float* out = s.out[0];
     const long n = s.n;
     float* const line = x->line.samples;
+    const float* const table = x->table;
     const long len = x->line.length;
     const float flen = static_cast<float>(len);
     const float table_increment = x->table_increment;
@@ -120,8 +130,8 @@ void wobbletap_run(Wobbletap* x, const tk::Signals<5, 1>& s) {
         } else {
             if (speed_signal) increment = in[1][i] * table_increment;
             if (depth_signal) depth = tk::delay::limit(in[2][i], MIN_SIGNAL_DEPTH, 1.0f);
-            sweep = wobbletap_table.at(phase) * flen * depth;
-            phase = tk::delay::SweepTable<TABLE_SIZE>::advance(phase, increment);
+            sweep = Sweep::at(table, phase) * flen * depth;
+            phase = Sweep::advance(phase, increment);
         }
         line[w] = input + feedback * last;
         if (++w == len) w = 0;
@@ -138,7 +148,7 @@ void wobbletap_run(Wobbletap* x, const tk::Signals<5, 1>& s) {
 
 // Mute is the frame's: zeros, and nothing advances.
 void wobbletap_perform(Wobbletap* x, const tk::Signals<5, 1>& s) {
-    if (!x->line.samples)  // no memory for the line
+    if (!x->line.samples || !x->table)  // no memory for them
         s.silence();
     else if (x->override_connected)
         wobbletap_run<true>(x, s);
@@ -178,7 +188,6 @@ void wobbletap_float(Wobbletap* x, double f) {
 }  // namespace
 
 TK_MAIN {
-    wobbletap_table.fill(TABLE_OFFSET, TABLE_SWING);
     tk::class_new<wobbletap_new, wobbletap_free>("wobbletap~");
     tk::dsp<wobbletap_dsp>();
     tk::assist<wobbletap_assist>();
