@@ -36,6 +36,12 @@ set(TK_CLASSES
   "warpsine~ tones/warpsine dsp"
   "bendtable~ tones/bendtable"
   "distortion~ tones/distortion"
+  # delay effects
+  "tapdrift~ delays/tapdrift dsp objects/delays/tapline"
+  "tapsweep~ delays/tapsweep dsp objects/delays/tapline"
+  "tapcellar~ delays/tapcellar dsp | snd 2 50"
+  "wobbletap~ delays/wobbletap dsp"
+  "swirlcomb~ delays/swirlcomb dsp"
   # signal utilities
   "offsetguard~ utilities/offsetguard"
   "channel~ utilities/channel"
