@@ -4,6 +4,7 @@
 // Most tests run at 1000 Hz, where a millisecond is one frame.
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -279,6 +280,56 @@ TEST_F(Zidida, Erase) {
     expect_refusal("erase 0 1", "zidida~: naughty end frame: 1");
     expect_refusal("erase 0 10", "zidida~: naughty end frame: 10");
     expect_refusal("erase 3", "zidida~: erase requires start and end times");
+}
+
+// The erased range holds +0 in every sample, whatever it held: negative,
+// infinite and NaN samples included.
+TEST_F(Zidida, EraseWritesZerosOverAnyValue) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    buffer("buf", {0.5f, -0.5f, inf, -inf, nan, -0.25f, 0.75f, 0.125f}, 2);
+    start();
+    say("erase 1 3");
+    const auto v = contents("buf");
+    EXPECT_EQ(v[0], 0.5f);
+    EXPECT_EQ(v[1], -0.5f);
+    for (std::size_t i = 2; i < 6; ++i) {
+        EXPECT_EQ(v[i], 0.0f) << i;
+        EXPECT_FALSE(std::signbit(v[i])) << i;
+    }
+    EXPECT_EQ(v[6], 0.75f);
+    EXPECT_EQ(v[7], 0.125f);
+    EXPECT_EQ(bangs(), 1);
+}
+
+// An operation on a name that is bound to no buffer~ stops at the binding
+// line (and, for "info" and the spectral analyses, the "needs a valid buffer"
+// line): nothing is sent, no other buffer changes.
+TEST_F(Zidida, EveryOperationStopsWhenTheBindingFails) {
+    buffer("dest", distinct(50, 1), 1);
+    start("gone");
+    const std::string missing = "zidida~: no such buffer~ gone";
+    const std::string invalid = "zidida~ needs a valid buffer";
+    struct Case {
+        const char* message;
+        bool needs_line;
+    };
+    for (Case k :
+         {Case{"normalize 1", false}, Case{"fadein 2", false}, Case{"fadeout 2", false},
+          Case{"internal_fadeout 1 3", false}, Case{"erase 1 3", false},
+          Case{"copy_to_buffer dest 1 3", false}, Case{"rotatetozero 2", false},
+          Case{"offsetguard", false}, Case{"rmschunk 1 3", false}, Case{"info", true},
+          Case{"detect_onsets 0 10 0.5 256", true},
+          Case{"detect_subband_onsets 0 10 0.5 256", true}, Case{"events 10 0.1 0.05", false},
+          Case{"pevents 10 0.1", false}, Case{"swap", false}, Case{"specswap 1 20 5", false},
+          Case{"nakedswap", false}, Case{"retroblock", false}}) {
+        std::vector<std::string> want{missing};
+        if (k.needs_line) want.push_back(invalid);
+        const auto before = contents("dest");
+        EXPECT_EQ(say(k.message), want) << k.message;
+        EXPECT_EQ(contents("dest"), before) << k.message;
+    }
+    for (long o = 0; o < 3; ++o) EXPECT_TRUE(host::sent(x, o).empty()) << o;
 }
 
 // ---- copy_to_buffer
