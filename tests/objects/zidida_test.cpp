@@ -506,6 +506,109 @@ TEST_F(ZididaOnsets, OneOnsetPerClick) {
     }
 }
 
+// "detect_onsets" written out here in double: Hamming window scaled to sum 2,
+// a direct DFT of each frame, phase differences, the whole exchange sort of
+// bins 1..M-1 and the weighted score of the five first places. Returns the
+// onset times and, in `closest`, the smallest distance of a scored frame's
+// score from the threshold.
+std::vector<double> reference_onsets(const std::vector<float>& sound, long s, long e,
+                                     double threshold, long n, double& closest) {
+    const long rate = 44100, hop = n / 2, frames = (e - s) / hop, n2 = n / 2;
+    const double pi = 3.141592653589793, fundamental = static_cast<double>(rate) / n;
+    const double factor = rate / (2 * pi * hop), hop_ms = 1000.0 * hop / rate;
+    std::vector<double> window(static_cast<std::size_t>(n));
+    double sum = 0;
+    for (long i = 0; i < n; ++i)
+        sum += window[static_cast<std::size_t>(i)] = 0.54 - 0.46 * std::cos(2 * pi * i / (n - 1));
+    for (double& w : window) w *= 2 / sum;
+    const long top = static_cast<long>(11000 / fundamental);
+    std::vector<double> memory(static_cast<std::size_t>(n2 + 1), 0.0), prev(5, 0.0);
+    std::vector<double> onsets;
+    bool refractory = false;
+    double elapsed = 0;
+    closest = 1e9;
+    for (long f = 0; f + 1 < frames; ++f) {
+        std::vector<double> amp, freq;
+        for (long k = 0; k <= n2; ++k) {
+            double re = 0, im = 0;
+            for (long j = 0; j < n; ++j) {
+                const long t = s + (f - 1) * hop + j;
+                const double x = t >= s ? sound[static_cast<std::size_t>(t)] : 0.0;
+                const double a = 2 * pi * static_cast<double>((j * k) % n) / n;
+                re += x * window[static_cast<std::size_t>(j)] * std::cos(a);
+                im += x * window[static_cast<std::size_t>(j)] * std::sin(a);
+            }
+            if (k == 0 || k == n2) im = 0;
+            const double a = std::hypot(re, im);
+            double d = 0;
+            if (a != 0) {
+                const double phase = -std::atan2(im, re);
+                d = phase - memory[static_cast<std::size_t>(k)];
+                memory[static_cast<std::size_t>(k)] = phase;
+                while (d > pi) d -= 2 * pi;
+                while (d < -pi) d += 2 * pi;
+            }
+            if (k >= 1 && k < top) {
+                amp.push_back(a);
+                freq.push_back(fundamental * k + d * factor);
+            }
+        }
+        for (std::size_t p = 0; p + 1 < amp.size(); ++p)
+            for (std::size_t q = p + 1; q < amp.size(); ++q)
+                if (amp[q] > amp[p]) {
+                    std::swap(amp[p], amp[q]);
+                    std::swap(freq[p], freq[q]);
+                }
+        if (f == 0) std::copy(freq.begin(), freq.begin() + 5, prev.begin());
+        double score = 0, weight = 1;
+        for (std::size_t k = 0; k < 5; ++k, weight /= 2) {
+            const double m = (prev[k] + freq[k]) / 2;
+            score += weight * (m > 0 ? std::fabs(prev[k] - freq[k]) / m : 0);
+            prev[k] = freq[k];
+        }
+        closest = std::min(closest, std::fabs(score - threshold));
+        if (score > threshold && !refractory) {
+            onsets.push_back(s * 1000.0 / rate + static_cast<double>(f) * hop_ms);
+            refractory = true;
+            elapsed = 0;
+        } else {
+            elapsed += hop_ms;
+            if (elapsed > 100) refractory = false;
+        }
+    }
+    return onsets;
+}
+
+// Tones that start, stop and change pitch, separated by silence: the onsets
+// of the plug-in are those of the analysis written out above.
+TEST_F(ZididaOnsets, OnsetsMatchAnAnalysisWrittenOutInDouble) {
+    std::vector<float> sound(22050, 0.0f);
+    struct Tone {
+        long from, to;
+        double bin;  // of N = 256
+    };
+    for (Tone k : {Tone{2000, 7000, 10.3}, Tone{9000, 14000, 23.7}, Tone{14000, 19000, 6.2}}) {
+        for (long t = k.from; t < k.to; ++t)
+            sound[static_cast<std::size_t>(t)] = static_cast<float>(
+                0.5 * std::sin(2 * 3.141592653589793 * k.bin * static_cast<double>(t) / 256));
+    }
+    buffer("buf", sound, 1);
+    start();
+    for (long start_ms : {0L, 30L}) {
+        const long s = start_ms * 44100 / 1000;
+        host::clear_sent();
+        say("detect_onsets " + std::to_string(start_ms) + " 499 0.2 256");
+        double closest = 0;
+        const std::vector<double> want =
+            reference_onsets(sound, s, 499 * 44100 / 1000, 0.2, 256, closest);
+        EXPECT_GT(closest, 1e-3) << "a score lies too near the threshold to compare";
+        const std::vector<float> got = list();
+        ASSERT_EQ(got.size(), want.size()) << start_ms;
+        ASSERT_GE(want.size(), 3u);
+        for (std::size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(got[k], want[k], 1e-3) << k;
+    }
+}
+
 // Clicks closer than the refractory time: after an onset the frames are
 // skipped until more than 100 ms of hops have passed, 9 hops, so onsets of a
 // sound that changes in every frame lie exactly 10 hops apart.
