@@ -7,7 +7,7 @@
 // timing, each pair that does the same job is rendered side by side and must
 // give the same sound (RMS within 2 %, correlation above 0.99).
 //
-//   tk_pd_bench <pd> <pd externals folder> <work folder> [--seconds S] [--runs R] [--only NAME]
+//   tk_pd_bench <pd> <pd externals folder> <work folder> [--seconds S] [--runs R] [--only TEXT]...
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -463,7 +463,7 @@ struct Options {
     std::string pd, dir, work;
     double seconds = 10;
     int runs = 5;
-    std::string only;
+    std::vector<std::string> only;  // pairs whose name holds any of these; none: all
 };
 
 std::string save(const std::string& work, const std::string& name, const std::string& text) {
@@ -515,7 +515,7 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::cerr << "usage: tk_pd_bench <pd> <pd externals folder> <work folder> [--seconds S] "
-                     "[--runs R] [--only TEXT]\n";
+                     "[--runs R] [--only TEXT]...\n";
         return 2;
     }
     Options o;
@@ -529,7 +529,7 @@ int main(int argc, char** argv) {
         else if (a == "--runs")
             o.runs = std::atoi(argv[i + 1]);
         else if (a == "--only")
-            o.only = argv[i + 1];
+            o.only.push_back(argv[i + 1]);
     }
     if (!(o.seconds > 0) || o.runs < 1) return 2;
     if (!write_tables(o.work)) return 1;
@@ -542,7 +542,10 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
     std::vector<Pair> list;
     for (const Pair& p : pairs())
-        if (o.only.empty() || p.name.find(o.only) != std::string::npos) list.push_back(p);
+        if (o.only.empty() || std::any_of(o.only.begin(), o.only.end(), [&](const std::string& t) {
+                return p.name.find(t) != std::string::npos;
+            }))
+            list.push_back(p);
     for (const Pair& p : list) {
         std::printf("%s\n", p.name.c_str());
         if (p.same_sound && !same_sound(o, p)) {
