@@ -587,6 +587,15 @@ int main(int argc, char** argv) {
         std::printf("| %s | %ld | %ld | %.2f | %.2f | %.2f |\n", r.name.c_str(), r.block,
                     r.instances, a, b, b > 0 ? a / b : NAN);
     }
+    // pingkeep~ and samphold~ do next to nothing but hold their input: per
+    // sample times the block, near what an object and its block cost
+    for (const Row& r : rows)
+        if (r.name.find("pingkeep~") == 0 && r.instances == 100)
+            std::printf(
+                "\nper instance and %ld-sample block (100 instances, the holding included): "
+                "pingkeep~ %.1f ns, samphold~ %.1f ns\n",
+                r.block, median(r.ours) * static_cast<double>(r.block),
+                median(r.peer) * static_cast<double>(r.block));
     std::printf("\nnotes:\n");
     for (const Pair& p : list)
         if (!p.note.empty()) std::printf("- %s: %s\n", p.name.c_str(), p.note.c_str());
