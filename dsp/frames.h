@@ -4,10 +4,6 @@
 // Positions are in frames; the caller keeps them inside [0, frames).
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
-
 namespace tk {
 
 // The frames one block reads: C channels interleaved (C = 0: the channel count
@@ -45,15 +41,5 @@ struct Frames {
         return at(f - 1, c) + r * (at(f, c) - at(f - 1, c));
     }
 };
-
-// The channel each of Outs outlets plays from a buffer of `chans` channels (at
-// least 1): outlet c plays channel c, or the last channel when the buffer has
-// fewer (a mono buffer feeds every outlet).
-template <std::size_t Outs>
-std::array<long, Outs> outlet_channels(long chans) {
-    std::array<long, Outs> channel;
-    for (std::size_t c = 0; c < Outs; ++c) channel[c] = std::min(static_cast<long>(c), chans - 1);
-    return channel;
-}
 
 }  // namespace tk

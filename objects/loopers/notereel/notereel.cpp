@@ -111,7 +111,9 @@ void notereel_perform(Notereel* x, const tk::Signals<0, Outs>& s) {
         return;
     }
     const tk::Frames<> sound{view.samples, view.frames, view.chans};
-    const std::array<long, Outs> channel = tk::outlet_channels<Outs>(view.chans);
+    std::array<long, Outs> channel;
+    for (std::size_t c = 0; c < Outs; ++c)
+        channel[c] = std::min(static_cast<long>(c), view.chans - 1);
 
     const long start = x->start, end = x->end;
     const float increment = x->increment, amplitude = x->amplitude;

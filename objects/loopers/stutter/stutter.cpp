@@ -229,7 +229,9 @@ void stutter_perform(Stutter* x, const tk::Signals<0, Outs>& s) {
         x->buffer_duration = static_cast<float>(frames) / x->sample_rate;
     }
     const tk::Frames<> sound{view.samples, frames, view.chans};
-    const std::array<long, Outs> channel = tk::outlet_channels<Outs>(view.chans);
+    std::array<long, Outs> channel;
+    for (std::size_t c = 0; c < Outs; ++c)
+        channel[c] = std::min(static_cast<long>(c), view.chans - 1);
     const tk::Taper taper = tk::Taper::of(x->taper_samps);
 
     for (long k = 0; k < s.n; ++k) {
