@@ -39,6 +39,9 @@ namespace rm = rucklemill;
 constexpr double DEFAULT_MAX_DURATION = 4000;  // ms
 constexpr long DEFAULT_LATENCY = 8192;         // samples
 constexpr long DEFAULT_SLOTS = 8;
+// Every sounding slot costs the perform routine each sample, and a click that
+// finds none free looks at all of them: more slots than this are not made.
+constexpr long MOST_SLOTS = 1024;
 constexpr int DEFAULT_MAX_PROCESS = 2;
 constexpr int TCYCLE_SIZE = 1024;
 constexpr int PROCESSES = rm::process_count;
@@ -498,6 +501,10 @@ Rucklemill* rucklemill_new(const tk::Args& args) {
     if (x->slot_count < 1) {
         tk::class_error("at least 1 slot, using %ld", DEFAULT_SLOTS);
         x->slot_count = DEFAULT_SLOTS;
+    }
+    if (x->slot_count > MOST_SLOTS) {
+        tk::class_error("at most %ld slots, using %ld", MOST_SLOTS, MOST_SLOTS);
+        x->slot_count = MOST_SLOTS;
     }
     x->min_latency = tk::host_vector_size(64);
 
