@@ -660,18 +660,34 @@ void direct_run(Slot& s, const tk::t_buffer* buf, const Block& b, long k, double
     const tk::Frames<C> view{buf->b_samples + base * C, frames - base};
     const double offset = static_cast<double>(base);
     const float amp = s.amplitude;
-    for (; k < b.n; ++k) {
-        const auto at = static_cast<float>(position - offset);
-        const float first = view.interpolated(at, Forward, 0);
-        const float second = C == 2 ? view.interpolated(at, Forward, 1) : first;
-        b.out0[k] += amp * first;
-        b.out1[k] += amp * second;
-        position += increment;
-        if (!(position >= 0 && position < end)) {
-            s.free = 1;
-            break;
+    // The reads of a run of samples go to a scratch first, so that adding them
+    // to the outlets is a loop of its own.
+    constexpr long RUN = 64;
+    float read[C][RUN];
+    bool ended = false;
+    while (k < b.n && !ended) {
+        const long n = std::min(RUN, b.n - k);
+        long done = 0;
+        while (done < n) {
+            const auto at = static_cast<float>(position - offset);
+            read[0][done] = view.interpolated(at, Forward, 0);
+            if constexpr (C == 2) read[1][done] = view.interpolated(at, Forward, 1);
+            ++done;
+            position += increment;
+            if (!(position >= 0 && position < end)) {
+                ended = true;
+                break;
+            }
         }
+        float* out0 = b.out0 + k;
+        float* out1 = b.out1 + k;
+        for (long i = 0; i < done; ++i) {
+            out0[i] += amp * read[0][i];
+            out1[i] += amp * read[C - 1][i];
+        }
+        k += done;
     }
+    if (ended) s.free = 1;
     s.block_position = position;
 }
 
