@@ -125,6 +125,18 @@ TEST_F(Wobbletap, OverrideSignal) {
     }
 }
 
+// A line beyond 2^24 samples, where floats are 2 apart (380436 ms at 44100 Hz:
+// L = 16777227, whose float is L + 1): an override of the whole line still
+// stops at L - 1, where the sample just written is read, and never further.
+TEST_F(Wobbletap, OverrideOfTheWholeLongLine) {
+    const long length = 16777227;
+    ASSERT_GT(static_cast<long>(static_cast<float>(length) - 1.0f), length - 1);
+    auto in = noise(600, 3);
+    start("380436", {in, {}, {}, {}, std::vector<float>(600, 1.0f)});
+    auto got = next(600);
+    for (long t = 0; t < 600; ++t) ASSERT_EQ(got[t], in[t]) << t;
+}
+
 // Noise with feedback and every control as a signal, against the model.
 TEST_F(Wobbletap, SignalsAgainstTheModel) {
     const long n = 3000;
