@@ -191,6 +191,29 @@ TEST_F(Swirlcomb, ReportAndSpeedNumbers) {
     EXPECT_EQ(lines(), want);
 }
 
+// The running line keeps the feedback it limits (while protect is on) and the
+// depth it limits: "report" shows them, and protect turned off later leaves
+// the feedback at 0.425.
+TEST_F(Swirlcomb, LimitedFeedbackAndDepthAreKept) {
+    const long n = 3000;
+    auto in = noise(n, 8);
+    start("20 0.9 3 4 5", {in});
+    auto first = next(64);
+    host::clear_console();
+    host::send_text(x, "report");
+    auto l = lines();
+    ASSERT_EQ(l.size(), 8u) << console_dump();
+    EXPECT_EQ(l[0], "feedback: 0.425000");
+    EXPECT_EQ(l[1], "depth: 1.000000");
+    host::send_text(x, "protect 0");
+    auto rest = next(n - 64);
+    Model m(882);
+    m.increment1 = 3.0f * INC;
+    m.increment2 = 4.0f * INC;
+    for (long t = 0; t < n; ++t)
+        ASSERT_NEAR(t < 64 ? first[t] : rest[t - 64], m.step(in[t], 0.425, 1.0), 1e-4) << t;
+}
+
 TEST_F(Swirlcomb, MaximumDelayLimits) {
     struct Case {
         const char* args;
