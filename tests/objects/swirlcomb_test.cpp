@@ -254,6 +254,22 @@ TEST_F(Swirlcomb, ShortLineAtALowRate) {
                            "swirlcomb~: delay line of 0 samples is too short, using 2"});
 }
 
+// A new sample rate at "dsp": two new cleared lines, both sweeps at their
+// start, the increments for the rate.
+TEST_F(Swirlcomb, NewSampleRateStartsAgain) {
+    auto in = noise(1200, 10);
+    start("10 0.3 20 30", {in});
+    next(256);
+    host::dsp_stop();
+    host::set_sample_rate(88200);
+    host::dsp_start();
+    auto got = next(900);
+    Model m(882);
+    m.increment1 = 20.0f * (65536.0f / 88200.0f);
+    m.increment2 = 30.0f * (65536.0f / 88200.0f);
+    for (long t = 0; t < 900; ++t) ASSERT_NEAR(got[t], m.step(in[256 + t], 0.3, 1.0), 1e-4) << t;
+}
+
 TEST_F(Swirlcomb, MuteStopsEverything) {
     auto in = noise(2000, 4);
     start("5 0.6 40 70", {in});

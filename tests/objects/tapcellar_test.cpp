@@ -295,6 +295,24 @@ TEST_F(Tapcellar, BufferChangesWhileRunning) {
     for (long t = 0; t < 64; ++t) ASSERT_EQ(back[t], t >= 20 ? in[160 + t - 20] : 0.0f) << t;
 }
 
+// While the buffer~'s validity flag is 0 the outputs are silent and the
+// buffer is neither read nor written; the line goes on when it is valid again.
+TEST_F(Tapcellar, InvalidBufferIsLeftAlone) {
+    host::buffer_new("buf", 50, 1);
+    auto in = noise(300, 11);
+    start("buf 1 50 10", 1, {in});
+    run_samples(32);
+    std::vector<float> before(samples("buf"), samples("buf") + 50);
+    host::buffer_set_valid("buf", false);
+    run_samples(32);
+    for (float v : out(0, 32, 32)) ASSERT_EQ(v, 0.0f);
+    for (long i = 0; i < 50; ++i) ASSERT_EQ(samples("buf")[i], before[i]) << i;
+    host::buffer_set_valid("buf", true);
+    run_samples(32);
+    auto got = out(0, 64, 32);
+    for (long t = 0; t < 32; ++t) ASSERT_EQ(got[t], t < 10 ? in[22 + t] : in[64 + t - 10]) << t;
+}
+
 // Another buffer~ under the name without a new "dsp": read only when
 // always_update binds it.
 TEST_F(Tapcellar, AlwaysUpdateBindsEveryBlock) {

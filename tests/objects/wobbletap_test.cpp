@@ -241,6 +241,21 @@ TEST_F(Wobbletap, ShortLinesAndFailedMemory) {
     for (float v : host::tapped(short_out)) ASSERT_TRUE(std::isfinite(v));
 }
 
+// A new sample rate at "dsp": a new cleared line for the rate, the sweep back
+// at its start and the speed's increment for the rate.
+TEST_F(Wobbletap, NewSampleRateStartsAgain) {
+    auto in = noise(1000, 9);
+    start("20 30 0.6 0.4", {in});
+    next(320);
+    host::dsp_stop();
+    host::set_sample_rate(22050);
+    host::dsp_start();
+    auto got = next(680);
+    Model m(441);
+    m.increment = 30.0f * (16384.0f / 22050.0f);
+    for (long t = 0; t < 680; ++t) ASSERT_NEAR(got[t], m.step(in[320 + t], 0.4, 0.6), 1e-4) << t;
+}
+
 TEST_F(Wobbletap, VectorSizes) {
     auto in = noise(700, 8);
     for (long block : {1L, 5L, 64L, 512L}) {
