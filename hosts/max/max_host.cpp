@@ -26,8 +26,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "frame/atoms.h"
 #include "frame/frame.h"
+#include "hosts/common/atoms.h"
+#include "hosts/common/classes.h"
+#include "hosts/common/deferred.h"
+#include "hosts/common/inlets.h"
 #include "hosts/max/max_abi.h"
 
 namespace tk {
@@ -39,15 +42,13 @@ static_assert(offsetof(t_symbol, s_thing) == offsetof(max::t_symbol, s_thing));
 struct Instance;
 
 struct t_class {
+    const char* name = nullptr;
     t_symbol* sym = nullptr;
     new_method ctor = nullptr;
     free_method dtor = nullptr;
     long size = 0;
     std::vector<short> types;
-    struct Message {
-        method fn;
-        std::vector<short> types;
-    };
+    using Message = common::Message;
     std::unordered_map<t_symbol*, Message> messages;
     bang_method bang = nullptr;
     float_method fl = nullptr;
@@ -71,10 +72,7 @@ struct Routine {
     std::vector<t_int> words;
 };
 
-struct Inlet {
-    enum class Kind { own, signal, floating, integer } kind;
-    long number;  // of floatin / intin
-};
+using common::Inlet;
 
 struct Instance {
     struct Box* box = nullptr;
@@ -193,7 +191,7 @@ void box_float(Box* b, double f) {
     else if (i->c->in)
         i->c->in(i->rec, truncate<long>(f));
     else
-        say_error("%s: doesn't understand \"float\"", i->c->sym->s_name);
+        say_error("%s: doesn't understand \"float\"", i->c->name);
 }
 
 void box_int(Box* b, max::t_atom_long n) {
@@ -204,7 +202,7 @@ void box_int(Box* b, max::t_atom_long n) {
     else if (i->c->fl)
         i->c->fl(i->rec, static_cast<double>(n));
     else
-        say_error("%s: doesn't understand \"int\"", i->c->sym->s_name);
+        say_error("%s: doesn't understand \"int\"", i->c->name);
 }
 
 void box_bang(Box* b) {
@@ -213,7 +211,7 @@ void box_bang(Box* b) {
     if (i->c->bang)
         i->c->bang(i->rec);
     else
-        say_error("%s: doesn't understand \"bang\"", i->c->sym->s_name);
+        say_error("%s: doesn't understand \"bang\"", i->c->name);
 }
 
 // The position of the floatin / intin inlet number n, for z_in.
@@ -226,24 +224,25 @@ long position_of(const Instance* i, long n) {
     return 0;
 }
 
+// A number at extra inlet N ("ftN" or "inN" from Max): the rule every host
+// follows for extra inlets.
+void number_at(Box* b, long n, double v) {
+    Instance* i = b->inst;
+    const long at = position_of(i, n);
+    set_inlet(i, at);
+    if (at == 0 || !common::number_to_inlet(i->c->ftx, i->c->inx,
+                                            i->inlets[static_cast<std::size_t>(at)], i->rec, v))
+        say_error("%s: inlet %ld takes no numbers", i->c->name, at);
+}
+
 template <int N>
 void box_ftx(Box* b, double f) {
-    Instance* i = b->inst;
-    set_inlet(i, position_of(i, N));
-    if (i->c->ftx[N])
-        i->c->ftx[N](i->rec, f);
-    else if (i->c->inx[N])
-        i->c->inx[N](i->rec, truncate<long>(f));
+    number_at(b, N, f);
 }
 
 template <int N>
 void box_inx(Box* b, max::t_atom_long n) {
-    Instance* i = b->inst;
-    set_inlet(i, position_of(i, N));
-    if (i->c->inx[N])
-        i->c->inx[N](i->rec, saturate(n));
-    else if (i->c->ftx[N])
-        i->c->ftx[N](i->rec, static_cast<double>(n));
+    number_at(b, N, static_cast<double>(saturate(n)));
 }
 
 template <int... N>
@@ -256,12 +255,12 @@ void dispatch(Box* b, t_symbol* sel, const std::vector<t_atom>& args) {
     Instance* i = b->inst;
     auto it = i->c->messages.find(sel);
     if (it == i->c->messages.end()) {
-        say_error("%s: doesn't understand \"%s\"", i->c->sym->s_name, sel->s_name);
+        say_error("%s: doesn't understand \"%s\"", i->c->name, sel->s_name);
         return;
     }
     std::vector<t_atom> typed;
     if (!atoms::convert(it->second.types, args, typed)) {
-        say_error("%s: bad arguments for message \"%s\"", i->c->sym->s_name, sel->s_name);
+        say_error("%s: bad arguments for message \"%s\"", i->c->name, sel->s_name);
         return;
     }
     set_inlet(i, 0);
@@ -292,7 +291,7 @@ void box_list(Box* b, max::t_symbol*, long argc, max::t_atom* argv) {
     } else if (args.size() == 1 && argv[0].a_type == max::A_FLOAT) {
         box_float(b, argv[0].a_w.w_float);
     } else {
-        say_error("%s: doesn't understand \"list\"", i->c->sym->s_name);
+        say_error("%s: doesn't understand \"list\"", i->c->name);
     }
 }
 
@@ -346,7 +345,7 @@ void box_dsp64(Box* b, max::t_object* context, short* counts, double sr, long ma
     if (!i->scratch || i->vector != max_vector) {
         i->scratch.reset(new (std::nothrow) float[vectors * static_cast<std::size_t>(max_vector)]);
         if (!i->scratch) {
-            say_error("%s: out of memory", i->c->sym->s_name);
+            say_error("%s: out of memory", i->c->name);
             i->vector = 0;
             return;
         }
@@ -401,7 +400,7 @@ void* box_new(max::t_symbol*, long argc, max::t_atom* argv) {
     if (!c) return nullptr;
     std::vector<t_atom> args = from_max(argc, argv), typed;
     if (!atoms::convert(c->types, args, typed)) {
-        say_error("%s: bad creation arguments", c->sym->s_name);
+        say_error("%s: bad creation arguments", c->name);
         return nullptr;
     }
     auto* b = static_cast<Box*>(max::newobject(c->max_class));
@@ -419,7 +418,7 @@ void* box_new(max::t_symbol*, long argc, max::t_atom* argv) {
     void* rec = c->ctor(c->sym, static_cast<long>(typed.size()), typed.data());
     creating = saved;
     if (rec && rec != i->rec) {
-        say_error("%s: constructor returned an object it did not make", c->sym->s_name);
+        say_error("%s: constructor returned an object it did not make", c->name);
         rec = nullptr;
     }
     if (!rec) {  // refused: the object released its own, the box goes
@@ -430,29 +429,19 @@ void* box_new(max::t_symbol*, long argc, max::t_atom* argv) {
     return b;
 }
 
-// ---- the low-priority queue: entries of our own, handed to Max's defer_low
+// ---- the low-priority queue: the rule every host keeps (common/deferred.h),
+// run by one routine handed to Max's defer_low while entries wait
 
-struct Deferred {
-    t_object* x;
-    defer_method fn;
-    t_symbol* s;
-    short argc;
-    t_atom argv[8];
-    bool used;
-};
-constexpr std::size_t QUEUE_SIZE = 4096;
-Deferred queue[QUEUE_SIZE];
-std::size_t queue_next = 0;
+common::DeferredQueue queue;
+bool queue_handed = false;  // a run of the queue is waiting in Max's own queue
 
-void run_deferred(Deferred* d, max::t_symbol*, short, max::t_atom*) {
-    Deferred copy = *d;
-    d->used = false;
-    if (copy.fn) copy.fn(copy.x, copy.s, copy.argc, copy.argv);
+void run_queue(void*, max::t_symbol*, short, max::t_atom*) {
+    queue_handed = false;
+    queue.run([](common::Deferred& d) { d.fn(d.x, d.s, d.argc, d.argv); });
 }
 
 void forget_deferred(t_object* rec) {
-    for (Deferred& d : queue)
-        if (d.used && d.x == rec) d.fn = nullptr;
+    queue.forget(rec);
 }
 
 }  // namespace
@@ -463,12 +452,8 @@ void forget_deferred(t_object* rec) {
 void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, long size,
            const short* types) {
     auto* c = new t_class;
+    common::fill_class(*c, name, ctor, dtor, size, types);
     c->sym = gensym(name);
-    c->ctor = ctor;
-    c->dtor = dtor;
-    long header = static_cast<long>(sizeof(t_pxobject));
-    c->size = size < header ? header : size;
-    for (const short* t = types; t && *t; ++t) c->types.push_back(*t);
     max::setup(&c->max_class, as_method(box_new), as_method(box_free),
                static_cast<max::t_ptr_int>(RECORD_OFFSET + static_cast<std::size_t>(c->size)),
                nullptr, max::A_GIMME, 0);
@@ -496,14 +481,12 @@ void addmess(method fn, const char* selector, const short* types) {
             if (!c->dblclick) max::addmess(as_method(box_dblclick), "dblclick", max::A_CANT, 0);
             c->dblclick = reinterpret_cast<bang_method>(fn);
         }
-        c->messages[gensym(selector)] = {fn, {A_CANT}};
+        common::add_message(*c, gensym(selector), fn, types);
         return;
     }
-    t_class::Message m{fn, {}};
-    for (const short* t = types; t && *t; ++t) m.types.push_back(*t);
     t_symbol* sel = gensym(selector);
-    bool known = c->messages.count(sel) != 0;
-    c->messages[sel] = m;
+    const bool known = c->messages.count(sel) != 0;
+    common::add_message(*c, sel, fn, types);
     if (!known && std::strcmp(selector, "list") != 0)
         max::addmess(as_method(box_message), selector, max::A_GIMME, 0);
 }
@@ -517,10 +500,10 @@ void addint(int_method fn) {
     if (the_class) the_class->in = fn;
 }
 void addftx(float_method fn, long n) {
-    if (the_class && n >= 1 && n <= 9) the_class->ftx[n] = fn;
+    if (the_class) common::add_float_inlet_handler(*the_class, fn, n);
 }
 void addinx(int_method fn, long n) {
-    if (the_class && n >= 1 && n <= 9) the_class->inx[n] = fn;
+    if (the_class) common::add_int_inlet_handler(*the_class, fn, n);
 }
 void z_add_signalmethod() {
     max::z_add_signalmethod();
@@ -541,13 +524,13 @@ void floatin(t_object* x, long n) {
     Instance* i = instance_of(x);
     if (!i || i != creating || n < 1 || n > 9) return;
     max::floatin(i->box, static_cast<short>(n));
-    i->inlets.insert(i->inlets.begin() + 1, {Inlet::Kind::floating, n});
+    common::add_number_inlet(i->inlets, Inlet::Kind::floating, n);
 }
 void intin(t_object* x, long n) {
     Instance* i = instance_of(x);
     if (!i || i != creating || n < 1 || n > 9) return;
     max::intin(i->box, static_cast<short>(n));
-    i->inlets.insert(i->inlets.begin() + 1, {Inlet::Kind::integer, n});
+    common::add_number_inlet(i->inlets, Inlet::Kind::integer, n);
 }
 void z_dsp_setup(t_pxobject* x, long signal_inlets) {
     Instance* i = instance_of(&x->z_ob);
@@ -555,10 +538,7 @@ void z_dsp_setup(t_pxobject* x, long signal_inlets) {
     max::z_dsp_setup(&i->box->ob, signal_inlets);
     i->dsp_set_up = true;
     i->signal_inlets = signal_inlets;
-    if (signal_inlets == 0) return;
-    i->inlets[0].kind = Inlet::Kind::signal;
-    for (long k = 1; k < signal_inlets; ++k)
-        i->inlets.insert(i->inlets.begin() + k, {Inlet::Kind::signal, 0});
+    common::add_signal_inlets(i->inlets, signal_inlets);
 }
 void z_dsp_free(t_pxobject*) {
     // the box leaves the chain when Max frees it (box_free)
@@ -573,7 +553,7 @@ method getfn(t_object* x, t_symbol* selector) {
 }
 
 static t_outlet* made(Instance* i, void* o) {
-    if (!o) say_error("%s: no outlet", i->c->sym->s_name);
+    if (!o) say_error("%s: no outlet", i->c->name);
     return static_cast<t_outlet*>(o);
 }
 t_outlet* outlet_new(t_object* x, const char* type) {
@@ -668,22 +648,10 @@ void clock_free(t_clock* c) {
 }
 
 void defer_low(t_object* x, defer_method fn, t_symbol* s, short argc, t_atom* argv) {
-    Deferred* d = nullptr;
-    for (std::size_t k = 0; k < QUEUE_SIZE && !d; ++k) {
-        Deferred& e = queue[(queue_next + k) % QUEUE_SIZE];
-        if (!e.used) {
-            d = &e;
-            queue_next = (queue_next + k + 1) % QUEUE_SIZE;
-        }
-    }
-    if (!d) return;  // full: the routine is dropped
-    d->x = x;
-    d->fn = fn;
-    d->s = s;
-    d->argc = argv ? static_cast<short>(argc < 0 ? 0 : (argc > 8 ? 8 : argc)) : 0;
-    for (short k = 0; k < d->argc; ++k) d->argv[k] = argv[k];
-    d->used = true;
-    max::defer_low(d, as_method(run_deferred), nullptr, 0, nullptr);
+    queue.push(x, fn, s, argc, argv);  // a full queue drops it, and its next run says so
+    if (queue_handed) return;
+    queue_handed = true;
+    max::defer_low(&queue, as_method(run_queue), nullptr, 0, nullptr);
 }
 
 t_symbol* gensym(const char* name) {
