@@ -11,7 +11,7 @@
 
 #include "hosts/max/max_abi.h"
 
-#if defined(TK_MAX_STANDIN)
+#if defined(TK_MAX_STANDIN_CORE)
 #define TK_STANDIN_API __declspec(dllexport)
 #else
 #define TK_STANDIN_API __declspec(dllimport)
@@ -48,14 +48,19 @@ TK_STANDIN_API bool send_bang(max::t_object* x);
 // "assist" into dst (which holds `start` before the call); false without a method.
 TK_STANDIN_API bool assist(max::t_object* x, long kind, long index, char* dst);
 TK_STANDIN_API bool dblclick(max::t_object* x);
-// Messages a control outlet sent so far (outlets numbered left to right).
+// Messages a control outlet sent so far (outlets numbered left to right), and
+// the k-th of them: its first number (0 for a bang) and the block it was sent
+// in (blocks counted from dsp_start).
 TK_STANDIN_API long sent_count(max::t_object* x, long outlet);
+TK_STANDIN_API bool sent_at(max::t_object* x, long outlet, long k, double* value, long* block);
 
 // ---- audio
 TK_STANDIN_API void set_audio(double sample_rate, long vector_size);
 // Sends "dsp64" to every instance (all signal inlets and outlets connected).
 TK_STANDIN_API void dsp_start();
 TK_STANDIN_API void dsp_stop();
+// Runs blocks of the chain (none while audio is off), each followed by the
+// clocks then due and the low-priority queue; time advances by the block.
 TK_STANDIN_API void run(long blocks);
 // The double vector of a signal inlet (written before a block) or outlet (read
 // after it), valid until the next dsp_start; null when there is none.
@@ -69,6 +74,7 @@ TK_STANDIN_API max::t_buffer* buffer_new(const char* name, long frames, long cha
 // overwritten with NaN and freed at once.
 TK_STANDIN_API void buffer_resize(const char* name, long frames, long chans);
 TK_STANDIN_API void buffer_delete(const char* name);
+TK_STANDIN_API max::t_buffer* buffer_find(const char* name);  // null when there is none
 TK_STANDIN_API long buffer_views(const char* name);  // "dblclick" count
 
 // ---- console
