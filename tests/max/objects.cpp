@@ -4,11 +4,10 @@
 //
 // It loads, posts its banner, registers a signal class, is made with its
 // creation arguments (a two-channel buffer~ "snd" exists first), answers
-// "assist" for every inlet and outlet (a text for the first of each), takes every message it registered and
-// numbers at every inlet, runs audio on double vectors (finite output) while
-// its buffer is resized, deleted and made again, and when destroyed holds no
-// memory, having allocated none in a perform routine and formatted every
-// console line itself.
+// "assist" for every inlet and outlet (a text for the first of each), takes every message it
+// registered and numbers at every inlet, runs audio on double vectors (finite output) while its
+// buffer is resized, deleted and made again, and when destroyed holds no memory, having allocated
+// none in a perform routine and formatted every console line itself.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -59,8 +58,8 @@ bool block(max::t_object* x) {
         if (double* in = standin::input(x, k))
             for (long j = 0; j < VS; ++j) {
                 noise_state = noise_state * 1664525u + 1013904223u;
-                in[j] = static_cast<double>(static_cast<int>(noise_state >> 8) - (1 << 23)) /
-                        (1 << 23);
+                in[j] =
+                    static_cast<double>(static_cast<int>(noise_state >> 8) - (1 << 23)) / (1 << 23);
             }
     standin::run(1);
     for (long k = 0; k < standin::signal_outlet_count(x); ++k)
@@ -115,12 +114,14 @@ int main(int argc, char** argv) {
 
     // assist: an answer for every inlet and outlet, within the host's room
     for (long kind : {max::ASSIST_INLET, max::ASSIST_OUTLET}) {
-        const long n = kind == max::ASSIST_INLET ? standin::inlet_count(x) : standin::outlet_count(x);
+        const long n =
+            kind == max::ASSIST_INLET ? standin::inlet_count(x) : standin::outlet_count(x);
         for (long k = 0; k < n; ++k) {
             char dst[max::ASSIST_ROOM] = "";
             check(standin::assist(x, kind, k, dst), "an assist method");
             check((k > 0 || dst[0] != '\0') && std::strlen(dst) < max::ASSIST_ROOM,
-                  "assist text of " + std::string(kind == max::ASSIST_INLET ? "inlet " : "outlet ") +
+                  "assist text of " +
+                      std::string(kind == max::ASSIST_INLET ? "inlet " : "outlet ") +
                       std::to_string(k));
         }
     }

@@ -31,8 +31,9 @@ void show_console() {
 void fill(const TestBuffer& b) {
     const long frames = static_cast<long>(b.samples.size()) / b.chans;
     max::t_buffer* m = standin::buffer_new(b.name.c_str(), frames, b.chans);
-    std::memcpy(m->b_samples, b.samples.data(), sizeof(float) * static_cast<std::size_t>(frames) *
-                                                    static_cast<std::size_t>(b.chans));
+    std::memcpy(
+        m->b_samples, b.samples.data(),
+        sizeof(float) * static_cast<std::size_t>(frames) * static_cast<std::size_t>(b.chans));
 }
 
 void send(max::t_object* x, const std::string& m) {
@@ -138,7 +139,8 @@ bool reference(const std::string& path, long outlets, std::vector<std::vector<fl
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: tk_max_render <externals folder> <reference folder> <class>\n");
+        std::fprintf(stderr,
+                     "usage: tk_max_render <externals folder> <reference folder> <class>\n");
         return 2;
     }
     const std::string dir = argv[1], refs = argv[2], name = argv[3];

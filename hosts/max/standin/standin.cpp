@@ -85,7 +85,7 @@ struct InletRec {
 
 struct Object {
     Class* c = nullptr;
-    std::vector<InletRec> inlets;  // left to right
+    std::vector<InletRec> inlets;                  // left to right
     std::vector<std::unique_ptr<Outlet>> outlets;  // left to right
     long signal_inlets = 0;
     bool dsp_set_up = false;
@@ -282,7 +282,7 @@ bool call(t_object* x, const std::string& sel, const Message& m, std::vector<t_a
     const short t = m.types[0];
     if (t == A_GIMME) {
         as<gimme_fn>(m.fn)(x, gensym(sel.c_str()), static_cast<long>(args.size()),
-                                         args.empty() ? nullptr : args.data());
+                           args.empty() ? nullptr : args.data());
         return true;
     }
     if (m.types.size() > 1 || t == A_CANT) {
@@ -400,8 +400,7 @@ Buffer* buffer_named(const char* name) {
 }
 
 void release_samples(t_buffer& b) {
-    if (b.b_samples)
-        fill_nan(b.b_samples, static_cast<std::size_t>(b.b_frames) * b.b_nchans);
+    if (b.b_samples) fill_nan(b.b_samples, static_cast<std::size_t>(b.b_frames) * b.b_nchans);
     std::free(b.b_samples);
     b.b_samples = nullptr;
 }
@@ -425,7 +424,7 @@ void run_queue() {
     now.swap(S().queue);
     for (Deferred& d : now)
         as<defer_fn>(d.fn)(d.x, d.s, static_cast<short>(d.argv.size()),
-                                         d.argv.empty() ? nullptr : d.argv.data());
+                           d.argv.empty() ? nullptr : d.argv.data());
 }
 
 }  // namespace
@@ -760,8 +759,7 @@ bool class_known(const char* name) {
 bool class_is_signal(const char* name) {
     return class_known(name) && S().classes[name]->signal;
 }
-bool class_message(const char* name, long k, char* selector, std::size_t room,
-                   short* first_type) {
+bool class_message(const char* name, long k, char* selector, std::size_t room, short* first_type) {
     if (!class_known(name) || k < 0) return false;
     const Class& c = *S().classes[name];
     if (k >= static_cast<long>(c.messages.size())) return false;
@@ -786,8 +784,8 @@ t_object* create(const char* text) {
         host_error("%s: standin: only A_GIMME constructors", name.c_str());
         return nullptr;
     }
-    void* x = as<new_gimme>(c->ctor)(
-        gensym(name.c_str()), static_cast<long>(atoms.size()), atoms.empty() ? nullptr : atoms.data());
+    void* x = as<new_gimme>(c->ctor)(gensym(name.c_str()), static_cast<long>(atoms.size()),
+                                     atoms.empty() ? nullptr : atoms.data());
     if (x && !object_of(x)) {
         host_error("%s: constructor returned a record newobject did not make", name.c_str());
         return nullptr;

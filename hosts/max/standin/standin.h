@@ -75,7 +75,7 @@ TK_STANDIN_API max::t_buffer* buffer_new(const char* name, long frames, long cha
 TK_STANDIN_API void buffer_resize(const char* name, long frames, long chans);
 TK_STANDIN_API void buffer_delete(const char* name);
 TK_STANDIN_API max::t_buffer* buffer_find(const char* name);  // null when there is none
-TK_STANDIN_API long buffer_views(const char* name);  // "dblclick" count
+TK_STANDIN_API long buffer_views(const char* name);           // "dblclick" count
 
 // ---- console
 TK_STANDIN_API long console_count();
@@ -96,8 +96,8 @@ namespace standin::audio {
 TK_STANDIN_API void z_dsp_setup(max::t_pxobject* x, long signal_inlets);
 TK_STANDIN_API void z_dsp_free(max::t_pxobject* x);
 TK_STANDIN_API void z_add_signalmethod();
-TK_STANDIN_API void dsp_add64(max::t_object* context, max::t_object* x,
-                              max::perform64_method fn, long flags, void* user);
+TK_STANDIN_API void dsp_add64(max::t_object* context, max::t_object* x, max::perform64_method fn,
+                              long flags, void* user);
 TK_STANDIN_API float sys_getsr();
 TK_STANDIN_API int sys_getblksize();
 TK_STANDIN_API int sys_getmaxblksize();
