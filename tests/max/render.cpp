@@ -6,7 +6,8 @@
 //
 // The inputs reach the external as doubles and its outputs come back as
 // doubles; every value the frame computes is a float, so the two builds must
-// agree within each case's tolerance, bit for bit where it has none.
+// agree within each case's tolerance, and where it has none bit for bit but
+// for a few float steps where the C libraries' functions differ.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,12 @@
 namespace {
 
 using namespace tk::pd_compare;
+
+// The C libraries differ in the last bits of sin, cos, exp and the like: a
+// value computed through them may differ by a few float steps of itself, or
+// of the unit-sized terms it was summed from.
+constexpr float LIBRARY_ULPS = 4 * 1.1920929e-7f;
+constexpr float LIBRARY_ABSOLUTE = 1e-7f;
 
 void show_console() {
     char text[4096];
@@ -53,6 +60,9 @@ bool render(const Case& c, std::vector<std::vector<float>>& out, std::string& wh
         return false;
     }
     for (const std::string& m : c.messages) send(x, m);
+    // connected as the Linux side connects them: the inputs played, the signal outlets recorded
+    standin::connect(x, static_cast<long>(c.inputs.size()),
+                     c.outlets - static_cast<long>(c.control.size()));
     standin::set_audio(SR, BLOCK);
     standin::dsp_start();
     out.assign(static_cast<std::size_t>(c.outlets), std::vector<float>(N, 0.0f));
@@ -172,13 +182,14 @@ int main(int argc, char** argv) {
             status = 1;
             continue;
         }
-        long bad = 0;
+        long bad = 0, inexact = 0;
         for (long o = 0; o < c.outlets; ++o)
             for (long i = 0; i < N; ++i) {
                 float a = got[static_cast<std::size_t>(o)][static_cast<std::size_t>(i)];
                 float b = want[static_cast<std::size_t>(o)][static_cast<std::size_t>(i)];
-                bool same = c.tolerance > 0 ? std::fabs(a - b) <= c.tolerance
-                                            : std::memcmp(&a, &b, sizeof a) == 0;
+                bool same = std::memcmp(&a, &b, sizeof a) == 0 || std::fabs(a - b) <= c.tolerance ||
+                            std::fabs(a - b) <= LIBRARY_ABSOLUTE + LIBRARY_ULPS * std::fabs(b);
+                inexact += std::memcmp(&a, &b, sizeof a) != 0;
                 if (!same && bad++ < 10)
                     std::fprintf(stderr, "%s: outlet %ld sample %ld: Windows %.9g, Linux %.9g\n",
                                  c.name.c_str(), o, i, a, b);
@@ -188,7 +199,8 @@ int main(int argc, char** argv) {
             show_console();
             status = 1;
         } else {
-            std::printf("%s: %ld outlet(s) x %ld samples agree\n", c.name.c_str(), c.outlets, N);
+            std::printf("%s: %ld outlet(s) x %ld samples agree, %ld not bit for bit\n",
+                        c.name.c_str(), c.outlets, N, inexact);
         }
     }
     if (!ran) {

@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -89,7 +90,8 @@ struct Object {
     std::vector<std::unique_ptr<Outlet>> outlets;  // left to right
     long signal_inlets = 0;
     bool dsp_set_up = false;
-    long current_inlet = 0;  // proxy_getinlet
+    long current_inlet = 0;                              // proxy_getinlet
+    long connected_inlets = -1, connected_outlets = -1;  // the first so many; -1 all
     // chain
     std::vector<std::vector<double>> ins, outs;
     std::vector<double*> in_ptrs, out_ptrs;
@@ -267,8 +269,14 @@ bool is_number(const t_atom& a) {
 double number(const t_atom& a) {
     return a.a_type == A_LONG ? static_cast<double>(a.a_w.w_long) : a.a_w.w_float;
 }
+// A float as an integer: truncated, saturating at the 64-bit range, NaN 0.
 t_atom_long whole(const t_atom& a) {
-    return a.a_type == A_LONG ? a.a_w.w_long : static_cast<t_atom_long>(a.a_w.w_float);
+    if (a.a_type == A_LONG) return a.a_w.w_long;
+    const double f = a.a_w.w_float;
+    if (!(f == f)) return 0;
+    if (f >= 9.2233720368547758e18) return std::numeric_limits<t_atom_long>::max();
+    if (f <= -9.2233720368547758e18) return std::numeric_limits<t_atom_long>::min();
+    return static_cast<t_atom_long>(f);
 }
 
 // A registered message called with atoms, in its registered form.
@@ -897,13 +905,30 @@ void dsp_start() {
         o->in_ptrs.clear();
         o->out_ptrs.clear();
         for (auto& v : o->ins) o->in_ptrs.push_back(v.data());
-        for (long k = 0; k < nout; ++k)  // Max may hand an outlet its inlet's vector
-            o->out_ptrs.push_back(!apart && k < nin ? o->ins[static_cast<std::size_t>(k)].data()
-                                                    : o->outs[static_cast<std::size_t>(k)].data());
+        // Max may hand an outlet the vector of a connected inlet; an inlet
+        // without a connection reads zeros every block
+        auto connected = [&](long k) { return o->connected_inlets < 0 || k < o->connected_inlets; };
+        for (long k = 0; k < nout; ++k)
+            o->out_ptrs.push_back(!apart && k < nin && connected(k)
+                                      ? o->ins[static_cast<std::size_t>(k)].data()
+                                      : o->outs[static_cast<std::size_t>(k)].data());
         std::vector<short> counts(static_cast<std::size_t>(nin + nout), 1);
+        for (long k = 0; k < nin; ++k)
+            counts[static_cast<std::size_t>(k)] =
+                o->connected_inlets < 0 || k < o->connected_inlets;
+        for (long k = 0; k < nout; ++k)
+            counts[static_cast<std::size_t>(nin + k)] =
+                o->connected_outlets < 0 || k < o->connected_outlets;
         S().building = o.get();
         as<dsp64_method>(m->fn)(x, &S().context, counts.data(), S().sr, S().vs, 0);
         S().building = nullptr;
+    }
+}
+
+void connect(t_object* x, long signal_inlets, long signal_outlets) {
+    if (Object* o = object_of(x)) {
+        o->connected_inlets = signal_inlets;
+        o->connected_outlets = signal_outlets;
     }
 }
 
@@ -919,6 +944,11 @@ void run(long blocks) {
             S().in_perform = true;
             // a copy: a routine may not change the chain, but a test may look
             std::vector<Routine> chain = S().routines;
+            for (auto& [x, o] : S().objects)
+                for (long k = o->connected_inlets; k >= 0 && k < static_cast<long>(o->ins.size());
+                     ++k)
+                    std::fill(o->ins[static_cast<std::size_t>(k)].begin(),
+                              o->ins[static_cast<std::size_t>(k)].end(), 0.0);
             for (const Routine& r : chain) {
                 Object* o = r.o;
                 r.fn(r.x, &S().context, o->in_ptrs.data(), static_cast<long>(o->in_ptrs.size()),
@@ -926,10 +956,10 @@ void run(long blocks) {
             }
             S().in_perform = false;
         }
+        ++S().block;  // what the clocks and deferred routines send counts after this block
         S().now_ms += block_ms;
         run_clocks();
         run_queue();
-        ++S().block;
     }
 }
 

@@ -49,14 +49,17 @@ TK_STANDIN_API bool send_bang(max::t_object* x);
 TK_STANDIN_API bool assist(max::t_object* x, long kind, long index, char* dst);
 TK_STANDIN_API bool dblclick(max::t_object* x);
 // Messages a control outlet sent so far (outlets numbered left to right), and
-// the k-th of them: its first number (0 for a bang) and the block it was sent
-// in (blocks counted from dsp_start).
+// the k-th of them: its first number (0 for a bang) and the blocks run since
+// dsp_start when it was sent (a clock after the first block sends in block 1).
 TK_STANDIN_API long sent_count(max::t_object* x, long outlet);
 TK_STANDIN_API bool sent_at(max::t_object* x, long outlet, long k, double* value, long* block);
 
 // ---- audio
 TK_STANDIN_API void set_audio(double sample_rate, long vector_size);
-// Sends "dsp64" to every instance (all signal inlets and outlets connected).
+// The connection counts "dsp64" gives: the first signal_inlets inlets and
+// signal_outlets outlets connected, the others not (-1: all, as before any call).
+TK_STANDIN_API void connect(max::t_object* x, long signal_inlets, long signal_outlets);
+// Sends "dsp64" to every instance.
 TK_STANDIN_API void dsp_start();
 TK_STANDIN_API void dsp_stop();
 // Runs blocks of the chain (none while audio is off), each followed by the
