@@ -691,6 +691,6 @@ void* t_resizebytes(void* p, std::size_t old_size, std::size_t new_size) {
                               static_cast<long>(new_size ? new_size : 1));
 }
 
-// The argument readers are in frame/atoms.cpp, shared with the other hosts.
+// The argument readers are in hosts/common/atoms.cpp, shared with the other hosts.
 
 }  // namespace tk
