@@ -17,6 +17,8 @@
 // Symbols are Max's own: our t_symbol has the same two fields at the same
 // offsets, so a name is the same pointer on both sides.
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -429,19 +431,46 @@ void* box_new(max::t_symbol*, long argc, max::t_atom* argv) {
     return b;
 }
 
-// ---- the low-priority queue: the rule every host keeps (common/deferred.h),
-// run by one routine handed to Max's defer_low while entries wait
+// ---- the low-priority queue
+//
+// In Max, objects queue routines from the audio thread (some from perform)
+// while Max runs them on the main thread, so each routine goes straight to
+// Max's own defer_low, which is made for that, in a slot of a fixed pool that
+// two threads can share: a slot is claimed and released with one atomic flag,
+// and nothing is allocated. The policy is the one every host keeps
+// (hosts/common/deferred.h): a routine that finds no free slot is dropped and
+// counted, and the next routine to run reports the count in one console line.
 
-common::DeferredQueue queue;
-bool queue_handed = false;  // a run of the queue is waiting in Max's own queue
+struct Slot {
+    std::atomic<bool> used;
+    t_object* x;
+    defer_method fn;
+    t_symbol* s;
+    short argc;
+    t_atom argv[common::DeferredQueue::MAX_ATOMS];
+};
+constexpr std::size_t SLOTS = common::DeferredQueue::ROOM;
+Slot slots[SLOTS];
+std::atomic<std::size_t> next_slot{0};
+std::atomic<long> dropped{0};
 
-void run_queue(void*, max::t_symbol*, short, max::t_atom*) {
-    queue_handed = false;
-    queue.run([](common::Deferred& d) { d.fn(d.x, d.s, d.argc, d.argv); });
+void run_slot(Slot* d, max::t_symbol*, short, max::t_atom*) {
+    if (long n = dropped.exchange(0))
+        error("host: low-priority queue full, %ld routines dropped", n);
+    const t_object* x = d->x;
+    const defer_method fn = d->fn;
+    t_symbol* sym = d->s;
+    const short argc = d->argc;
+    t_atom argv[common::DeferredQueue::MAX_ATOMS];
+    std::copy(d->argv, d->argv + argc, argv);
+    d->used.store(false, std::memory_order_release);
+    if (fn) fn(const_cast<t_object*>(x), sym, argc, argv);
 }
 
+// The routines queued for an object that goes away will not run.
 void forget_deferred(t_object* rec) {
-    queue.forget(rec);
+    for (Slot& d : slots)
+        if (d.used.load(std::memory_order_acquire) && d.x == rec) d.fn = nullptr;
 }
 
 }  // namespace
@@ -648,10 +677,23 @@ void clock_free(t_clock* c) {
 }
 
 void defer_low(t_object* x, defer_method fn, t_symbol* s, short argc, t_atom* argv) {
-    queue.push(x, fn, s, argc, argv);  // a full queue drops it, and its next run says so
-    if (queue_handed) return;
-    queue_handed = true;
-    max::defer_low(&queue, as_method(run_queue), nullptr, 0, nullptr);
+    for (std::size_t tries = 0; tries < SLOTS; ++tries) {
+        Slot& d = slots[next_slot.fetch_add(1, std::memory_order_relaxed) % SLOTS];
+        bool free = false;
+        if (!d.used.compare_exchange_strong(free, true, std::memory_order_acquire)) continue;
+        d.x = x;
+        d.fn = fn;
+        d.s = s;
+        d.argc = argv ? static_cast<short>(argc < 0 ? 0
+                                           : argc > common::DeferredQueue::MAX_ATOMS
+                                               ? common::DeferredQueue::MAX_ATOMS
+                                               : argc)
+                      : 0;
+        std::copy(argv, argv + d.argc, d.argv);
+        max::defer_low(&d, as_method(run_slot), nullptr, 0, nullptr);
+        return;
+    }
+    dropped.fetch_add(1, std::memory_order_relaxed);
 }
 
 t_symbol* gensym(const char* name) {
