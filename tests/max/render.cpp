@@ -108,6 +108,17 @@ bool render(const Case& c, std::vector<std::vector<float>>& out, std::string& wh
     for (long o : c.control) {
         double value = 0;
         long at = 0;
+        if (is_list_outlet(c, o)) {  // every atom in turn
+            std::size_t next = 0;
+            for (long k = 0; standin::sent_at(x, o, k, &value, &at); ++k) {
+                std::vector<double> atoms(
+                    static_cast<std::size_t>(standin::sent_atoms(x, o, k, nullptr, 0)));
+                standin::sent_atoms(x, o, k, atoms.data(), static_cast<long>(atoms.size()));
+                for (double a : atoms)
+                    if (next < N) out[static_cast<std::size_t>(o)][next++] = static_cast<float>(a);
+            }
+            continue;
+        }
         for (long k = 0; standin::sent_at(x, o, k, &value, &at); ++k)
             for (long i = at * BLOCK; i < N; ++i)
                 out[static_cast<std::size_t>(o)][static_cast<std::size_t>(i)] =

@@ -70,6 +70,10 @@ struct Case {
     // (a name in `files`), "buffer <name> delete"
     std::vector<std::pair<long, std::string>> events = {};
     std::vector<TestBuffer> files = {};  // sound files for "read"
+    // control outlets (among `control`) whose lists are recorded atom by atom:
+    // every atom of every list, in the order sent, at the next sample of the
+    // outlet's recording (instead of the first atom held through sig~)
+    std::vector<long> lists = {};
 };
 
 constexpr long N = 4096;  // samples rendered, a whole number of blocks
@@ -85,6 +89,13 @@ inline Case signals(std::string name, std::string object, std::vector<std::vecto
 inline Case with(Case c, TestBuffer b) {
     c.buffers.push_back(std::move(b));
     return c;
+}
+
+// True when outlet o of case c is recorded atom by atom.
+inline bool is_list_outlet(const Case& c, long o) {
+    for (long k : c.lists)
+        if (k == o) return true;
+    return false;
 }
 
 inline std::vector<std::string> words(const std::string& text) {

@@ -123,6 +123,34 @@ struct Patch {
 
 // ---- Pd's side
 
+// Every atom of the lists from `outlet` of box `obj` into consecutive points
+// of `table`: each list is stored in [list] and taken apart head first by
+// [list split 1] under [until], which stops at the empty rest; a counter gives
+// each atom its index.
+void drip_into_table(Patch& p, int obj, int outlet, const std::string& table) {
+    int start = p.obj("t b l");
+    int loop = p.obj("until");
+    int store = p.obj("list");
+    int split = p.obj("list split 1");
+    int atom = p.obj("t f b");
+    int index = p.obj("f");
+    int step = p.obj("+ 1");
+    int write = p.obj("tabwrite " + table);
+    p.connect(obj, outlet, start, 0);
+    p.connect(start, 1, store, 1);
+    p.connect(start, 0, loop, 0);
+    p.connect(loop, 0, store, 0);
+    p.connect(store, 0, split, 0);
+    p.connect(split, 1, store, 1);
+    p.connect(split, 2, loop, 1);
+    p.connect(split, 0, atom, 0);
+    p.connect(atom, 1, index, 0);
+    p.connect(index, 0, step, 0);
+    p.connect(step, 0, index, 1);
+    p.connect(index, 0, write, 1);
+    p.connect(atom, 0, write, 0);
+}
+
 bool render_pd(const Case& c, const std::string& pd, const std::string& dir,
                const std::string& work, std::vector<std::vector<float>>& out, std::string& why) {
     std::string in_file = work + "/in.wav", out_file = work + "/out.wav";
@@ -183,6 +211,10 @@ bool render_pd(const Case& c, const std::string& pd, const std::string& dir,
         p.connect(play, 0, obj, static_cast<int>(k));
     }
     for (long o = 0; o < c.outlets; ++o) {
+        if (is_list_outlet(c, o)) {
+            drip_into_table(p, obj, static_cast<int>(o), "out" + std::to_string(o));
+            continue;
+        }
         int rec = p.obj("tabwrite~ out" + std::to_string(o));
         p.connect(order, 1, rec, 0);
         bool control = false;

@@ -63,8 +63,17 @@ bool render_standin(const Case& c, const std::string& plugins, const std::string
             v.resize(N, 0.0f);
             continue;
         }
-        // a float sent after block b reaches a sig~ from block b on
         v.assign(N, 0.0f);
+        if (is_list_outlet(c, o)) {
+            std::size_t next = 0;
+            for (const auto& s : host::sent(x, o))
+                for (const t_atom& a : s.atoms)
+                    if (next < v.size())
+                        v[next++] =
+                            a.a_type == A_LONG ? static_cast<float>(a.a_w.w_long) : a.a_w.w_float;
+            continue;
+        }
+        // a float sent after block b reaches a sig~ from block b on
         for (const auto& s : host::sent(x, o)) {
             if (s.atoms.empty()) continue;
             float value = static_cast<float>(s.atoms[0].a_type == A_LONG

@@ -73,7 +73,8 @@ struct Class {
 struct Outlet {
     bool signal;
     struct Sent {
-        double value;
+        double value;               // the first number, 0 without one
+        std::vector<double> atoms;  // every atom, symbols as 0
         long block;
     };
     std::vector<Sent> log;
@@ -551,17 +552,20 @@ void* listout(void* x) {
     return new_outlet(x, false);
 }
 void* outlet_bang(void* o) {
-    if (o) static_cast<Outlet*>(o)->log.push_back({0, S().block});
+    if (o) static_cast<Outlet*>(o)->log.push_back({0, {}, S().block});
     return nullptr;
 }
 void* outlet_float(void* o, double f) {
-    if (o) static_cast<Outlet*>(o)->log.push_back({f, S().block});
+    if (o) static_cast<Outlet*>(o)->log.push_back({f, {f}, S().block});
     return nullptr;
 }
 void* outlet_list(void* o, t_symbol*, short argc, t_atom* argv) {
-    if (o)
-        static_cast<Outlet*>(o)->log.push_back(
-            {argc > 0 && argv && is_number(argv[0]) ? number(argv[0]) : 0, S().block});
+    if (!o) return nullptr;
+    Outlet::Sent sent{0, {}, S().block};
+    for (short k = 0; argv && k < argc; ++k)
+        sent.atoms.push_back(is_number(argv[k]) ? number(argv[k]) : 0);
+    if (!sent.atoms.empty()) sent.value = sent.atoms[0];
+    static_cast<Outlet*>(o)->log.push_back(std::move(sent));
     return nullptr;
 }
 
@@ -872,6 +876,15 @@ static Outlet* outlet_at(t_object* x, long outlet) {
     if (!o || outlet < 0 || outlet >= static_cast<long>(o->outlets.size())) return nullptr;
     return o->outlets[static_cast<std::size_t>(outlet)].get();
 }
+long sent_atoms(t_object* x, long outlet, long k, double* values, long room) {
+    Outlet* o = outlet_at(x, outlet);
+    if (!o || k < 0 || k >= static_cast<long>(o->log.size())) return 0;
+    const auto& atoms = o->log[static_cast<std::size_t>(k)].atoms;
+    for (long i = 0; values && i < room && i < static_cast<long>(atoms.size()); ++i)
+        values[i] = atoms[static_cast<std::size_t>(i)];
+    return static_cast<long>(atoms.size());
+}
+
 long sent_count(t_object* x, long outlet) {
     Outlet* o = outlet_at(x, outlet);
     return o ? static_cast<long>(o->log.size()) : 0;

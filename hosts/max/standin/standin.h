@@ -53,6 +53,9 @@ TK_STANDIN_API bool dblclick(max::t_object* x);
 // dsp_start when it was sent (a clock after the first block sends in block 1).
 TK_STANDIN_API long sent_count(max::t_object* x, long outlet);
 TK_STANDIN_API bool sent_at(max::t_object* x, long outlet, long k, double* value, long* block);
+// Every atom of the k-th message (symbols as 0), at most `room` into values;
+// returns how many it had.
+TK_STANDIN_API long sent_atoms(max::t_object* x, long outlet, long k, double* values, long room);
 
 // ---- audio
 TK_STANDIN_API void set_audio(double sample_rate, long vector_size);
