@@ -368,18 +368,10 @@ void take_scalars(Instance* i) {
     }
 }
 
-// Runs before the object's routine: numbers first, then zeros on the vectors
-// of unconnected signal inlets (the object reads them as silence).
+// Runs before the object's routine: numbers that reached the other signal
+// inlets go to the float handler first.
 t_int* scalars_perform(t_int* w) {
-    auto* i = reinterpret_cast<Instance*>(w[1]);
-    take_scalars(i);
-    for (std::size_t k = 0; k < i->counts.size() && k < static_cast<std::size_t>(i->signal_inlets);
-         ++k) {
-        if (i->counts[k] == 0) {
-            t_signal& s = i->sigs[k];
-            std::memset(s.s_vec, 0, sizeof(float) * static_cast<std::size_t>(s.s_n));
-        }
-    }
+    take_scalars(reinterpret_cast<Instance*>(w[1]));
     return w + 2;
 }
 
@@ -424,9 +416,26 @@ void box_dsp(Box* b, ::t_signal** sp) {
     }
     if (!i->watches.empty()) ::dsp_add(scalars_perform, 1, reinterpret_cast<t_int>(i));
 
+    // unconnected signal inlets read one vector of zeros of the instance's own
+    // (Pd fills its vector with the inlet's constant every block, which the
+    // adapter keeps at the taken-number mark, NaN)
+    i->scratch.clear();
+    float* zeros = nullptr;
+    for (long k = 0; k < nin && k < i->signal_inlets; ++k) {
+        t_signal& in = i->sigs[static_cast<std::size_t>(k)];
+        if (i->counts[static_cast<std::size_t>(k)] != 0 || in.s_n < 1) continue;
+        if (!zeros) {
+            long longest = 0;
+            for (long j = 0; j < nin; ++j)
+                longest = std::max(longest, i->sigs[static_cast<std::size_t>(j)].s_n);
+            i->scratch.push_back(std::make_unique<float[]>(static_cast<std::size_t>(longest)));
+            zeros = i->scratch.back().get();
+        }
+        in.s_vec = zeros;
+    }
+
     // Pd may hand an outlet the vector of an inlet; objects that ask for
     // separate vectors read copies of their inputs
-    i->scratch.clear();
     auto* px = reinterpret_cast<t_pxobject*>(i->rec);
     if (px->z_misc & Z_NO_INPLACE) {
         for (long k = 0; k < nin; ++k) {
@@ -435,11 +444,8 @@ void box_dsp(Box* b, ::t_signal** sp) {
             for (long o = 0; o < nout; ++o)
                 shared |= i->sigs[static_cast<std::size_t>(nin + o)].s_vec == in.s_vec;
             if (!shared || in.s_n < 1) continue;
-            auto copy = std::make_unique<float[]>(static_cast<std::size_t>(in.s_n));  // zeros
-            // an inlet without a connection reads zeros, which scalars_perform
-            // keeps there; Pd's vector holds the taken-number mark (NaN)
-            if (i->counts[static_cast<std::size_t>(k)] != 0)
-                ::dsp_add_copy(in.s_vec, copy.get(), static_cast<int>(in.s_n));
+            auto copy = std::make_unique<float[]>(static_cast<std::size_t>(in.s_n));
+            ::dsp_add_copy(in.s_vec, copy.get(), static_cast<int>(in.s_n));
             in.s_vec = copy.get();
             i->scratch.push_back(std::move(copy));
         }
