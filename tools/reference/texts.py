@@ -60,7 +60,7 @@ def read_class_list(root=ROOT):
             if s.startswith("#"):
                 group = s.lstrip("# ").strip()
                 continue
-            m = re.match(r'"(\S+~)\s+(\S+)', s)
+            m = re.match(r'"(\S+~)\s+([^"\s]+)', s)
             if not m:
                 continue
             folder = m.group(2)
