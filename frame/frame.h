@@ -362,7 +362,7 @@ void on_inx(long n) {
 inline void banner(const char* class_name, const char* date = __DATE__,
                    const char* time = __TIME__) {
     post("%s: tildekit audio objects", class_name);
-    post("tildekit, audio objects for Max and Pure Data | %s %s", date, time);
+    post("tildekit, audio objects for Max and Pure Data, MIT license | %s %s", date, time);
 }
 // The banner of the class registered with class_new; the last call of the entry point.
 inline void banner() {

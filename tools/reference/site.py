@@ -87,7 +87,8 @@ def class_page(e, media):
                        for a in doc["arguments"])
         parts.append("<table><tr><th>argument</th><th>meaning</th></tr>%s</table>" % rows)
     else:
-        parts.append("<p>No creation arguments.</p>")
+        parts.append("<p>No creation arguments%s.</p>"
+                     % (": " + inline(doc["arguments_note"]) if doc["arguments_note"] else ""))
     for kind, key in (("Inlets", "inlets"), ("Outlets", "outlets")):
         parts.append("<h2>%s</h2>" % kind)
         rows = "".join("<tr><td>%d</td><td>%s</td><td><code>%s</code></td></tr>"
@@ -174,7 +175,9 @@ def render_example(e, tools, work, out_media):
     plt.close(fig)
     fig, ax = plt.subplots(figsize=(9, 3.5), dpi=100)
     mono = data.mean(axis=1)
-    ax.specgram(mono, NFFT=1024, Fs=rate, noverlap=768, cmap="magma", vmin=-140)
+    power, _, _, im = ax.specgram(mono, NFFT=1024, Fs=rate, noverlap=768, cmap="magma")
+    top = 10 * np.log10(max(float(power.max()), 1e-30))
+    im.set_clim(top - 90, top)  # a 90 dB range below the loudest bin
     ax.set_ylim(0, min(rate / 2, 12000))
     ax.set_xlabel("seconds")
     ax.set_ylabel("Hz")

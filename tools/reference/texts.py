@@ -105,7 +105,8 @@ def parse_text(path):
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     doc = {"path": path, "summary": None, "create": None, "example": None, "body": [],
-           "arguments": [], "messages": [], "notes": []}
+           "arguments": [], "messages": [], "notes": [],
+           "arguments_note": None, "messages_note": None}
     if not lines or not lines[0].startswith("# "):
         raise TextError("%s: the first line is '# <class>'" % path)
     doc["name"] = lines[0][2:].strip()
@@ -146,9 +147,11 @@ def parse_text(path):
                     continue
                 raise TextError("%s: a line of %s starts with '- '" % (where, section))
             item = s[2:]
-            if item.strip() == "none":
-                continue
             head, sep, text = item.partition(": ")
+            if head.strip() == "none":  # "- none" or "- none: why"
+                if text.strip():
+                    doc[section + "_note"] = text.strip()
+                continue
             if not sep or not text.strip():
                 raise TextError("%s: '<head>: <what it does>' expected" % where)
             entry = {"head": head.strip(), "text": text.strip(), "where": where}
