@@ -175,7 +175,8 @@ def render_example(e, tools, work, out_media):
     plt.close(fig)
     fig, ax = plt.subplots(figsize=(9, 3.5), dpi=100)
     mono = data.mean(axis=1)
-    power, _, _, im = ax.specgram(mono, NFFT=1024, Fs=rate, noverlap=768, cmap="magma")
+    with np.errstate(divide="ignore"):  # silent stretches have no level
+        power, _, _, im = ax.specgram(mono, NFFT=1024, Fs=rate, noverlap=768, cmap="magma")
     top = 10 * np.log10(max(float(power.max()), 1e-30))
     im.set_clim(top - 90, top)  # a 90 dB range below the loudest bin
     ax.set_ylim(0, min(rate / 2, 12000))
