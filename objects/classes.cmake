@@ -15,6 +15,10 @@ set(TK_CLASSES
   "flurrytick~ rhythm/flurrytick"
   # playback
   "player~ playback/player dsp"
+  # granular synthesis
+  "vireriz~ grains/vireriz objects/grains/grainlib"
+  "sporecast~ grains/sporecast objects/grains/grainlib"
+  "ziruder~ grains/ziruder"
   # buffer loopers
   "ruzadaz~ loopers/ruzadaz dsp"
   "stutter~ loopers/stutter dsp"
