@@ -104,9 +104,12 @@ def check_class(e, help_path):
 
     def inlet_kinds(n):
         port = info["inlets"][n]
-        if port["signal"]:
-            return {"signal"}
         ok = kind_of(port["assist"])
+        if port["signal"]:
+            # a signal inlet may be there only for the chain (a class whose
+            # first inlet takes no sound still has one); its assist kind and,
+            # at inlet 0, the messages stand as well
+            ok.add("signal")
         if n in info["float_inlets"]:
             ok.add("float")
         if n in info["int_inlets"]:
