@@ -127,8 +127,28 @@ def class_page(e, media):
     parts.append('<h3>Spectrogram</h3><img src="../media/%s" alt="spectrogram of the %s example" width="900" height="350">'
                  % (esc(media["spec"]), esc(name)))
     parts.append("<pre>%s</pre>" % esc(media["patch_text"]))
+    others = [p for p in media["also_in"] if p != media["patch_rel"]]
+    if others:
+        parts.append("<p>Also heard in %s (rendered by the main job into <code>renders/</code>).</p>"
+                     % ", ".join("<code>%s</code>" % esc(p) for p in others))
     parts.append("<p>Pure Data help patch: <code>pd/help/%s-help.pd</code>.</p>" % esc(name))
     return page(name, "\n".join(parts), 1)
+
+
+def examples_using(name):
+    """The patches of examples/ that make an instance of the class."""
+    folder = os.path.join(texts.ROOT, "examples")
+    found = []
+    for f in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        if not f.endswith(".tkpatch"):
+            continue
+        with open(os.path.join(folder, f), encoding="utf-8") as patch:
+            for line in patch:
+                words = line.split("#", 1)[0].split()
+                if len(words) >= 3 and words[0] == "object" and words[2] == name:
+                    found.append("examples/" + f)
+                    break
+    return found
 
 
 def render_example(e, tools, work, out_media):
@@ -140,7 +160,7 @@ def render_example(e, tools, work, out_media):
     import matplotlib.pyplot as plt
 
     base = os.path.basename(e["folder"])
-    patch_rel = e["doc"]["example"] or "docs/examples/%s.tkpatch" % base
+    patch_rel = texts.example_path(e)
     patch = os.path.join(texts.ROOT, patch_rel)
     if not os.path.exists(patch):
         raise texts.TextError("%s: no example patch %s" % (e["name"], patch_rel))
@@ -188,7 +208,7 @@ def render_example(e, tools, work, out_media):
     with open(patch, encoding="utf-8") as f:
         patch_text = f.read()
     return {"patch_rel": patch_rel, "peak": peak, "audio": audio, "wave": wave, "spec": spec,
-            "patch_text": patch_text}
+            "patch_text": patch_text, "also_in": examples_using(e["name"])}
 
 
 def readme_section(title):

@@ -60,16 +60,26 @@ def read_class_list(root=ROOT):
             if s.startswith("#"):
                 group = s.lstrip("# ").strip()
                 continue
-            m = re.match(r'"(\S+~)\s+([^"\s]+)', s)
+            m = re.match(r'"(\S+~)\s+([^"\s|]+)[^"|]*(?:\|([^"]*))?"', s)
             if not m:
                 continue
             folder = m.group(2)
+            listed = (m.group(3) or "").strip()
             if not os.path.isdir(os.path.join(root, "objects", folder)):
                 continue
             subsystem = folder.split("/")[0]
             classes.append({"name": m.group(1), "folder": folder, "subsystem": subsystem,
-                            "group": group or subsystem})
+                            "group": group or subsystem,
+                            "listed": m.group(1) + " " + listed if listed else None})
     return classes
+
+
+def example_path(entry, root=ROOT):
+    """The example patch of a class, relative to the root: the text's
+    'example:' or docs/examples/<folder>.tkpatch."""
+    base = os.path.basename(entry["folder"])
+    return ((entry.get("doc") or {}).get("example")
+            or "docs/examples/%s.tkpatch" % base)
 
 
 def text_path(entry, root=ROOT):
@@ -255,11 +265,15 @@ def load_all(tool, plugin_dir, work_dir, root=ROOT):
         except TextError as err:
             problems.append(str(err))
             e["doc"] = None
-        create = (e["doc"] or {}).get("create") or e["name"]
+        # the instance shown: the text's own, else the one the class list
+        # makes it with, else the class without arguments
+        create = (e["doc"] or {}).get("create") or e["listed"] or e["name"]
         if not create.split()[0] == e["name"]:
             problems.append("%s: 'create:' must start with %s" % (text_path(e, root), e["name"]))
             create = e["name"]
         creations.append(create)
+        if e["doc"] is not None and not os.path.isfile(os.path.join(root, example_path(e, root))):
+            problems.append("%s: no example patch %s" % (e["name"], example_path(e, root)))
     os.makedirs(work_dir, exist_ok=True)
     infos = run_describe(tool, plugin_dir, creations, os.path.join(work_dir, "classes.json"))
     for e in entries:
