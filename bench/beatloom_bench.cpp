@@ -10,7 +10,7 @@ static void BeatloomEightSlots(benchmark::State& state) {
         tk::t_object* x = tk::host::create_text("beatloom~ 120 8");
         std::string store = "store 0 4";
         for (int s = 0; s < 8; ++s) {
-            store += " " + std::to_string(s) + " 4 64";
+            store.append(" ").append(std::to_string(s)).append(" 4 64");
             for (int k = 0; k < 64; ++k) store += (k + s) % 3 == 0 ? " 0" : " 0.8";
             for (int k = 0; k < 64; ++k)
                 if ((k + s) % 3 != 0) store += " 1.5";

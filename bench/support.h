@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "host/host.h"
+#include "hosts/standin/host.h"
 
 namespace tk::bench {
 

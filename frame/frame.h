@@ -1,19 +1,25 @@
 // The object frame: what every object repeats, written once.
 //
-// An object file includes this header and holds only its own values and logic:
+// An object file includes this header and holds only its own values and logic
+// (objects/TEMPLATE.cpp shows the order of an object file):
 //
 //   TK_MAIN {
-//       tk::class_new<Thing, thing_new, thing_free>("thing~");
+//       tk::class_new<thing_new, thing_free>("thing~");
 //       tk::dsp<thing_dsp>();
 //       tk::assist<thing_assist>();
-//       tk::message<thing_mute>("mute");
-//       tk::banner("thing~");
+//       tk::flag_message<&Thing::mute>("mute");
+//       tk::banner();
 //       return 0;
 //   }
 //
 // Handlers are plain functions taking the object's own record type; the
 // templates below derive the host's argument type codes from their signatures
 // and unpack the host's atoms into typed calls, so no object casts a handler.
+// Perform routines take the record and their typed signal vectors; the frame
+// packs and unpacks the argument words. The frame owns the rules every object
+// shares: the zero-rate rule, the mute rule, silent outlets without a routine,
+// times to samples, console lines with the class name, and the policy for a
+// failed allocation.
 #pragma once
 
 #include <array>
@@ -262,9 +268,15 @@ inline ThisClass this_class;
 // Registration.
 
 // Registers the class. The constructor returns the object's own record (or
-// null to refuse the instance) and takes either (t_symbol*, long, t_atom*) for
-// a list of any atoms, or up to three of double / long / t_symbol*, which are
-// registered as optional unless the type codes are given explicitly.
+// null to refuse the instance) and takes either `const tk::Args&` (or
+// t_symbol*, long, t_atom*) for a list of any atoms, or up to three of double /
+// long / t_symbol*, which are registered as optional unless the type codes are
+// given explicitly. This form, with a class slot of the caller's, is for a
+// program that registers several classes (the host's tests; new_object,
+// out_of_memory and class_name then refer to the class registered last); a
+// plug-in's one class uses the form below. The frame's record of the class
+// is local to each plug-in (hidden symbols), so plug-ins loaded into one
+// process never see each other's.
 template <auto Ctor, auto Dtor, short... Types>
 void class_new(t_class** slot, const char* name) {
     using T = detail::ctor_thunk<Ctor>;
@@ -358,15 +370,11 @@ void on_inx(long n) {
     addinx([](t_object* x, long v) { Fn(detail::record<R>(x), v); }, n);
 }
 
-// The load banner: two console lines, the second ending in the build date and time.
-inline void banner(const char* class_name, const char* date = __DATE__,
-                   const char* time = __TIME__) {
-    post("%s: tildekit audio objects", class_name);
+// The load banner of the class registered with class_new, the last call of the
+// entry point: two console lines, the second ending in the build date and time.
+inline void banner(const char* date = __DATE__, const char* time = __TIME__) {
+    post("%s: tildekit audio objects", class_name());
     post("tildekit, audio objects for Max and Pure Data, MIT license | %s %s", date, time);
-}
-// The banner of the class registered with class_new; the last call of the entry point.
-inline void banner() {
-    banner(class_name());
 }
 
 // ---------------------------------------------------------------------------
@@ -589,24 +597,10 @@ constexpr T ms_to_samples(double ms, double sr) {
     return seconds_to_samples<T>(ms * 0.001, sr);
 }
 
-// The host's sample rate for a constructor: 44100 when the host reports 0.
-inline float host_sample_rate() {
-    float sr = sys_getsr();
-    return sr > 0 ? sr : DEFAULT_SAMPLE_RATE;
-}
 // The host's vector size, or `fallback` when it reports 0.
 inline long host_vector_size(long fallback) {
     long n = sys_getblksize();
     return n > 0 ? n : fallback;
-}
-// The sample rate of a "dsp" call, with the zero-rate warning and replacement.
-inline float dsp_sample_rate(const t_signal* first) {
-    float sr = first ? first->s_sr : 0.0f;
-    if (sr <= 0) {
-        post("warning: zero sampling rate!");
-        return DEFAULT_SAMPLE_RATE;
-    }
-    return sr;
 }
 // True while the host's audio runs: settings that need another perform routine
 // tell the user they wait for the next start.
@@ -614,63 +608,9 @@ inline bool audio_running() {
     return sys_getdspstate() != 0;
 }
 
-// ---------------------------------------------------------------------------
-// Perform routines.
-
-namespace detail {
-template <class T>
-t_int word(T v) {
-    if constexpr (std::is_pointer_v<T>)
-        return reinterpret_cast<t_int>(v);
-    else
-        return static_cast<t_int>(v);
-}
-}  // namespace detail
-
-// Adds a perform routine; each argument becomes one word of its vector.
-template <class... A>
-void add_perform(perf_routine fn, A... args) {
-    dsp_add(fn, static_cast<long>(sizeof...(A)), detail::word(args)...);
-}
-
-// Adds a perform routine for an object whose number of vectors depends on its
-// arguments. Its words: the record, the vectors of the first `signals` signal
-// records (inlets, then outlets) in order, and the vector size. False when the
-// argument array could not be allocated.
-template <class R>
-bool add_perform_signals(perf_routine fn, R* x, t_signal** sp, long signals);
-
-// Reads word i of a perform routine's argument vector.
-template <class R>
-R* record_arg(t_int* w, int i) {
-    return reinterpret_cast<R*>(w[i]);
-}
-inline float* vector_arg(t_int* w, int i) {
-    return reinterpret_cast<float*>(w[i]);
-}
-inline long count_arg(t_int* w, int i) {
-    return static_cast<long>(w[i]);
-}
-
+// Zeros on one vector of n samples.
 inline void write_zeros(float* v, long n) {
     for (long i = 0; i < n; ++i) v[i] = 0.0f;
-}
-inline void write_zeros(std::span<float* const> outs, long n) {
-    for (float* v : outs) write_zeros(v, n);
-}
-
-// A perform routine that only writes zeros: (routine, record, n outlets..., size).
-// Word 2 holds the number of outlet vectors that follow.
-inline t_int* zeros_perform(t_int* w) {
-    long outs = count_arg(w, 2);
-    long n = count_arg(w, 3 + static_cast<int>(outs));
-    for (long k = 0; k < outs; ++k) write_zeros(vector_arg(w, 3 + static_cast<int>(k)), n);
-    return w + 4 + outs;
-}
-// Adds zeros_perform for the given outlet vectors.
-template <class R, class... V>
-void add_zeros_perform(R* x, long n, V*... outs) {
-    add_perform(zeros_perform, x, static_cast<long>(sizeof...(V)), outs..., n);
 }
 
 // ---------------------------------------------------------------------------
@@ -688,19 +628,6 @@ template <class T>
 void free_array(T*& p, std::size_t n) {
     if (p) t_freebytes(p, n * sizeof(T));
     p = nullptr;
-}
-
-template <class R>
-bool add_perform_signals(perf_routine fn, R* x, t_signal** sp, long signals) {
-    const auto words = static_cast<std::size_t>(signals + 2);
-    t_int* args = new_array<t_int>(words);
-    if (!args) return false;
-    args[0] = detail::word(x);
-    for (long k = 0; k < signals; ++k) args[1 + k] = detail::word(sp[k]->s_vec);
-    args[words - 1] = static_cast<t_int>(sp[0]->s_n);
-    dsp_addv(fn, static_cast<long>(words), args);
-    free_array(args, words);
-    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,28 +1,30 @@
 # The classes of the collection: class name, its folder under objects/, then the
 # shared-code folders it links (dsp, spectral, objects/grains/grainlib ...), each
-# built once as a library and linked into exactly the plug-ins that name it.
-# This one list drives the plug-in build, the export check, the tests and the
-# benchmarks; a class whose folder does not exist yet is skipped.
+# built once as a library and linked into exactly the plug-ins that name it,
+# then, after "|", the creation arguments the tests make it with when it needs
+# some. This one list drives the plug-in build, the export check, the tests
+# (the plug-in test, the Pd tests), the benchmarks and the renderer's tests; a
+# listed class whose folder is missing or holds no source stops the configuration.
 set(TK_CLASSES
   # rhythm and triggers
   "pingout~ rhythm/pingout"
   "pingkeep~ rhythm/pingkeep"
   "beatloom~ rhythm/beatloom"
-  "pulsegrid~ rhythm/pulsegrid"
+  "pulsegrid~ rhythm/pulsegrid | 120 1 2"
   "mask~ rhythm/mask"
-  "chainstep~ rhythm/chainstep"
+  "chainstep~ rhythm/chainstep | 16"
   "dicetick~ rhythm/dicetick"
   "flurrytick~ rhythm/flurrytick"
   # playback
-  "player~ playback/player dsp"
+  "player~ playback/player dsp | snd 2 8"
   # granular synthesis
   "vireriz~ grains/vireriz objects/grains/grainlib"
   "sporecast~ grains/sporecast objects/grains/grainlib"
   "ziruder~ grains/ziruder"
   # buffer loopers
-  "ruzadaz~ loopers/ruzadaz dsp"
-  "stutter~ loopers/stutter dsp"
-  "notereel~ loopers/notereel dsp"
+  "ruzadaz~ loopers/ruzadaz dsp | snd 2 5"
+  "stutter~ loopers/stutter dsp | snd 2"
+  "notereel~ loopers/notereel dsp | snd 2 5"
   "lofitape~ loopers/lofitape"
   # envelopes and sequencing
   "stepvolt~ envelopes/stepvolt"

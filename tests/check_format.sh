@@ -2,5 +2,9 @@
 # Fails when a source file differs from what clang-format makes of it.
 set -eu
 cd "$1"
-find frame buffers host objects tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
-  xargs -0 clang-format --dry-run --Werror
+dirs=""
+for d in frame buffers dsp spectral host hosts objects tools tests bench; do
+  if [ -d "$d" ]; then dirs="$dirs $d"; fi
+done
+# shellcheck disable=SC2086
+find $dirs \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror

@@ -9,12 +9,22 @@
 
 namespace {
 
+// The class list as the build passes it: "class~=creation text", comma separated.
+std::vector<std::pair<std::string, std::string>> class_list() {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::stringstream in(TK_CLASS_LIST);
+    std::string entry;
+    while (std::getline(in, entry, ',')) {
+        const auto eq = entry.find('=');
+        if (eq == std::string::npos || eq == 0) continue;
+        out.emplace_back(entry.substr(0, eq), entry.substr(eq + 1));
+    }
+    return out;
+}
+
 std::vector<std::string> built_classes() {
     std::vector<std::string> out;
-    std::stringstream in(TK_CLASS_LIST);
-    std::string name;
-    while (std::getline(in, name, ','))
-        if (!name.empty()) out.push_back(name);
+    for (const auto& [name, text] : class_list()) out.push_back(name);
     return out;
 }
 
@@ -38,12 +48,11 @@ TEST_P(Plugins, LoadsRegistersAndPostsBanner) {
     EXPECT_TRUE(std::regex_match(lines[1].text, ending)) << lines[1].text;
 }
 
-// What each class is created with: its defaults, or the arguments it requires.
+// What each class is created with: its defaults, or the arguments the class
+// list gives it.
 std::string creation_text(const std::string& name) {
-    if (name == "player~") return "player~ snd 2 8";
-    if (name == "ruzadaz~") return "ruzadaz~ snd 2 5";
-    if (name == "stutter~") return "stutter~ snd 2";
-    if (name == "notereel~") return "notereel~ snd 2 5";
+    for (const auto& [listed, text] : class_list())
+        if (listed == name) return text;
     return name;
 }
 

@@ -23,7 +23,7 @@
 #include <tuple>
 #include <vector>
 
-#include "host/host.h"
+#include "hosts/standin/host.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "dsp/frames.h"
 #include "dsp/tables.h"
-#include "host/host.h"
+#include "hosts/standin/host.h"
 
 namespace {
 

@@ -10,6 +10,30 @@ namespace {
 using namespace tk;
 using tk::test::PluginTest;
 
+// These classes test the host's side of perform routines (their words, their
+// return positions), so they use the raw argument vector, not the frame's
+// typed routines.
+template <class R>
+R* word_record(t_int* w, int i) {
+    return reinterpret_cast<R*>(w[i]);
+}
+float* word_vector(t_int* w, int i) {
+    return reinterpret_cast<float*>(w[i]);
+}
+long word_count(t_int* w, int i) {
+    return static_cast<long>(w[i]);
+}
+template <class... A>
+void add_words(perf_routine fn, A... args) {
+    auto word = [](auto v) {
+        if constexpr (std::is_pointer_v<decltype(v)>)
+            return reinterpret_cast<t_int>(v);
+        else
+            return static_cast<t_int>(v);
+    };
+    dsp_add(fn, static_cast<long>(sizeof...(A)), word(args)...);
+}
+
 // ---- a probe class that records what reaches it
 struct Probe {
     t_pxobject header;
@@ -68,11 +92,11 @@ void probe_arm(Probe* x) {
     clock_delay(x->clock, 0);
 }
 t_int* probe_perform(t_int* w) {
-    auto* x = record_arg<Probe>(w, 1);
-    float* a = vector_arg(w, 2);
-    float* b = vector_arg(w, 3);
-    float* out = vector_arg(w, 4);
-    long n = count_arg(w, 5);
+    auto* x = word_record<Probe>(w, 1);
+    float* a = word_vector(w, 2);
+    float* b = word_vector(w, 3);
+    float* out = word_vector(w, 4);
+    long n = word_count(w, 5);
     ++x->calls;
     for (long i = 0; i < n; ++i) out[i] = a[i] + 10 * b[i];
     return w + 6;
@@ -82,7 +106,7 @@ void probe_dsp(Probe* x, t_signal** sp, short* count) {
     dsp_log.push_back(std::to_string(count[0]) + std::to_string(count[1]) +
                       std::to_string(count[2]) +
                       (sp[0]->s_vec == sp[2]->s_vec ? " shared" : " apart"));
-    add_perform(probe_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
+    add_words(probe_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[2]->s_vec, sp[0]->s_n);
 }
 constexpr const char* probe_in[] = {"(signal) A", "(signal) B", "(float) One", "(int) Two"};
 constexpr const char* probe_outs[] = {"(signal) Out", "(float) Value"};
@@ -117,7 +141,7 @@ t_int* bad_perform(t_int* w) {
     return w + 3;
 }
 void bad_dsp(Probe* x, t_signal** sp, short*) {
-    add_perform(bad_perform, x, sp[0]->s_n);
+    add_words(bad_perform, x, sp[0]->s_n);
 }
 
 class Host : public PluginTest {
@@ -421,7 +445,7 @@ t_int* aligned_perform(t_int* w) {
     return w + 2;
 }
 void leaker_dsp(Probe* x, t_signal**, short*) {
-    add_perform(x->calls == 1 ? aligned_perform : short_perform, x);
+    add_words(x->calls == 1 ? aligned_perform : short_perform, x);
 }
 
 // ---- a buffer reader: outlet 0 reads through the reference each block,
@@ -445,10 +469,10 @@ Reader* reader_new(t_symbol* name) {
     return x;
 }
 t_int* reader_perform(t_int* w) {
-    auto* x = record_arg<Reader>(w, 1);
-    float* live = vector_arg(w, 2);
-    float* copied = vector_arg(w, 3);
-    long n = count_arg(w, 4);
+    auto* x = word_record<Reader>(w, 1);
+    float* live = word_vector(w, 2);
+    float* copied = word_vector(w, 3);
+    long n = word_count(w, 4);
     const t_buffer* b = x->ref;
     for (long i = 0; i < n; ++i, ++x->pos) {
         bool ok = b && b->b_valid && b->b_frames > 0;
@@ -462,7 +486,7 @@ void reader_dsp(Reader* x, t_signal** sp, short*) {
     x->copy = x->ref ? x->ref->b_samples : nullptr;
     x->copy_frames = x->ref ? x->ref->b_frames : 0;
     x->pos = 0;
-    add_perform(reader_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[0]->s_n);
+    add_words(reader_perform, x, sp[0]->s_vec, sp[1]->s_vec, sp[0]->s_n);
 }
 // what a handler sees through the reference it keeps
 void reader_peek(Reader* x) {
@@ -542,13 +566,34 @@ TEST_F(HostLife, ClocksRunEarliestFirstThenInArmingOrder) {
         long before_c = reinterpret_cast<Ticker*>(c)->fired;
         host::run(1);
         if (reinterpret_cast<Ticker*>(b)->fired > before_b)
-            order.push_back("b" + std::to_string(k));
+            order.push_back(std::string("b").append(std::to_string(k)));
         if (reinterpret_cast<Ticker*>(a)->fired > before_a)
-            order.push_back("a" + std::to_string(k));
+            order.push_back(std::string("a").append(std::to_string(k)));
         if (reinterpret_cast<Ticker*>(c)->fired > before_c)
-            order.push_back("c" + std::to_string(k));
+            order.push_back(std::string("c").append(std::to_string(k)));
     }
     EXPECT_EQ(order, (std::vector<std::string>{"b0", "a1", "c2"}));
+}
+
+// A full queue drops what does not fit and says how many with one error line
+// when it next runs; what fitted runs.
+TEST_F(HostLife, AFullDeferredQueueDropsAndReports) {
+    t_object* x = host::create_text("ticker~");
+    static long ran;
+    ran = 0;
+    const long room = 4096;
+    for (long k = 0; k < room + 3; ++k)
+        defer_low(
+            x, [](t_object*, t_symbol*, short, t_atom*) { ++ran; }, nullptr, 0, nullptr);
+    EXPECT_EQ(host::queued(), room);
+    host::clear_console();
+    host::run(1);
+    EXPECT_EQ(ran, room);
+    ASSERT_EQ(host::console().size(), 1u);
+    EXPECT_TRUE(host::console()[0].is_error);
+    EXPECT_EQ(host::console()[0].text, "host: low-priority queue full, 3 routines dropped");
+    host::run(1);
+    EXPECT_EQ(host::console().size(), 1u);  // reported once
 }
 
 TEST_F(HostLife, DeferredRoutineQueuedByAnotherWaitsForTheNextTick) {

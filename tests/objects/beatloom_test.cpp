@@ -9,6 +9,7 @@
 namespace {
 
 using namespace tk;
+using tk::test::ObjectTest;
 using tk::test::PluginTest;
 
 using Events = std::vector<std::pair<long, float>>;
@@ -34,24 +35,23 @@ std::vector<float> atom_values(const std::vector<t_atom>& atoms, std::size_t fro
     return out;
 }
 
-class Beatloom : public PluginTest {
+class Beatloom : public ObjectTest {
   protected:
-    t_object* x = nullptr;
     long slots = 0;
     std::vector<t_object*> trig, incr;
     t_object* sync = nullptr;
 
-    // Creates the object with taps on every signal outlet.
+    // Creates the object with taps on every signal outlet; audio is not started.
     t_object* start(const std::string& text, long nslots, float sr = 1000, long vs = 64) {
         host::set_sample_rate(sr);
         host::set_vector_size(vs);
-        x = make(text);
+        open(text, {}, {}, false);
         slots = nslots;
         for (long s = 0; s < nslots; ++s) {
-            trig.push_back(host::tap(x, 2 * s));
-            incr.push_back(host::tap(x, 2 * s + 1));
+            trig.push_back(taps.at(static_cast<std::size_t>(2 * s)));
+            incr.push_back(taps.at(static_cast<std::size_t>(2 * s + 1)));
         }
-        sync = host::tap(x, 2 * nslots);
+        sync = taps.at(static_cast<std::size_t>(2 * nslots));
         return x;
     }
     void msg(const std::string& text, t_object* to = nullptr) {
@@ -67,15 +67,6 @@ class Beatloom : public PluginTest {
         if (sent.empty()) return {};
         EXPECT_EQ(sent.back().selector, "list");
         return sent.back().atoms;
-    }
-    static bool has_line(const std::string& text) {
-        auto l = lines();
-        return std::find(l.begin(), l.end(), text) != l.end();
-    }
-    static bool has_error(const std::string& text) {
-        for (auto& e : entries())
-            if (e.is_error && e.text == text) return true;
-        return false;
     }
 };
 
@@ -865,7 +856,7 @@ TEST_F(Beatloom, StoreAtTheLimits) {
     // are read so that the next line starts where it should
     std::string text = "store 1 1 0 1 500";  // one attack per sample
     for (int k = 0; k < 500; ++k) text += " 1";
-    for (int k = 0; k < 500; ++k) text += " " + std::to_string(k + 1);
+    for (int k = 0; k < 500; ++k) text.append(" ").append(std::to_string(k + 1));
     text += " 1 1 2 0 1 9";
     msg(text);
     EXPECT_TRUE(
@@ -1141,17 +1132,18 @@ TEST_F(Beatloom, RandomPatternsTempoChangesAndRecallsMatchAReference) {
                     std::string text = "store " + std::to_string(p) + " " + number_text(beats);
                     for (long s = 0; s < nslots; ++s) {
                         long n = 1 + static_cast<long>(rnd(13));
-                        text += " " + std::to_string(s) + " " + number_text(beats) + " " +
-                                std::to_string(n);
+                        text.append(" ").append(std::to_string(s));
+                        text.append(" ").append(number_text(beats));
+                        text.append(" ").append(std::to_string(n));
                         for (long j = 0; j < n; ++j) {
                             float a = rnd(5) < 2 ? 0.0f : static_cast<float>(1 + rnd(9)) / 10;
                             amps[s].push_back(a);
-                            text += " " + number_text(a);
+                            text.append(" ").append(number_text(a));
                         }
                         for (float a : amps[s])
                             if (a != 0) {
                                 incs[s].push_back(static_cast<float>(1 + rnd(7)) / 4);
-                                text += " " + number_text(incs[s].back());
+                                text.append(" ").append(number_text(incs[s].back()));
                             }
                     }
                     msg(text);

@@ -6,7 +6,7 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
 constexpr long L = 65536;
 
@@ -51,19 +51,13 @@ double lookup(const std::vector<double>& t, double v) {
     return t[static_cast<std::size_t>((v + 1) * 0.5 * (L - 1))];
 }
 
-class Bendtable : public PluginTest {
+class Bendtable : public ObjectTest {
   protected:
-    t_object* x = nullptr;
     t_object* src = nullptr;
-    t_object* out = nullptr;
     void start(std::vector<float> in, bool loop = false) {
-        x = make("bendtable~");
-        src = host::source(std::move(in), loop);
-        ASSERT_TRUE(host::connect(src, 0, x, 0));
-        out = host::tap(x, 0);
-        host::dsp_start();
+        open("bendtable~", {{std::move(in), loop}});
+        src = sources.at(0);
     }
-    const std::vector<float>& output() const { return host::tapped(out); }
 };
 
 std::vector<float> ramp(long n, float from, float to) {

@@ -7,24 +7,16 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
-class Chainstep : public PluginTest {
+class Chainstep : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* value_tap = nullptr;
-    t_object* sync_tap = nullptr;
-
     void start(const std::string& text) {
-        x = make(text);
+        open(text);
         ASSERT_NE(x, nullptr);
-        value_tap = host::tap(x, 0);
-        sync_tap = host::tap(x, 1);
-        host::dsp_start();
     }
-    void send(const std::string& text) { ASSERT_TRUE(host::send_text(x, text)) << text; }
-    const std::vector<float>& values() const { return host::tapped(value_tap); }
-    const std::vector<float>& sync() const { return host::tapped(sync_tap); }
+    const std::vector<float>& values() const { return output(0); }
+    const std::vector<float>& sync() const { return output(1); }
 
     // The value of each event, for events of `length` samples from the start:
     // the first event ends one sample early (the counter starts at 0 and counts

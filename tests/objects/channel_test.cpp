@@ -3,20 +3,17 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
-class Channel : public PluginTest {
+class Channel : public ObjectTest {
   protected:
-    t_object* x = nullptr;
     t_object* out = nullptr;
     // A counting input: sample i of the stream is 1000 + i.
     void start(const std::string& args, long samples = 4096) {
-        x = make("channel~" + args);
         std::vector<float> in(static_cast<std::size_t>(samples));
         for (long i = 0; i < samples; ++i) in[i] = 1000.0f + static_cast<float>(i);
-        ASSERT_TRUE(host::connect(host::source(std::move(in)), 0, x, 0));
-        out = host::tap(x, 0);
-        host::dsp_start();
+        open("channel~" + args, {std::move(in)});
+        out = taps.at(0);
     }
     // Block b must hold input sample `index` of that block, or zeros when the
     // index lies outside the block.
@@ -90,7 +87,7 @@ TEST_F(Channel, VectorSizesAndZeroRate) {
             restart_host();
             host::set_vector_size(c.vs);
             host::set_sample_rate(sr);
-            start(" " + std::to_string(c.index), 3 * c.vs);
+            start(std::string(" ").append(std::to_string(c.index)), 3 * c.vs);
             host::run(3);
             expect_blocks(c.index, 0, 3);
         }

@@ -5,7 +5,8 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::Feed;
+using tk::test::ObjectTest;
 
 // The knee/cut transfer, written out in double.
 double shaped(double v, double knee, double cut) {
@@ -15,28 +16,18 @@ double shaped(double v, double knee, double cut) {
     return (v <= 0 ? -y : y) / cut;
 }
 
-class Distortion : public PluginTest {
+class Distortion : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* out = nullptr;
     // Creates the object with `args`, feeds `in` to inlet 0 (unless empty) and
     // the given signals to inlets 1 and 2.
     void start(const std::string& args, std::vector<float> in, std::vector<float> knee = {},
                std::vector<float> cut = {}) {
-        x = make("distortion~" + args);
-        if (!in.empty()) {
-            ASSERT_TRUE(host::connect(host::source(std::move(in)), 0, x, 0));
-        }
-        if (!knee.empty()) {
-            ASSERT_TRUE(host::connect(host::source(std::move(knee)), 0, x, 1));
-        }
-        if (!cut.empty()) {
-            ASSERT_TRUE(host::connect(host::source(std::move(cut)), 0, x, 2));
-        }
-        out = host::tap(x, 0);
-        host::dsp_start();
+        auto feed = [](std::vector<float> v) {
+            return v.empty() ? Feed::none() : Feed(std::move(v));
+        };
+        open("distortion~" + args,
+             {feed(std::move(in)), feed(std::move(knee)), feed(std::move(cut))});
     }
-    const std::vector<float>& output() const { return host::tapped(out); }
 };
 
 TEST_F(Distortion, KneeAndCutDefaults) {
@@ -125,7 +116,7 @@ TEST_F(Distortion, StoredValuesServeTheFixedRoutine) {
     ASSERT_TRUE(host::connect(in, 0, x, 0));
     ASSERT_TRUE(host::connect(k, 0, x, 1));
     ASSERT_TRUE(host::connect(c, 0, x, 2));
-    out = host::tap(x, 0);
+    taps = {host::tap(x, 0)};
     host::dsp_start();
     host::run(1);
     ASSERT_TRUE(host::disconnect(k, 0, x, 1));
@@ -148,7 +139,7 @@ TEST_F(Distortion, OneParameterSignal) {
         t_object* p = host::source(param);
         ASSERT_TRUE(host::connect(in, 0, x, 0));
         ASSERT_TRUE(host::connect(p, 0, x, c.inlet));
-        out = host::tap(x, 0);
+        taps = {host::tap(x, 0)};
         host::dsp_start();
         host::run(1);
         double knee = c.inlet == 1 ? 0.3 : 0.2, cut = c.inlet == 1 ? 0.5 : 0.8;
@@ -171,7 +162,7 @@ TEST_F(Distortion, TinyCutSignalAloneScalesByOne) {
     t_object* c = host::source({0.0f, -1.0f, 0.000001f, 0.4f});
     ASSERT_TRUE(host::connect(host::source(std::vector<float>(128, 0.6f)), 0, x, 0));
     ASSERT_TRUE(host::connect(c, 0, x, 2));
-    out = host::tap(x, 0);
+    taps = {host::tap(x, 0)};
     host::dsp_start();
     host::run(1);
     auto unscaled = [](double knee, double cut) { return knee + (cut - knee) * (0.6 - knee); };
@@ -188,7 +179,7 @@ TEST_F(Distortion, TinyCutSignalAloneScalesByOne) {
 TEST_F(Distortion, NoInputGivesZeros) {
     x = make("distortion~");
     ASSERT_TRUE(host::send_float(x, 0.5, 1));
-    out = host::tap(x, 0);
+    taps = {host::tap(x, 0)};
     host::dsp_start();
     host::run(2);
     ASSERT_EQ(output().size(), 128u);

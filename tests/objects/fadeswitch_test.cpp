@@ -5,23 +5,20 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::Feed;
+using tk::test::ObjectTest;
 
 // Inlet k carries the constant k + 1, so every output sample tells the mix.
-class Fadeswitch : public PluginTest {
+class Fadeswitch : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* out = nullptr;
+    // Input k plays the constant k + 1.
     void start(const std::string& args, long inputs) {
-        x = make("fadeswitch~" + args);
-        ASSERT_NE(x, nullptr);
+        std::vector<Feed> feeds;
         for (long k = 0; k < inputs; ++k)
-            ASSERT_TRUE(host::connect(
-                host::source(std::vector<float>{static_cast<float>(k + 1)}, true), 0, x, k));
-        out = host::tap(x, 0);
-        host::dsp_start();
+            feeds.emplace_back(std::vector<float>{static_cast<float>(k + 1)}, true);
+        open("fadeswitch~" + args, std::move(feeds));
+        ASSERT_NE(x, nullptr);
     }
-    const std::vector<float>& output() const { return host::tapped(out); }
 };
 
 // The crossfade from constant a to constant b over `fade` + 1 samples:
@@ -205,7 +202,7 @@ TEST_F(Fadeswitch, SampleRates) {
     host::set_sample_rate(48000);
     ASSERT_TRUE(host::connect(host::source({1.0f}, true), 0, x, 0));
     ASSERT_TRUE(host::connect(host::source({2.0f}, true), 0, x, 1));
-    out = host::tap(x, 0);
+    taps = {host::tap(x, 0)};
     host::dsp_start();
     ASSERT_TRUE(host::send_text(x, "channel 1"));
     run_samples(2500);

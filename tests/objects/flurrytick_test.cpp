@@ -5,7 +5,8 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::Feed;
+using tk::test::ObjectTest;
 
 struct Flam {
     double start_ms = 25, end_ms = 100;
@@ -43,27 +44,18 @@ struct Flam {
     }
 };
 
-class Flurrytick : public PluginTest {
+class Flurrytick : public ObjectTest {
   protected:
-    t_object* x = nullptr;
     t_object* src = nullptr;
     t_object* veto = nullptr;
-    t_object* out = nullptr;
     void start(std::vector<float> in, const std::vector<std::string>& before = {},
                std::vector<float> veto_in = {}, bool connect_veto = false) {
-        x = make("flurrytick~");
+        open("flurrytick~", {std::move(in), connect_veto ? Feed(std::move(veto_in)) : Feed::none()},
+             before);
         if (!x) return;
-        for (auto& m : before) host::send_text(x, m);
-        src = host::source(std::move(in));
-        ASSERT_TRUE(host::connect(src, 0, x, 0));
-        if (connect_veto) {
-            veto = host::source(std::move(veto_in));
-            ASSERT_TRUE(host::connect(veto, 0, x, 1));
-        }
-        out = host::tap(x, 0);
-        host::dsp_start();
+        src = sources.at(0);
+        veto = sources.at(1);
     }
-    const std::vector<float>& output() { return host::tapped(out); }
     void expect_output(const std::vector<double>& want) {
         const auto& o = output();
         ASSERT_GE(o.size(), want.size());

@@ -3,7 +3,7 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
 // The envelope written out from its definition, in double: segment lengths in
 // samples, levels, and the counter since the trigger.
@@ -29,21 +29,15 @@ long ms(double milliseconds, double sr = 44100.0) {
     return static_cast<long>(static_cast<double>(static_cast<float>(milliseconds / 1000.0)) * sr);
 }
 
-class Fourstage : public PluginTest {
+class Fourstage : public ObjectTest {
   protected:
-    t_object* x = nullptr;
     t_object* src = nullptr;
-    t_object* out = nullptr;
     // Creates the object with `args`, a source playing `in` and a tap, and starts audio.
     void start(const std::string& args = "", std::vector<float> in = {}) {
-        x = make("fourstage~" + (args.empty() ? "" : " " + args));
+        open("fourstage~" + (args.empty() ? "" : " " + args), {std::move(in)});
         if (!x) return;
-        src = host::source(std::move(in));
-        ASSERT_TRUE(host::connect(src, 0, x, 0));
-        out = host::tap(x, 0);
-        host::dsp_start();
+        src = sources.at(0);
     }
-    const std::vector<float>& output() { return host::tapped(out); }
     // Compares samples [from, to) of the output with `ref` scaled by `gain`,
     // started at sample `trigger`.
     void expect_shape(const Shape& ref, long trigger, double gain, long from, long to) {
@@ -296,7 +290,7 @@ TEST_F(Fourstage, ZeroSampleRateAtCreation) {
     EXPECT_TRUE(entries()[0].is_error);
     EXPECT_EQ(entries()[0].text, "zero sampling rate, setting to 44100");
     // a zero rate at "dsp" is replaced with a warning and the lengths stay those of 44100
-    out = host::tap(x, 0);
+    taps = {host::tap(x, 0)};
     host::dsp_start();
     run_samples(12000);
     expect_shape(defaults, 0, 1.0, 0, 12000);

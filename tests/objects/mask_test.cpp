@@ -5,22 +5,19 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
-class Mask : public PluginTest {
+class Mask : public ObjectTest {
   protected:
-    t_object* x = nullptr;
     t_object* src = nullptr;
     t_object* out = nullptr;
     std::size_t seen = 0;  // tapped samples already looked at
 
     void start(const std::string& text) {
-        x = make(text);
+        open(text, {{{}, true}});
         ASSERT_NE(x, nullptr);
-        src = host::source({}, true);
-        ASSERT_TRUE(host::connect(src, 0, x, 0));
-        out = host::tap(x, 0);
-        host::dsp_start();
+        src = sources.at(0);
+        out = taps.at(0);
     }
 
     // Runs one 64-sample block with one click of value v at sample 10 and
@@ -43,7 +40,6 @@ class Mask : public PluginTest {
         for (int k = 0; k < count; ++k) r.push_back(hit());
         return r;
     }
-    void send(const std::string& text) { ASSERT_TRUE(host::send_text(x, text)) << text; }
 };
 
 // Clicks at irregular places with values that are never 0.
@@ -301,7 +297,7 @@ TEST_F(Mask, RefusedMessagesChangeNothing) {
 
 TEST_F(Mask, CreationValuesBeyondTheMaskRoomAreCut) {
     std::string text = "mask~";
-    for (int k = 1; k <= 300; ++k) text += " " + std::to_string(k);
+    for (int k = 1; k <= 300; ++k) text.append(" ").append(std::to_string(k));
     host::clear_console();
     start(text);
     auto got = entries();

@@ -5,7 +5,7 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
 // The cascade run section by section over the whole signal: each section
 // filters the full output of the one before it.
@@ -28,19 +28,13 @@ std::vector<float> reference(std::vector<float> x) {
     return x;
 }
 
-class Offsetguard : public PluginTest {
+class Offsetguard : public ObjectTest {
   protected:
-    t_object* x = nullptr;
     t_object* src = nullptr;
-    t_object* out = nullptr;
     void start(std::vector<float> in, const std::string& args = "") {
-        x = make("offsetguard~" + args);
-        src = host::source(std::move(in));
-        ASSERT_TRUE(host::connect(src, 0, x, 0));
-        out = host::tap(x, 0);
-        host::dsp_start();
+        open("offsetguard~" + args, {std::move(in)});
+        src = sources.at(0);
     }
-    const std::vector<float>& output() const { return host::tapped(out); }
 };
 
 std::vector<float> test_signal(std::size_t n) {

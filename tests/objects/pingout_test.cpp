@@ -3,17 +3,14 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
-class Pingout : public PluginTest {
+class Pingout : public ObjectTest {
   protected:
-    t_object* x = nullptr;
     t_object* src = nullptr;
     void start(std::vector<float> in) {
-        x = make("pingout~");
-        src = host::source(std::move(in));
-        ASSERT_TRUE(host::connect(src, 0, x, 0));
-        host::dsp_start();
+        open("pingout~", {std::move(in)});
+        src = sources.at(0);
     }
     std::vector<double> values() const {
         std::vector<double> out;

@@ -10,6 +10,8 @@
 namespace {
 
 using namespace tk;
+using tk::test::Feed;
+using tk::test::ObjectTest;
 using tk::test::PluginTest;
 
 // Channel c of frame f of every test buffer: not linear, so that reads between
@@ -75,12 +77,10 @@ std::vector<float> reference(const std::vector<Note>& notes, long frames, long c
     return {sum.begin(), sum.end()};
 }
 
-class Player : public PluginTest {
+class Player : public ObjectTest {
   protected:
-    t_object* x = nullptr;
     t_object* click_src = nullptr;
     t_object* inc_src = nullptr;
-    std::vector<t_object*> taps;
 
     static void make_buffer(const std::string& name, long frames, long chans) {
         host::buffer_new(name, frames, chans);
@@ -91,16 +91,11 @@ class Player : public PluginTest {
     // given, and a tap on every outlet. Audio is not started.
     void build(const std::string& args, std::vector<float> clicks,
                std::optional<std::vector<float>> inc = std::nullopt) {
-        x = make("player~ " + args);
+        open("player~ " + args, {std::move(clicks), inc ? Feed(std::move(*inc)) : Feed::none()}, {},
+             false);
         ASSERT_NE(x, nullptr);
-        click_src = host::source(std::move(clicks));
-        ASSERT_TRUE(host::connect(click_src, 0, x, 0));
-        if (inc) {
-            inc_src = host::source(std::move(*inc));
-            ASSERT_TRUE(host::connect(inc_src, 0, x, 1));
-        }
-        taps.clear();
-        for (long c = 0; c < host::outlet_count(x); ++c) taps.push_back(host::tap(x, c));
+        click_src = sources.at(0);
+        inc_src = sources.at(1);
     }
     void build_mode(const Mode& m, const std::string& more, std::vector<float> clicks,
                     std::optional<std::vector<float>> inc = std::nullopt) {

@@ -7,22 +7,19 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
-class Pulsegrid : public PluginTest {
+class Pulsegrid : public ObjectTest {
   protected:
-    t_object* x = nullptr;
     t_object* src = nullptr;
     std::vector<t_object*> outs;
 
     // Creates the object with a trigger source on its inlet and a tap on every outlet.
     void start(const std::string& text, std::vector<float> trigger = {}) {
-        x = make(text);
+        open(text, {std::move(trigger)});
         ASSERT_NE(x, nullptr);
-        src = host::source(std::move(trigger));
-        ASSERT_TRUE(host::connect(src, 0, x, 0));
-        for (long k = 0; k < host::outlet_count(x); ++k) outs.push_back(host::tap(x, k));
-        host::dsp_start();
+        src = sources.at(0);
+        outs = taps;
     }
 
     // Sample indices of the clicks on outlet k; every click must be exactly 1.

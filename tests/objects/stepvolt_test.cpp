@@ -10,6 +10,7 @@
 namespace {
 
 using namespace tk;
+using tk::test::ObjectTest;
 using tk::test::PluginTest;
 
 // Milliseconds to samples: ms * 0.001 held as a float in seconds, times the rate, truncated.
@@ -42,25 +43,17 @@ std::ostream& operator<<(std::ostream& o, const Change& c) {
     return o << "{" << c.sample << ", " << c.value << "}";
 }
 
-class Stepvolt : public PluginTest {
+class Stepvolt : public ObjectTest {
   protected:
-    t_object* x = nullptr;
     t_object* src = nullptr;
-    t_object* value_tap = nullptr;
-    t_object* env_tap = nullptr;
     void start(const std::string& args = "", std::vector<float> in = {},
                const std::vector<std::string>& before = {}) {
-        x = make("stepvolt~" + (args.empty() ? "" : " " + args));
+        open("stepvolt~" + (args.empty() ? "" : " " + args), {std::move(in)}, before);
         if (!x) return;
-        for (auto& m : before) host::send_text(x, m);
-        src = host::source(std::move(in));
-        ASSERT_TRUE(host::connect(src, 0, x, 0));
-        value_tap = host::tap(x, 0);
-        env_tap = host::tap(x, 1);
-        host::dsp_start();
+        src = sources.at(0);
     }
-    const std::vector<float>& values() { return host::tapped(value_tap); }
-    const std::vector<float>& envelope() { return host::tapped(env_tap); }
+    const std::vector<float>& values() { return output(0); }
+    const std::vector<float>& envelope() { return output(1); }
     // Where the value outlet changes (sample 0 always counts).
     std::vector<Change> changes(std::size_t upto = SIZE_MAX) {
         std::vector<Change> out;
@@ -220,7 +213,7 @@ TEST_F(Stepvolt, GozeroMakesTheNextForwardStepTheFirstValue) {
 TEST_F(Stepvolt, RandomStepsStayInsideTheSequence) {
     std::vector<std::string> setup = {"tempo 6000", "rand 1"};  // 220-sample steps
     std::string list = "list";
-    for (int i = 0; i < 10; ++i) list += " " + std::to_string(i * 10 + 5);
+    for (int i = 0; i < 10; ++i) list.append(" ").append(std::to_string(i * 10 + 5));
     setup.push_back(list);
     start("", {}, setup);
     std::srand(12345);  // reaches the plug-in's generator
@@ -256,7 +249,7 @@ TEST_F(Stepvolt, RandomDrawNeverReachesTheLength) {
     x = make("stepvolt~ 30000 8");  // 11-sample steps
     host::send(x, "list", atoms);
     host::send_text(x, "rand 1");
-    value_tap = host::tap(x, 0);
+    taps = {host::tap(x, 0)};
     host::dsp_start();
     std::srand(99);
     run_samples(11 * 20000);
@@ -281,7 +274,7 @@ TEST_F(Stepvolt, RandomPositionFollowsEachDraw) {
     x = make("stepvolt~ 120 1e30");
     host::send(x, "list", atoms);
     host::send_text(x, "rand 1");
-    value_tap = host::tap(x, 0);
+    taps = {host::tap(x, 0)};
     host::dsp_start();
     std::srand(seed);
     run_samples(top + 1);
@@ -573,7 +566,7 @@ TEST_F(Stepvolt, ZeroSampleRateAtCreation) {
     ASSERT_EQ(entries().size(), 1u);
     EXPECT_TRUE(entries()[0].is_error);
     EXPECT_EQ(entries()[0].text, "zero sampling rate - set to 44100");
-    value_tap = host::tap(x, 0);
+    taps = {host::tap(x, 0)};
     host::dsp_start();
     run_samples(11025 + 1);
     EXPECT_EQ(changes(), (std::vector<Change>{{0, 511}, {11025, 71}}));
@@ -581,7 +574,7 @@ TEST_F(Stepvolt, ZeroSampleRateAtCreation) {
 
 TEST_F(Stepvolt, ZeroSampleRateAtDspKeeps44100) {
     x = make("stepvolt~");
-    value_tap = host::tap(x, 0);
+    taps = {host::tap(x, 0)};
     host::set_sample_rate(0);
     host::clear_console();
     host::dsp_start();

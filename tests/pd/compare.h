@@ -1,8 +1,9 @@
 // The cases of the cross-host render test: one input rendered through an
 // object in the stand-in host and in Pure Data. Each class's cases live in
-// tests/pd/cases/<name>.cpp and register themselves with TK_PD_CASES; a class
-// that needs creation arguments for the assist comparison names them with
-// TK_PD_ASSIST.
+// tests/pd/cases/<name>.cpp and register themselves with TK_PD_CASES. The
+// assist comparison makes each class with the creation arguments of the class
+// list (objects/classes.cmake); TK_PD_ASSIST is read only for a class the list
+// gives none.
 #pragma once
 
 #include <cmath>

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
+#include "hosts/standin/host.h"
 #include "tests/pd/compare.h"
 
 namespace tk::pd_compare {

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/host.h"
+#include "hosts/standin/host.h"
 
 namespace tk::test {
 
@@ -102,19 +102,91 @@ class PluginTest : public ::testing::Test {
     }
 };
 
-// For objects whose test reads one signal outlet: start() creates the object,
-// taps its outlet 0 and starts audio; next(n) reads on.
-class OneOutletTest : public PluginTest {
+// What feeds one signal inlet: a source playing `samples` from the first block
+// on (then zeros, or the samples again with `loop`), or no connection at all.
+struct Feed {
+    std::vector<float> samples;
+    bool loop = false;
+    bool connected = true;
+
+    Feed(std::vector<float> s = {}, bool l = false) : samples(std::move(s)), loop(l) {}
+    Feed(std::initializer_list<float> s) : samples(s) {}
+    static Feed none() {
+        Feed f;
+        f.connected = false;
+        return f;
+    }
+};
+
+// The one rig for a class under test: open() creates the object, sends it the
+// messages to take before audio, feeds its signal inlets, taps every signal
+// outlet and starts audio. A test's own fixture derives from it and adds only
+// what its class needs (references computed independently, readers of its
+// outlets).
+class ObjectTest : public PluginTest {
   protected:
     t_object* x = nullptr;
+    std::vector<t_object*> sources;  // by signal inlet, as fed (null: not connected)
+    std::vector<t_object*> taps;     // by outlet (null: a control outlet)
+
+    // Creates "class args...", sends `before`, connects feeds[k] to signal
+    // inlet k, taps the signal outlets and, with `audio`, starts audio. The
+    // test fails when no instance is made.
+    void open(const std::string& text, std::vector<Feed> feeds = {},
+              const std::vector<std::string>& before = {}, bool audio = true) {
+        x = make(text);
+        sources.clear();
+        taps.clear();
+        if (!x) return;
+        for (auto& m : before) host::send_text(x, m);
+        for (std::size_t k = 0; k < feeds.size(); ++k) {
+            t_object* src = nullptr;
+            if (feeds[k].connected) {
+                src = host::source(std::move(feeds[k].samples), feeds[k].loop);
+                EXPECT_TRUE(host::connect(src, 0, x, static_cast<long>(k))) << "inlet " << k;
+            }
+            sources.push_back(src);
+        }
+        for (long k = 0; k < host::outlet_count(x); ++k)
+            taps.push_back(host::outlet_is_signal(x, k) ? host::tap(x, k) : nullptr);
+        if (audio) host::dsp_start();
+    }
+
+    // What signal outlet k has carried so far.
+    const std::vector<float>& output(long outlet = 0) const {
+        return host::tapped(taps.at(static_cast<std::size_t>(outlet)));
+    }
+    // The next `n` samples of signal outlet k (running blocks as needed).
+    std::vector<float> next(long n, long outlet = 0) {
+        return next_samples(taps.at(static_cast<std::size_t>(outlet)), n);
+    }
+    // Sends a message to the object; the test fails when it is not taken.
+    void send(const std::string& text) { EXPECT_TRUE(host::send_text(x, text)) << text; }
+
+    // Whether a console line (banner lines excluded) has this text; an error line.
+    static bool has_line(const std::string& text) {
+        auto l = lines();
+        return std::find(l.begin(), l.end(), text) != l.end();
+    }
+    static bool has_error(const std::string& text) {
+        for (auto& e : entries())
+            if (e.is_error && e.text == text) return true;
+        return false;
+    }
+};
+
+// For objects whose test reads one signal outlet: start() creates the object,
+// taps its outlet 0 and starts audio; next(n) reads on.
+class OneOutletTest : public ObjectTest {
+  protected:
     t_object* out = nullptr;
 
     void start(const std::string& text) {
-        x = make(text);
+        open(text);
         ASSERT_NE(x, nullptr);
-        out = host::tap(x, 0);
-        host::dsp_start();
+        out = taps.at(0);
     }
+    // The next `n` samples of the tap in `out` (a test may tap again).
     std::vector<float> next(long n) { return next_samples(out, n); }
 };
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
+#include "hosts/standin/host.h"
 
 namespace {
 

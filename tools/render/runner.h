@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "host/host.h"
+#include "hosts/standin/host.h"
 #include "tools/render/patch.h"
 
 namespace tk::render {

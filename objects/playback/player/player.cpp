@@ -56,6 +56,11 @@ constexpr const char* player_inlets[] = {"(signal) Click Trigger", "(signal) Inc
 constexpr const char* player_outlets[] = {"(signal) Channel 1 Output", "(signal) Channel 2 Output"};
 constexpr tk::AssistTable player_assist_table{player_inlets, player_outlets};
 
+// Outlet texts for the channels this instance has.
+void player_assist(Player* x, long kind, long index, char* dst) {
+    tk::assist_reply(player_assist_table, kind, index, dst, -1, x->channels);
+}
+
 // ---------------------------------------------------------------------------
 // Binding.
 
@@ -365,10 +370,6 @@ void player_float(Player* x, double f) {
         return;
     }
     x->increment = static_cast<float>(f);
-}
-
-void player_assist(Player* x, long kind, long index, char* dst) {
-    tk::assist_reply(player_assist_table, kind, index, dst, -1, x->channels);
 }
 
 }  // namespace

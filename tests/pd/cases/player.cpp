@@ -5,8 +5,6 @@ namespace {
 using namespace tk::pd_compare;
 }  // namespace
 
-TK_PD_ASSIST("player~", "player~ drums 1 4");
-
 // player~ on a buffer~ of the same samples in both hosts
 TK_PD_CASES {
     CaseList all;

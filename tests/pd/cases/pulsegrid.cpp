@@ -5,8 +5,6 @@ namespace {
 using namespace tk::pd_compare;
 }  // namespace
 
-TK_PD_ASSIST("pulsegrid~", "pulsegrid~ 120 1 2");
-
 TK_PD_CASES {
     return {signals("pulsegrid~", "pulsegrid~ 120 1 2", {clicks(N, {{0, 1}})}, 2)};
 }

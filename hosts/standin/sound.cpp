@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "host/host.h"
+#include "hosts/standin/host.h"
 
 namespace tk::host {
 

@@ -4,7 +4,7 @@
 // and the aligned forms (it is linked before the C library, so every caller,
 // operator new and aligned new included, reaches these); under AddressSanitizer, which owns the
 // allocator, the sanitizer's malloc hook does the counting instead.
-#include "host/guard.h"
+#include "hosts/standin/guard.h"
 
 #include <atomic>
 #include <cerrno>

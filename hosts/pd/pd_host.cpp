@@ -43,9 +43,12 @@ extern "C" {
 #include <unordered_map>
 #include <vector>
 
-#include "frame/atoms.h"
 #include "frame/frame.h"
-#include "frame/pd/pd_adapter.h"
+#include "hosts/common/atoms.h"
+#include "hosts/common/classes.h"
+#include "hosts/common/deferred.h"
+#include "hosts/common/inlets.h"
+#include "hosts/pd/pd_adapter.h"
 
 using PdClass = struct _class;
 using PdOutlet = struct _outlet;
@@ -72,10 +75,7 @@ struct t_class {
     free_method dtor = nullptr;
     long size = 0;
     std::vector<short> types;
-    struct Message {
-        method fn;
-        std::vector<short> types;
-    };
+    using Message = common::Message;
     std::unordered_map<t_symbol*, Message> messages;
     bang_method bang = nullptr;
     float_method fl = nullptr;
@@ -98,10 +98,7 @@ struct t_clock {
     Instance* owner;
 };
 
-struct Inlet {
-    enum class Kind { own, signal, floating, integer } kind;
-    long number;  // for floatin / intin
-};
+using common::Inlet;
 
 // A number sent to a signal inlet other than the leftmost: Pd keeps it as the
 // inlet's constant; the adapter hands it to the float handler before the next
@@ -263,27 +260,12 @@ bool convert(const std::vector<short>& types, const std::vector<t_atom>& in,
 
 // ---- the deferred queue: a Pd clock with delay 0 empties it
 
-struct Deferred {
-    t_object* x;
-    defer_method fn;
-    t_symbol* s;
-    short argc;
-    t_atom argv[8];
-};
-constexpr std::size_t QUEUE_SIZE = 4096;
-std::array<Deferred, QUEUE_SIZE> queue;
-std::size_t q_head = 0, q_count = 0;
+common::DeferredQueue queue;  // the rule both hosts share
 PdClock* queue_clock = nullptr;
 
 void run_queue(void*) {
-    std::size_t n = q_count;  // routines queued meanwhile wait for the next tick
-    for (std::size_t k = 0; k < n && q_count; ++k) {
-        Deferred d = queue[q_head];
-        q_head = (q_head + 1) % QUEUE_SIZE;
-        --q_count;
-        if (d.fn) d.fn(d.x, d.s, d.argc, d.argv);
-    }
-    if (q_count) ::clock_delay(queue_clock, 0);
+    queue.run([](common::Deferred& d) { d.fn(d.x, d.s, d.argc, d.argv); });
+    if (queue.size()) ::clock_delay(queue_clock, 0);
 }
 
 // ---- Pd methods of every class
@@ -304,8 +286,7 @@ void box_float(Box* b, t_floatarg f) {
 void dispatch(Box* b, t_symbol* sel, const std::vector<t_atom>& args) {
     Instance* i = b->inst;
     auto it = i->c->messages.find(sel);
-    if (it == i->c->messages.end() ||
-        (!it->second.types.empty() && it->second.types[0] == A_CANT)) {
+    if (it == i->c->messages.end() || common::is_internal(it->second)) {
         ::pd_error(b, "%s: doesn't understand \"%s\"", i->c->name.c_str(), sel->s_name);
         return;
     }
@@ -356,25 +337,19 @@ void box_number_inlet(Box* b, ::t_symbol* s, int argc, ::t_atom* argv) {
     if (argc < 1 || argv[0].a_type != ::A_FLOAT || n < 1 || n > 9) return;
     double v = argv[0].a_w.w_float;
     long index = 0;
-    Inlet::Kind kind = Inlet::Kind::floating;
+    Inlet inlet{Inlet::Kind::floating, n};
     for (std::size_t k = 1; k < i->inlets.size(); ++k) {
         const Inlet& in = i->inlets[k];
         if ((in.kind == Inlet::Kind::floating || in.kind == Inlet::Kind::integer) &&
             in.number == n) {
             index = static_cast<long>(k);
-            kind = in.kind;
+            inlet = in;
             break;
         }
     }
     set_inlet(i->rec, index);
     t_class* c = i->c;
-    if (kind == Inlet::Kind::floating && c->ftx[n])
-        c->ftx[n](i->rec, v);
-    else if (c->inx[n])
-        c->inx[n](i->rec, truncate<long>(v));
-    else if (c->ftx[n])
-        c->ftx[n](i->rec, v);
-    else
+    if (!common::number_to_inlet(c->ftx, c->inx, inlet, i->rec, v))
         ::pd_error(b, "%s: inlet %ld takes no numbers", c->name.c_str(), index);
 }
 
@@ -521,10 +496,7 @@ void box_free(Box* b) {
     if (!i) return;
     if (i->rec) {
         if (i->c->dtor) i->c->dtor(i->rec);
-        for (std::size_t k = 0; k < q_count; ++k) {  // its deferred routines never run
-            Deferred& d = queue[(q_head + k) % QUEUE_SIZE];
-            if (d.x == i->rec) d.fn = nullptr;
-        }
+        queue.forget(i->rec);  // its deferred routines never run
         ::freebytes(i->rec, static_cast<std::size_t>(i->c->size));
     }
     free_clocks(i);
@@ -627,12 +599,7 @@ void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, 
     if (!queue_clock) queue_clock = ::clock_new(nullptr, as_method(run_queue));
     auto c = std::make_unique<t_class>();
     c->head = {SHARED_VERSION, gensym(name), class_find};
-    c->name = name;
-    c->ctor = ctor;
-    c->dtor = dtor;
-    long header = static_cast<long>(sizeof(t_pxobject));
-    c->size = size < header ? header : size;
-    for (const short* t = types; t && *t; ++t) c->types.push_back(*t);
+    common::fill_class(*c, name, ctor, dtor, size, types);
     c->pd = ::class_new(::gensym(name), reinterpret_cast<t_newmethod>(as_method(box_new)),
                         as_method(box_free), sizeof(Box), CLASS_DEFAULT, ::A_GIMME, ::A_NULL);
     class_addbang(c->pd, box_bang);
@@ -649,11 +616,8 @@ void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, 
 
 void addmess(method fn, const char* selector, const short* types) {
     if (!current) return;
-    t_class::Message m{fn, {}};
-    for (const short* t = types; t && *t; ++t) m.types.push_back(*t);
-    current->messages[gensym(selector)] = m;
-    bool internal = !m.types.empty() && m.types[0] == A_CANT;
-    if (!internal) {
+    const common::Message& m = common::add_message(*current, gensym(selector), fn, types);
+    if (!common::is_internal(m)) {
         if (std::strcmp(selector, "list") != 0)
             ::class_addmethod(current->pd, as_method(box_message), ::gensym(selector), ::A_GIMME,
                               ::A_NULL);
@@ -676,10 +640,10 @@ void addint(int_method fn) {
     if (current) current->in = fn;
 }
 void addftx(float_method fn, long n) {
-    if (current && n >= 1 && n <= 9) current->ftx[n] = fn;
+    if (current) common::add_float_inlet_handler(*current, fn, n);
 }
 void addinx(int_method fn, long n) {
-    if (current && n >= 1 && n <= 9) current->inx[n] = fn;
+    if (current) common::add_int_inlet_handler(*current, fn, n);
 }
 void z_add_signalmethod() {
     if (!current || current->signal) return;
@@ -702,20 +666,17 @@ void* newobject(t_class* c) {
 
 void floatin(t_object* x, long n) {
     if (Instance* i = instance_of(x); i && i == creating)
-        i->inlets.insert(i->inlets.begin() + 1, {Inlet::Kind::floating, n});
+        common::add_number_inlet(i->inlets, Inlet::Kind::floating, n);
 }
 void intin(t_object* x, long n) {
     if (Instance* i = instance_of(x); i && i == creating)
-        i->inlets.insert(i->inlets.begin() + 1, {Inlet::Kind::integer, n});
+        common::add_number_inlet(i->inlets, Inlet::Kind::integer, n);
 }
 void z_dsp_setup(t_pxobject* x, long signal_inlets) {
     Instance* i = instance_of(&x->z_ob);
     if (!i || i != creating || signal_inlets < 0) return;
     i->signal_inlets = signal_inlets;
-    if (signal_inlets == 0) return;
-    i->inlets[0].kind = Inlet::Kind::signal;
-    for (long k = 1; k < signal_inlets; ++k)
-        i->inlets.insert(i->inlets.begin() + k, {Inlet::Kind::signal, 0});
+    common::add_signal_inlets(i->inlets, signal_inlets);
 }
 void z_dsp_free(t_pxobject*) {
     // Pd takes the object out of its chain when it frees the Box.
@@ -732,7 +693,7 @@ static t_outlet* make_outlet(t_object* x, t_outlet::Kind k) {
     Instance* i = instance_of(x);
     if (!i || i != creating) return nullptr;
     auto* o = new t_outlet{nullptr, k};
-    i->outlets.insert(i->outlets.begin(), o);  // each new outlet stands left
+    common::add_outlet(i->outlets, o);
     return o;
 }
 t_outlet* outlet_new(t_object* x, const char* type) {
@@ -815,15 +776,7 @@ void clock_free(t_clock* c) {
     delete c;
 }
 void defer_low(t_object* x, defer_method fn, t_symbol* s, short argc, t_atom* argv) {
-    if (q_count == QUEUE_SIZE) return;  // full: the routine is dropped
-    Deferred& d = queue[(q_head + q_count) % QUEUE_SIZE];
-    d.x = x;
-    d.fn = fn;
-    d.s = s;
-    // at most 8 atoms kept; a count without atoms queues none
-    d.argc = argv ? static_cast<short>(argc < 0 ? 0 : (argc > 8 ? 8 : argc)) : 0;
-    for (short k = 0; k < d.argc; ++k) d.argv[k] = argv[k];
-    ++q_count;
+    queue.push(x, fn, s, argc, argv);  // full: dropped, and reported when the queue runs
     if (queue_clock) ::clock_delay(queue_clock, 0);
 }
 
@@ -859,7 +812,7 @@ void* t_resizebytes(void* p, std::size_t old_size, std::size_t new_size) {
     return ::resizebytes(p, old_size ? old_size : 1, new_size ? new_size : 1);
 }
 
-// The argument readers are in frame/atoms.cpp, shared with the other host.
+// The argument readers are in hosts/common/atoms.cpp, shared with the other host.
 
 // ===========================================================================
 // For the classes of the Pd build itself.

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "frame/frame.h"
-#include "frame/pd/pd_adapter.h"
+#include "hosts/pd/pd_adapter.h"
 
 namespace {
 
@@ -26,8 +26,6 @@ struct Buffer {
     tk::t_buffer b;  // what objects read, through the name's s_thing
     long views;      // "dblclick" count
 };
-
-tk::t_class* buffer_class;
 
 constexpr long MAX_CHANNELS = 64;
 constexpr long MAX_SAMPLES = LONG_MAX / static_cast<long>(sizeof(float)) / 2;
@@ -99,13 +97,13 @@ bool buffer_load(Buffer* x, tk::t_symbol* file) {
     return ok;
 }
 
-Buffer* buffer_new(tk::t_symbol*, long argc, tk::t_atom* argv) {
-    tk::Args args{argc, argv};
+Buffer* buffer_new(const tk::Args& args) {
     if (!args.is_symbol(0) || !args.symbol(0)->s_name[0]) {
         tk::error("buffer~: needs a name");
         return nullptr;
     }
-    auto* x = static_cast<Buffer*>(tk::newobject(buffer_class));
+    auto* x = tk::new_object<Buffer>();
+    if (!x) return nullptr;
     x->b.b_name = args.symbol(0);
     x->b.b_nchans = 1;
     x->b.b_valid = 1;
@@ -135,7 +133,7 @@ void buffer_write(Buffer* x, tk::t_symbol* file) {
     }
     std::string path = tk::pd::write_path(&x->b.b_obj, file->s_name);
     SF_INFO info{};
-    info.samplerate = static_cast<int>(tk::host_sample_rate());
+    info.samplerate = static_cast<int>(tk::new_sample_rate());
     info.channels = static_cast<int>(x->b.b_nchans);
     std::string ext = path.size() > 4 ? path.substr(path.size() - 4) : "";
     bool aiff = ext == ".aif" || ext == "aiff";
@@ -150,8 +148,7 @@ void buffer_write(Buffer* x, tk::t_symbol* file) {
     sf_close(sf);
 }
 
-void buffer_size(Buffer* x, tk::t_symbol*, long argc, tk::t_atom* argv) {
-    tk::Args args{argc, argv};
+void buffer_size(Buffer* x, const tk::Args& args) {
     if (!args.is_number(0) || args.integer(0) < 0) {
         tk::error("buffer~: %s: size needs a frame count of 0 or more", x->b.b_name->s_name);
         return;
@@ -198,7 +195,7 @@ void buffer_dblclick(tk::t_object* ob) {
 }  // namespace
 
 TK_MAIN {
-    tk::class_new<buffer_new, buffer_free>(&buffer_class, "buffer~");
+    tk::class_new<buffer_new, buffer_free>("buffer~");
     tk::message<buffer_read>("read");
     tk::message<buffer_write>("write");
     tk::message<buffer_size>("size");

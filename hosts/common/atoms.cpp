@@ -1,4 +1,4 @@
-#include "frame/atoms.h"
+#include "hosts/common/atoms.h"
 
 #include "frame/frame.h"
 
