@@ -17,6 +17,7 @@ set(TK_CLASSES
   "flurrytick~ rhythm/flurrytick"
   # playback
   "player~ playback/player dsp | snd 2 8"
+  "rucklemill~ playback/rucklemill dsp | snd 100 64 2"
   # granular synthesis
   "vireriz~ grains/vireriz objects/grains/grainlib"
   "sporecast~ grains/sporecast objects/grains/grainlib"
@@ -35,8 +36,18 @@ set(TK_CLASSES
   "warpsine~ tones/warpsine dsp"
   "bendtable~ tones/bendtable"
   "distortion~ tones/distortion"
+  # delay effects
+  "tapdrift~ delays/tapdrift dsp objects/delays/tapline"
+  "tapsweep~ delays/tapsweep dsp objects/delays/tapline"
+  "tapcellar~ delays/tapcellar dsp | snd 2 50"
+  "wobbletap~ delays/wobbletap dsp"
+  "swirlcomb~ delays/swirlcomb dsp"
   # signal utilities
   "offsetguard~ utilities/offsetguard"
   "channel~ utilities/channel"
   "fadeswitch~ utilities/fadeswitch"
+  # buffer editing
+  "zidida~ editing/zidida spectral | snd"
+  # spectral analysis
+  "binsight~ analysis/binsight spectral"
 )

@@ -1,0 +1,28 @@
+// binsight~ at its defaults (overlap 4, window factor 2) on noise: one frame
+// (fold, FFT of 4 x the vector size, conversion) per block.
+#include <random>
+
+#include "bench/support.h"
+
+namespace {
+
+std::vector<float> noise(std::size_t n) {
+    std::mt19937 gen(1);
+    std::uniform_real_distribution<float> dist(-0.5f, 0.5f);
+    std::vector<float> v(n);
+    for (float& s : v) s = dist(gen);
+    return v;
+}
+
+void BinsightDefaults(benchmark::State& state) {
+    tk::bench::run_patch(state, [] {
+        tk::t_object* x = tk::host::create_text("binsight~ 0 0 4 2");
+        tk::host::connect(tk::bench::looped(noise(10007)), 0, x, 0);
+        for (long k = 0; k < 3; ++k) tk::host::sink(x, k);
+        return 1;
+    });
+}
+
+}  // namespace
+
+BENCHMARK(BinsightDefaults) TK_BLOCK_SIZES;

@@ -1,0 +1,135 @@
+// Delay lines shared by the delay objects: a circular line of samples, the
+// reads behind or ahead of its write position, and the raised-cosine sweep
+// that modulates a delay.
+//
+// Units: lengths, positions and delays in samples; rates in Hz. A line's
+// circular part is `length` samples (at least MIN_LENGTH); `storage` may hold
+// a few samples more, allocated and cleared with it.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <span>
+
+#include "dsp/tables.h"
+#include "frame/frame.h"
+
+namespace tk::delay {
+
+// The shortest line the wrapping and the interpolating reads work on.
+inline constexpr long MIN_LENGTH = 2;
+
+// What every delay does at creation when the host reports a rate of 0.
+inline constexpr Notice ZERO_RATE_AT_NEW{Say::error, "zero sampling rate - set to 44100"};
+
+// The length of a line of `samples` samples, raised to MIN_LENGTH with a
+// console line when it is shorter.
+inline long checked_length(long samples) {
+    if (samples >= MIN_LENGTH) return samples;
+    class_post("delay line of %ld samples is too short, using %ld", samples, MIN_LENGTH);
+    return MIN_LENGTH;
+}
+
+// `i` brought into [0, len): one step for the usual case, a remainder for
+// anything further (len >= 1).
+inline long wrap_index(long i, long len) {
+    if (i < 0) {
+        i += len;
+        if (i < 0) i = len - 1 - (-(i + 1) % len);
+    } else if (i >= len) {
+        i -= len;
+        if (i >= len) i %= len;
+    }
+    return i;
+}
+
+// `v` limited to [lo, hi]; NaN gives lo.
+inline float limit(float v, float lo, float hi) {
+    if (!(v >= lo)) return lo;
+    return v > hi ? hi : v;
+}
+
+namespace detail {
+template <class R, class F>
+R record_of(F R::*);
+}
+
+// A handler for an integer message that sets a 16-bit flag field:
+// tk::message<tk::delay::int_flag<&Thing::mute>>("mute").
+template <auto Field>
+void int_flag(decltype(detail::record_of(Field))* x, long n) {
+    x->*Field = truncate<short>(static_cast<double>(n));
+}
+
+// A circular line in host memory. Zero-filled it is an empty line.
+struct Line {
+    float* samples;  // `storage` samples, or null when there is no line
+    long length;     // circular part, samples
+    long storage;    // allocated samples, length and more
+};
+
+inline void free_line(Line& line) {
+    free_array(line.samples, static_cast<std::size_t>(line.storage));
+    line.length = line.storage = 0;
+}
+
+// Replaces the line by a cleared one of `length` + `extra` samples. When the
+// memory cannot be had (an hour at 192 kHz is 2.7 GB) the line is left empty,
+// which the objects play as silence, and the console says so.
+inline bool make_line(Line& line, long length, long extra) {
+    free_line(line);
+    float* s = new_array<float>(static_cast<std::size_t>(length + extra));
+    if (!s) {
+        class_error("out of memory for a delay line of %ld samples", length);
+        return false;
+    }
+    line = {s, length, length + extra};
+    return true;
+}
+
+inline void clear_line(Line& line) {
+    for (long i = 0; i < line.storage; ++i) line.samples[i] = 0.0f;
+}
+
+// The read behind a write position: the sample at r (in [0, len)), moved by
+// the fraction f toward the one before it.
+inline float read_behind(const float* s, long len, long r, float f) {
+    long r2 = r == 0 ? len - 1 : r - 1;
+    return s[r] + (s[r2] - s[r]) * f;
+}
+
+// The swept read ahead of the write position w (in [0, len)): `sweep` samples
+// (0 <= sweep < len) further on, interpolated toward the next sample. The
+// delay is len - sweep samples.
+inline float read_ahead(const float* s, long len, long w, float sweep) {
+    long k = static_cast<long>(sweep);
+    float f = sweep - static_cast<float>(k);
+    long r = k + w;
+    if (r >= len) r -= len;
+    long r2 = r + 1 == len ? 0 : r + 1;
+    return s[r] * (1.0f - f) + s[r2] * f;
+}
+
+// A raised cosine over one period, a - b cos(2 pi i / T) for the table's T
+// entries: the shape of a sweep (tables of this kind are shared by every
+// instance through tk::SharedTable).
+inline void fill_raised_cosine(std::span<float> table, double a, double b) {
+    const double size = static_cast<double>(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = static_cast<float>(
+            a - b * std::cos(2 * std::numbers::pi * static_cast<double>(i) / size));
+}
+
+// A sweep through a table of `Size` entries: the value under its phase, and
+// the phase moved by an increment and brought back into [0, Size).
+template <std::size_t Size>
+struct Sweep {
+    static constexpr float size = static_cast<float>(Size);
+    static float at(const float* table, float phase) {
+        return table[static_cast<std::size_t>(phase)];
+    }
+    static float advance(float phase, float increment) { return wrap(phase + increment, size); }
+};
+
+}  // namespace tk::delay

@@ -1,0 +1,287 @@
+// binsight~: continuous short-time spectral analysis of the input. One frame
+// is taken per host block (hop = vector size); the FFT size N is the vector
+// size times the overlap, the window Nw = N times the window factor. Each
+// block, outlet 0 carries the amplitude of bin i in sample i, outlet 1 its
+// frequency in Hz (bin centre plus the deviation from the phase advance), and
+// outlet 2 the index i. Only the lowest vector-size bins are sent; with
+// overlap 1, where the frame has fewer bins than the block, the rest is 0.
+#include <cstring>
+
+#include "frame/frame.h"
+#include "spectral/spectral.h"
+
+namespace {
+
+namespace sp = tk::spectral;
+
+constexpr int DEFAULT_OVERLAP = 4;
+constexpr int DEFAULT_WINFAC = 2;
+constexpr int FALLBACK_FACTOR = 2;  // an invalid factor at re-initialisation
+constexpr int DEFAULT_RATE = 44100;
+constexpr int DEFAULT_VECTOR = 256;
+constexpr float TWO_PI_F = 6.283185307179586f;
+// silent at creation; "dsp" posts the standard warning and takes 44100
+constexpr tk::ZeroRate binsight_rate{};
+
+// Fixed capacities, allocated once by the constructor.
+constexpr int MAX_N = 16384;
+constexpr int MAX_NW = 65536;
+constexpr std::size_t INPUT_SIZE = MAX_NW;
+constexpr std::size_t FFT_SIZE = MAX_N;
+constexpr std::size_t FRAME_SIZE = MAX_N + 2;
+constexpr std::size_t PHASE_SIZE = MAX_N / 2 + 1;
+constexpr std::size_t TABLE_SIZE = 32768;
+static_assert(sp::fft_ip_size(MAX_N) <= TABLE_SIZE && sp::fft_w_size(MAX_N) <= TABLE_SIZE);
+
+struct Binsight {
+    tk::t_pxobject header;
+    // parameters
+    float host_rate;  // the host's rate as last seen (44100 for none)
+    int sample_rate;  // R in Hz, truncated
+    int vector_size;  // host vector size, also the hop D
+    int overlap;      // power of two 1..8192: N / vector size
+    int winfac;       // power of two 1..8192: Nw / N
+    short mute;       // non-zero: analysis suspended, input not recorded
+    // analysis state (valid while `active`)
+    short active;       // 0: the sizes do not fit, outlets 0 and 1 carry zeros
+    int N;              // FFT size
+    int N2;             // N / 2
+    int Nw;             // window length
+    int in_count;       // running input position, the fold offset
+    float fundamental;  // bin spacing in Hz
+    float factor;       // Hz per radian of phase advance over one hop
+    float* input;       // the last Nw input samples, oldest first
+    float* window;      // Nw points
+    float* fft_buffer;  // N points
+    float* frame;       // N2 + 1 (amplitude, frequency) pairs
+    float* last_phase;  // N2 + 1 phases of the previous frame
+    int* ip;            // FFT work tables
+    float* w;
+};
+
+constexpr const char* binsight_inlets[] = {"(signal) Input"};
+constexpr const char* binsight_outlets[] = {"(signal) Magnitude Vector",
+                                            "(signal) Frequency Vector", "(signal) Index"};
+constexpr tk::AssistTable binsight_assist{binsight_inlets, binsight_outlets};
+
+// ---------------------------------------------------------------------------
+// Helpers and re-initialisation
+
+// True when an analysis of these factors at this vector size stays within the
+// fixed capacities.
+bool fits_capacity(long vector_size, long overlap, long winfac) {
+    const long n = overlap * vector_size;
+    return n <= MAX_N && winfac * n <= MAX_NW;
+}
+
+// True when overlap x vector size is an FFT size the transform takes.
+bool valid_fft_size(long vector_size, long overlap) {
+    const long n = overlap * vector_size;
+    return n >= 2 && (n & (n - 1)) == 0;
+}
+
+void binsight_reinit(Binsight* x) {
+    if (x->sample_rate == 0) x->sample_rate = DEFAULT_RATE;
+    if (x->vector_size == 0) x->vector_size = DEFAULT_VECTOR;
+    if (!sp::is_power_of_two(x->overlap)) x->overlap = FALLBACK_FACTOR;
+    if (!sp::is_power_of_two(x->winfac)) x->winfac = FALLBACK_FACTOR;
+    x->active = 0;
+    if (!fits_capacity(x->vector_size, x->overlap, x->winfac)) {
+        tk::class_error(
+            "vector size %d with overlap %d and window factor %d exceeds the FFT "
+            "size limit %d or the window size limit %d: analysis off",
+            x->vector_size, x->overlap, x->winfac, MAX_N, MAX_NW);
+        return;
+    }
+    x->N = x->overlap * x->vector_size;
+    x->N2 = x->N / 2;
+    x->Nw = x->winfac * x->N;
+    x->in_count = -x->Nw;
+    if (!valid_fft_size(x->vector_size, x->overlap)) {
+        tk::class_error(
+            "vector size %d with overlap %d gives no power-of-two FFT size: analysis "
+            "off",
+            x->vector_size, x->overlap);
+        return;
+    }
+    const auto rate = static_cast<float>(x->sample_rate);
+    x->fundamental = rate / static_cast<float>(2 * x->N2);
+    x->factor = rate / (static_cast<float>(x->vector_size) * TWO_PI_F);
+    std::memset(x->input, 0, static_cast<std::size_t>(x->Nw) * sizeof(float));
+    std::memset(x->last_phase, 0, static_cast<std::size_t>(x->N2 + 1) * sizeof(float));
+    sp::fft_tables_init(x->N, x->ip, x->w);
+    sp::make_hann_window(x->window, x->Nw, x->N);
+    x->active = 1;
+}
+
+void binsight_release(Binsight* x) {
+    tk::free_array(x->input, INPUT_SIZE);
+    tk::free_array(x->window, INPUT_SIZE);
+    tk::free_array(x->fft_buffer, FFT_SIZE);
+    tk::free_array(x->frame, FRAME_SIZE);
+    tk::free_array(x->last_phase, PHASE_SIZE);
+    tk::free_array(x->ip, TABLE_SIZE);
+    tk::free_array(x->w, TABLE_SIZE);
+}
+
+// A creation factor: truncated, `fallback` unless a power of two 1..8192.
+int factor_argument(const tk::Args& args, long i, int fallback) {
+    const long v = tk::truncate(args.number(i));
+    return sp::is_power_of_two(v) ? static_cast<int>(v) : fallback;
+}
+
+// ---------------------------------------------------------------------------
+// Constructor and destructor
+
+Binsight* binsight_new(const tk::Args& args) {
+    auto* x = tk::new_object<Binsight>();
+    if (!x) return nullptr;
+    tk::z_dsp_setup(&x->header, 1);
+    tk::outlet_new(&x->header.z_ob, "signal");
+    tk::outlet_new(&x->header.z_ob, "signal");
+    tk::outlet_new(&x->header.z_ob, "signal");
+    // arguments 1 and 2 are accepted and unused
+    x->overlap = factor_argument(args, 2, DEFAULT_OVERLAP);
+    x->winfac = factor_argument(args, 3, DEFAULT_WINFAC);
+    x->host_rate = tk::new_sample_rate(binsight_rate);
+    x->sample_rate = tk::truncate<int>(x->host_rate);
+    x->vector_size = static_cast<int>(tk::host_vector_size(DEFAULT_VECTOR));
+
+    x->input = tk::new_array<float>(INPUT_SIZE);
+    x->window = tk::new_array<float>(INPUT_SIZE);
+    x->fft_buffer = tk::new_array<float>(FFT_SIZE);
+    x->frame = tk::new_array<float>(FRAME_SIZE);
+    x->last_phase = tk::new_array<float>(PHASE_SIZE);
+    x->ip = tk::new_array<int>(TABLE_SIZE);
+    x->w = tk::new_array<float>(TABLE_SIZE);
+    if (!tk::allocated(x->input, x->window, x->fft_buffer, x->frame, x->last_phase, x->ip, x->w))
+        return tk::out_of_memory(x);
+    binsight_reinit(x);
+    x->mute = 0;
+    return x;
+}
+
+void binsight_free(Binsight* x) {
+    tk::z_dsp_free(&x->header);
+    binsight_release(x);
+}
+
+// ---------------------------------------------------------------------------
+// Perform
+
+// Outlets while muted or without an analysis: no bins, the index only.
+void write_idle(float* mag, float* freq, float* index, long n) {
+    for (long i = 0; i < n; ++i) {
+        mag[i] = 0.0f;
+        freq[i] = 0.0f;
+        index[i] = static_cast<float>(i);
+    }
+}
+
+// The input is recorded before any outlet is written, so outlets may share
+// the input's memory. Muted, the index still goes out, so the frame's mute
+// (every outlet silent) is not the rule here.
+void binsight_perform(Binsight* x, const tk::Signals<1, 3>& s) {
+    const float* in = s.in[0];
+    float* mag = s.out[0];
+    float* freq = s.out[1];
+    float* index = s.out[2];
+    const long n = s.n;
+    if (x->mute || !x->active || n != x->vector_size) {
+        write_idle(mag, freq, index, n);
+        return;
+    }
+    const int Nw = x->Nw;
+    const int hop = static_cast<int>(n);
+    float* input = x->input;
+    std::memmove(input, input + hop, static_cast<std::size_t>(Nw - hop) * sizeof(float));
+    std::memcpy(input + Nw - hop, in, static_cast<std::size_t>(hop) * sizeof(float));
+
+    const int p = x->in_count + hop;
+    sp::fold_frame(input, x->window, Nw, x->fft_buffer, x->N, p);
+    sp::real_fft_forward(x->N, x->fft_buffer, x->ip, x->w);
+    // only the lowest n bins reach the outlets, and each bin is converted on
+    // its own: the others are not computed
+    const long bins = n < x->N2 + 1 ? n : x->N2 + 1;
+    sp::amp_freq_convert_lowest(x->fft_buffer, x->frame, x->N2, static_cast<int>(bins),
+                                x->last_phase, x->fundamental, x->factor);
+
+    const float* frame = x->frame;
+    for (long i = 0; i < bins; ++i) {
+        mag[i] = frame[2 * i];
+        freq[i] = frame[2 * i + 1];
+        index[i] = static_cast<float>(i);
+    }
+    for (long i = bins; i < n; ++i) {
+        mag[i] = 0.0f;
+        freq[i] = 0.0f;
+        index[i] = static_cast<float>(i);
+    }
+    x->in_count = p % Nw;
+}
+
+// ---------------------------------------------------------------------------
+// DSP
+
+void binsight_dsp(Binsight* x, tk::t_signal** sp, short*) {
+    tk::dsp_rate(x, x->host_rate, sp, binsight_rate);
+    const int rate = tk::truncate<int>(x->host_rate);
+    const long n = sp[0]->s_n;
+    if (n != x->vector_size || rate != x->sample_rate) {
+        // a size beyond every capacity is kept as one that fails the checks
+        x->vector_size = n > MAX_NW ? MAX_NW + 1 : static_cast<int>(n);
+        x->sample_rate = rate;
+        binsight_reinit(x);
+    }
+    tk::add_perform<binsight_perform>(x, sp);
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void binsight_fftinfo(Binsight* x) {
+    tk::class_post("FFT size %d, hopsize %d, windowsize %d", x->N, x->N / x->overlap, x->Nw);
+}
+
+// A new overlap or window factor: a power of two 1..8192. While the present
+// sizes fit the capacities, a value that would not (or that would give an FFT
+// of 1 point at a vector size of 1) is refused too; while they do not fit,
+// any power of two is taken, so that either factor can be brought down.
+bool factor_accepted(const Binsight* x, double f, long overlap, long winfac) {
+    bool accepted = sp::is_power_of_two(overlap) && sp::is_power_of_two(winfac);
+    if (accepted && fits_capacity(x->vector_size, x->overlap, x->winfac))
+        accepted = fits_capacity(x->vector_size, overlap, winfac) && overlap * x->vector_size >= 2;
+    if (!accepted) tk::error("%f is not a power of two", f);
+    return accepted;
+}
+
+void binsight_overlap(Binsight* x, double f) {
+    const long v = tk::truncate(f);
+    if (!factor_accepted(x, f, v, x->winfac)) return;
+    x->overlap = static_cast<int>(v);
+    binsight_reinit(x);
+}
+
+void binsight_winfac(Binsight* x, double f) {
+    const long v = tk::truncate(f);
+    if (!factor_accepted(x, f, x->overlap, v)) return;
+    x->winfac = static_cast<int>(v);
+    binsight_reinit(x);
+}
+
+void binsight_float(Binsight*, double) {}
+
+}  // namespace
+
+TK_MAIN {
+    tk::class_new<binsight_new, binsight_free>("binsight~");
+    tk::dsp<binsight_dsp>();
+    tk::assist<binsight_assist>();
+    tk::flag_message<&Binsight::mute, tk::A_DEFFLOAT>("mute");
+    tk::message<binsight_fftinfo>("fftinfo");
+    tk::message<binsight_overlap, tk::A_DEFFLOAT>("overlap");
+    tk::message<binsight_winfac, tk::A_DEFFLOAT>("winfac");
+    tk::on_float<binsight_float>();
+    tk::banner();
+    return 0;
+}

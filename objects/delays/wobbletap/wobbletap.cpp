@@ -1,0 +1,199 @@
+// wobbletap~: a delay line with feedback whose delay is swept by a built-in
+// low-frequency raised cosine. The read lies a swept distance ahead of the
+// write position, so the delay is the line length L minus the sweep amount,
+// which runs between 0.01 and 0.99 of L times the depth. A signal at the
+// override inlet (a fraction of L) takes the sweep's place while connected.
+//
+// Units: maximum delay in milliseconds, speed in Hz, depth
+// 0 to 1, the override as a fraction of the line.
+#include "dsp/delay.h"
+#include "dsp/shared_table.h"
+
+namespace {
+
+constexpr std::size_t TABLE_SIZE = 16384;
+constexpr double TABLE_OFFSET = 0.5;  // the table runs from 0.01 to 0.99
+constexpr double TABLE_SWING = 0.49;
+constexpr float DEFAULT_MAX_DELAY_MS = 50.0f;
+constexpr float MIN_MAX_DELAY_MS = 0.01f;
+constexpr float MAX_MAX_DELAY_MS = 3600000.0f;  // one hour
+constexpr float DEFAULT_SPEED = 0.1f;
+constexpr float DEFAULT_DEPTH = 0.25f;
+constexpr float MIN_SIGNAL_DEPTH = 0.0001f;
+constexpr float MAX_START_FEEDBACK = 0.999f;  // creation argument
+constexpr float PROTECT_FEEDBACK = 0.99f;     // protect on
+
+struct Wobbletap {
+    tk::t_pxobject header;
+    // parameters
+    float sample_rate;      // Hz
+    float max_delay_ms;     // 0.01 to 3600000
+    float speed;            // Hz
+    float depth;            // 0 to 1
+    float feedback;         // from a number, or the signal's last sample
+    float table_increment;  // TABLE_SIZE / sample rate
+    float increment;        // phase step per sample
+    short protect;          // limits the feedback to +-0.99; on at creation
+    short mute;
+    short speed_connected;  // set at "dsp"
+    short depth_connected;
+    short feedback_connected;
+    short override_connected;
+    // perform state
+    const float* table;    // the shared sweep table; null when memory ran out
+    tk::delay::Line line;  // L samples; empty when memory ran out
+    long write;            // next sample of the line to write
+    float last;            // the line's previous output
+    float phase;           // into the table, 0 to TABLE_SIZE
+};
+
+void wobbletap_fill(std::span<float> table) {
+    tk::delay::fill_raised_cosine(table, TABLE_OFFSET, TABLE_SWING);
+}
+using Table = tk::SharedTable<TABLE_SIZE, wobbletap_fill>;  // one for every instance
+using Sweep = tk::delay::Sweep<TABLE_SIZE>;
+
+constexpr const char* wobbletap_inlets[] = {"(signal) Input ", "(signal/float) Speed ",
+                                            "(signal/float) Depth ", "(signal/float) Feedback ",
+                                            "(signal) Delay Time Override "};
+constexpr const char* wobbletap_outlets[] = {"(signal) Output "};
+constexpr tk::AssistTable wobbletap_assist{wobbletap_inlets, wobbletap_outlets};
+// A rate of 0 at "dsp" adds no routine.
+constexpr tk::ZeroRate wobbletap_rate{
+    tk::delay::ZERO_RATE_AT_NEW, {tk::Say::error, "zero sampling rate!"}, true};
+
+// What depends on the sample rate: increments and a new cleared line, the
+// sweep and the line started again.
+void wobbletap_init(Wobbletap* x) {
+    x->table_increment = Sweep::size / x->sample_rate;
+    x->increment = x->speed * x->table_increment;
+    x->phase = 0.0f;
+    x->write = 0;
+    x->last = 0.0f;
+    const long length =
+        tk::delay::checked_length(tk::ms_to_samples(x->max_delay_ms, x->sample_rate));
+    tk::delay::make_line(x->line, length, 0);
+}
+
+Wobbletap* wobbletap_new(const tk::Args& args) {
+    auto* x = tk::new_object<Wobbletap>();
+    if (!x) return nullptr;
+    tk::z_dsp_setup(&x->header, 5);
+    tk::outlet_new(&x->header.z_ob, "signal");
+    x->sample_rate = tk::new_sample_rate(wobbletap_rate);
+    const float ms = static_cast<float>(args.number_or(0, DEFAULT_MAX_DELAY_MS));
+    x->max_delay_ms = tk::delay::limit(ms, MIN_MAX_DELAY_MS, MAX_MAX_DELAY_MS);
+    x->speed = static_cast<float>(args.number_or(1, DEFAULT_SPEED));
+    x->depth = tk::delay::limit(static_cast<float>(args.number_or(2, DEFAULT_DEPTH)), 0.0f, 1.0f);
+    x->feedback = tk::delay::limit(static_cast<float>(args.number_or(3, 0.0)), -MAX_START_FEEDBACK,
+                                   MAX_START_FEEDBACK);
+    x->protect = 1;
+    x->table = Table::acquire();
+    if (!x->table) tk::class_error("out of memory for the sweep table");
+    wobbletap_init(x);
+    return x;
+}
+
+void wobbletap_free(Wobbletap* x) {
+    tk::z_dsp_free(&x->header);
+    tk::delay::free_line(x->line);
+    if (x->table) Table::release();
+}
+
+// Every input of a sample is read before its output is written, so inlets and
+// outlet may share memory. Override is a template argument: the sweep's loop
+// and the override's have nothing else in common.
+template <bool Override>
+void wobbletap_run(Wobbletap* x, const tk::Signals<5, 1>& s) {
+    const auto& in = s.in;
+    float* out = s.out[0];
+    const long n = s.n;
+    float* const line = x->line.samples;
+    const float* const table = x->table;
+    const long len = x->line.length;
+    const float flen = static_cast<float>(len);
+    const float table_increment = x->table_increment;
+    const bool speed_signal = x->speed_connected, depth_signal = x->depth_connected;
+    const bool feedback_signal = x->feedback_connected, protect = x->protect;
+    float feedback = x->feedback, depth = x->depth, increment = x->increment;
+    float phase = x->phase, last = x->last;
+    long w = x->write;
+    for (long i = 0; i < n; ++i) {
+        const float input = in[0][i];
+        if (feedback_signal) {
+            feedback = in[3][i];
+            if (protect) feedback = tk::delay::limit(feedback, -PROTECT_FEEDBACK, PROTECT_FEEDBACK);
+        }
+        float sweep;
+        if constexpr (Override) {
+            sweep = tk::delay::limit(in[4][i] * flen, 1.0f, flen - 1.0f);
+        } else {
+            if (speed_signal) increment = in[1][i] * table_increment;
+            if (depth_signal) depth = tk::delay::limit(in[2][i], MIN_SIGNAL_DEPTH, 1.0f);
+            sweep = Sweep::at(table, phase) * flen * depth;
+            phase = Sweep::advance(phase, increment);
+        }
+        line[w] = input + feedback * last;
+        if (++w == len) w = 0;
+        last = tk::delay::read_ahead(line, len, w, sweep);
+        out[i] = last;
+    }
+    x->feedback = feedback;
+    x->depth = depth;
+    x->increment = increment;
+    x->phase = phase;
+    x->last = last;
+    x->write = w;
+}
+
+// Mute is the frame's: zeros, and nothing advances.
+void wobbletap_perform(Wobbletap* x, const tk::Signals<5, 1>& s) {
+    if (!x->line.samples || !x->table)  // no memory for them
+        s.silence();
+    else if (x->override_connected)
+        wobbletap_run<true>(x, s);
+    else
+        wobbletap_run<false>(x, s);
+}
+
+void wobbletap_dsp(Wobbletap* x, tk::t_signal** sp, short* count) {
+    x->speed_connected = count[1] ? 1 : 0;
+    x->depth_connected = count[2] ? 1 : 0;
+    x->feedback_connected = count[3] ? 1 : 0;
+    x->override_connected = count[4] ? 1 : 0;
+    if (!tk::dsp_rate(x, x->sample_rate, sp, wobbletap_rate, wobbletap_init)) return;
+    tk::add_perform<wobbletap_perform, &Wobbletap::mute>(x, sp);
+}
+
+// Numbers at the signal inlets: 1 speed, 2 depth, 3 feedback; 0 and the
+// override ignore them.
+void wobbletap_float(Wobbletap* x, double f) {
+    const float v = static_cast<float>(f);
+    switch (x->header.z_in) {
+        case 1:
+            x->speed = v;
+            x->increment = v * x->table_increment;
+            break;
+        case 2:
+            x->depth = tk::delay::limit(v, 0.0f, 1.0f);
+            break;
+        case 3:
+            x->feedback = x->protect ? tk::delay::limit(v, -PROTECT_FEEDBACK, PROTECT_FEEDBACK) : v;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+TK_MAIN {
+    tk::class_new<wobbletap_new, wobbletap_free>("wobbletap~");
+    tk::dsp<wobbletap_dsp>();
+    tk::assist<wobbletap_assist>();
+    tk::on_float<wobbletap_float>();
+    tk::flag_message<&Wobbletap::protect, tk::A_DEFFLOAT>("protect");
+    tk::flag_message<&Wobbletap::mute>("mute");
+    tk::banner();
+    return 0;
+}

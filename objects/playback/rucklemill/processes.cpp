@@ -1,0 +1,180 @@
+// The process library's entry: the layout of the shared state block, the sine
+// table, the common rules (reporting, fade-out) and the dispatch from a process
+// list to the processes.
+#include "processes.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <numbers>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
+#include "processes_common.h"
+
+namespace rucklemill {
+
+namespace {
+
+using Runner = void (*)(const Context&, Sound&, const float*);
+
+// In code order.
+constexpr Runner runners[process_count] = {
+    detail::transpose,  detail::ringmod,    detail::flange,   detail::butterworth,
+    detail::truncation, detail::sweepreson, detail::comber,   detail::slidecomb,
+    detail::reverb1,    detail::ellipse,    detail::distort,  detail::feed1,
+    detail::retrograde, detail::flam1,      detail::flam2,    detail::flurrytick,
+    detail::comb4,      detail::ringfeed,   detail::resonenv, detail::stereovib,
+};
+
+// Long decays and the tiny-gain filters reach subnormal floats, which cost the
+// processor tens of times more than normal ones; a process runs with them
+// flushed to zero, and the caller's mode is restored afterwards.
+class FlushSubnormals {
+  public:
+#if defined(__SSE__)
+    FlushSubnormals() : saved_(_mm_getcsr()) {
+        _mm_setcsr(saved_ | 0x8040);
+    }  // FTZ and DAZ
+    ~FlushSubnormals() {
+        _mm_setcsr(saved_);
+    }
+
+  private:
+    unsigned saved_;
+#endif
+};
+
+float usable_rate(float sample_rate) {
+    return (sample_rate > 0 && std::isfinite(sample_rate)) ? sample_rate : 44100.f;
+}
+
+// Line lengths, in floats, for a rate. The long lines hold a one-second comb
+// with its three header floats and rounding; the comb bank holds a 0.15 s loop
+// rounded to the nearest sample, with its header.
+struct Layout {
+    int long_floats, short_floats, comb_floats;
+    explicit Layout(float sample_rate) {
+        double sr = usable_rate(sample_rate);
+        // at any rate a line holds a loop's header and at least one cell
+        constexpr int least = detail::comb_header + 2;
+        long_floats = std::max(detail::to_int(sr + 0.5) + detail::comb_header + 1, least);
+        short_floats = std::max(detail::to_int(0.25 * sr) + 1, least);
+        comb_floats = std::max(detail::to_int(0.15 * sr + 0.5) + detail::comb_header + 1, least);
+    }
+    std::size_t total() const {
+        return 2 * std::size_t(long_floats) + 4 * std::size_t(short_floats) +
+               4 * std::size_t(comb_floats) + detail::max_sections * detail::section_floats +
+               detail::shape_table_size + 4 * detail::function_table_size + detail::envelope_size;
+    }
+};
+
+}  // namespace
+
+int parameter_count(int code, float first) {
+    if (code < 0 || code >= process_count) return 0;
+    if (code == static_cast<int>(Process::butterworth) && detail::to_int(first) == 2) return 3;
+    return fixed_parameter_counts[code];
+}
+
+std::size_t shared_state_floats(float sample_rate) {
+    return Layout(sample_rate).total();
+}
+
+void shared_state_attach(SharedState& state, float* block, float sample_rate) {
+    Layout layout(sample_rate);
+    std::fill(block, block + layout.total(), 0.f);
+    state = SharedState{};
+    float* p = block;
+    auto take = [&p](std::size_t n) {
+        float* start = p;
+        p += n;
+        return start;
+    };
+    for (auto& line : state.long_delay) line = take(layout.long_floats);
+    for (auto& line : state.short_delay) line = take(layout.short_floats);
+    for (auto& comb : state.comb_bank) comb = take(layout.comb_floats);
+    state.long_delay_floats = layout.long_floats;
+    state.short_delay_floats = layout.short_floats;
+    state.comb_floats = layout.comb_floats;
+    state.section_state = take(detail::max_sections * detail::section_floats);
+    state.shape_table = take(detail::shape_table_size);
+    for (auto& table : state.function_tables) table = take(detail::function_table_size);
+    state.envelope = take(detail::envelope_size);
+    state.sized_rate = usable_rate(sample_rate);
+}
+
+void fill_sine_table(float* table) {
+    for (int i = 0; i < sine_table_size; ++i)
+        table[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / sine_table_size));
+}
+
+int run_process(const Context& cx, Sound& s, const float* list, int position, int list_length) {
+    if (position < 0 || position >= list_length) return list_length;
+    int code = detail::to_int(list[position]);
+    if (code < 0 || code >= process_count) {
+        detail::report(cx, "unknown process %d in the process list", code);
+        return list_length;
+    }
+    float first = position + 1 < list_length ? list[position + 1] : 0;
+    int next = position + 1 + parameter_count(code, first);
+    if (next > list_length) {
+        detail::report(cx, "process %d lacks parameters at the end of the list", code);
+        return list_length;
+    }
+    bool sound_ok = s.work && s.half_length > 0 && s.work_length == 2 * s.half_length &&
+                    (s.channels == 1 || s.channels == 2) && s.frame_count >= 0 &&
+                    s.frame_count <= s.half_length / 2 &&
+                    (s.in_start == 0 || s.in_start == s.half_length) &&
+                    s.out_start == (s.in_start + s.half_length) % s.work_length;
+    if (!sound_ok || !cx.state || !cx.state->envelope || !cx.sine_table) {
+        detail::report(cx, "process %d skipped: no sound or state to work on", code);
+        return next;
+    }
+    FlushSubnormals flush;
+    Context rated = cx;
+    rated.sample_rate = usable_rate(cx.sample_rate);
+    runners[code](rated, s, list + position + 1);
+    return next;
+}
+
+void run_processes(const Context& cx, Sound& s, const float* list, int list_length) {
+    int position = 0;
+    while (position < list_length) position = run_process(cx, s, list, position, list_length);
+}
+
+namespace detail {
+
+void report(const Context& cx, const char* format, ...) {
+    if (!cx.report) return;
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    cx.report(cx.report_user, text);
+}
+
+void add_scaled(float* o, const float* in, float g, int n) {
+    int i = 0;
+#if defined(__SSE__)
+    const __m128 gv = _mm_set1_ps(g);
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_ps(o + i, _mm_add_ps(_mm_loadu_ps(o + i), _mm_mul_ps(gv, _mm_loadu_ps(in + i))));
+#endif
+    for (; i < n; ++i) o[i] += g * in[i];
+}
+
+void fade_out(Sound& s, int frames) {
+    frames = std::clamp(frames, 0, s.frame_count);
+    if (frames < 1) return;
+    float* x = current(s) + (s.frame_count - frames) * s.channels;
+    for (int j = 0; j < frames; ++j) {
+        float gain = 1.f - static_cast<float>(j) / static_cast<float>(frames);
+        for (int c = 0; c < s.channels; ++c) x[j * s.channels + c] *= gain;
+    }
+}
+
+}  // namespace detail
+
+}  // namespace rucklemill
