@@ -117,6 +117,9 @@ def main(argv):
                     seen.add(p)
                     todo.append(p)
         driver.get(start)
+        # the whole index in one picture: the window as tall as the page
+        height = driver.execute_script("return document.documentElement.scrollHeight;")
+        driver.set_window_size(1200, min(max(int(height) + 200, 800), 8000))
         os.makedirs(os.path.dirname(os.path.abspath(a.screenshot)), exist_ok=True)
         driver.save_screenshot(a.screenshot)
     finally:
