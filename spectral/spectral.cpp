@@ -305,11 +305,15 @@ void tiled_forward(int N, float* a, const int* ip, const float* w) {
     const int pairs = ip[IP_HEAD];
     for (int k = 0; k < pairs; ++k) {
         const int b = ip[IP_HEAD + 1 + 2 * k], rb = ip[IP_HEAD + 2 + 2 * k];
-        Complex to_rb[4][4], to_b[4][4];
+        // both tiles are read before either is written
+        Complex to_rb[4][4];
         last_stage(a + 8 * b, to_rb);
-        if (b != rb) last_stage(a + 8 * rb, to_b);
+        if (b != rb) {
+            Complex to_b[4][4];
+            last_stage(a + 8 * rb, to_b);
+            store_tile(a + 8 * b, to_b);
+        }
         store_tile(a + 8 * rb, to_rb);
-        if (b != rb) store_tile(a + 8 * b, to_b);
     }
     post_pass_scalar(M, a, t, 1);
 }

@@ -217,6 +217,19 @@ TEST_F(Rucklemill, TwoClicksInOneBlockAreBothPrepared) {
     expect_note(286, 296, 30, 1024, 0.5, peak, sample, 1);
 }
 
+TEST_F(Rucklemill, EveryNoteIsPreparedAsTheQueueComesRoundAgain) {
+    // two slots, ten notes one after another: the pending slots go round the
+    // hand-over many times, and each note sounds normalised with its own value
+    make_buffer("snd", 30, 1);
+    std::vector<float> click(1024, 0.0f);
+    for (long k = 0; k < 10; ++k) click[100 * k] = k % 2 ? 0.5f : 1.0f;
+    build("rucklemill~ snd 1000 64 2", click, {"maximum_process 0"});
+    run_samples(1024);
+    const double peak = peak_of(30, 1);
+    for (long k = 0; k < 10; ++k)
+        expect_note(100 * k, 100 * k + 64, 30, 100 * k + 100, k % 2 ? 0.5 : 1.0, peak, sample, 1);
+}
+
 TEST_F(Rucklemill, StealingTakesTheSlotFurthestIn) {
     // all counting down: slot 0, with the verbose line first
     make_buffer("snd", 300, 1);

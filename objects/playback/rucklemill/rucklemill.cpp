@@ -13,10 +13,11 @@
 // frames. A slot's work area holds two halves of m floats (m = max_duration x
 // 2 x 0.001 x sample rate at construction); a sound is at most m / 2 frames.
 //
-// Hand-over: every click marks its slot pending (with its value and its place
-// in the order of clicks) and queues the preparation; the queued routine
-// prepares every pending slot in click order, so two clicks before the queue
-// runs are both prepared.
+// Hand-over: every click marks its slot pending (with its value) and queues
+// the preparation; a slot whose mark rises enters a ring of slot indices in
+// click order. The queued routine takes the ring's entries in order and
+// prepares each, so two clicks before the queue runs are both prepared, and
+// each preparation costs the same whatever the number of slots.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -71,7 +72,6 @@ struct Slot {
     int channels;           // 1 or 2
     // hand-over to the preparation (pending is read and written atomically)
     int pending;              // 1 from the click until its preparation starts
-    unsigned pending_order;   // the click's number, for preparing in click order
     float pending_amplitude;  // the click's value
 };
 
@@ -103,9 +103,13 @@ struct Rucklemill {
     float* shared_block;      // shared_floats floats, laid out by `shared`
     std::size_t shared_floats;
     rm::SharedState shared;
-    unsigned click_count;  // clicks so far, numbering the pending slots
     // slots
     Slot* slots;  // slot_count records
+    // pending slots in click order: a ring of slot_count indices; a slot enters
+    // when its pending mark rises, so the ring never holds more than slot_count
+    int* ring;
+    unsigned long ring_written;  // entries written by the clicks
+    unsigned long ring_read;     // entries taken by the queued routine
 };
 
 constexpr const char* rucklemill_inlets[] = {"(signal) Click Trigger"};
@@ -124,6 +128,11 @@ std::span<Slot> slots_of(Rucklemill* x) {
 // click) and the queue (which clears it when it starts the preparation).
 std::atomic_ref<int> pending_of(Slot& s) {
     return std::atomic_ref<int>(s.pending);
+}
+
+// A ring counter, written by one side and read by the other.
+std::atomic_ref<unsigned long> counter(unsigned long& c) {
+    return std::atomic_ref<unsigned long>(c);
 }
 
 // A float drawn uniformly in [a, b].
@@ -419,16 +428,14 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
 
 // The queued routine: prepares every pending slot, the earliest click first.
 void rucklemill_deferred(Rucklemill* x) {
-    const std::span slots = slots_of(x);
+    const auto count = static_cast<unsigned long>(x->slot_count);
     for (;;) {
-        Slot* next = nullptr;
-        for (Slot& s : slots)
-            if (pending_of(s).load(std::memory_order_acquire) &&
-                (!next || static_cast<int>(s.pending_order - next->pending_order) < 0))
-                next = &s;
-        if (!next) return;
-        if (!pending_of(*next).exchange(0, std::memory_order_acq_rel)) continue;
-        prepare_note(x, *next, next->pending_amplitude);
+        const unsigned long read = x->ring_read;
+        if (read == counter(x->ring_written).load(std::memory_order_acquire)) return;
+        Slot& s = x->slots[x->ring[read % count]];
+        counter(x->ring_read).store(read + 1, std::memory_order_release);
+        if (!pending_of(s).exchange(0, std::memory_order_acq_rel)) continue;
+        prepare_note(x, s, s.pending_amplitude);
     }
 }
 
@@ -437,7 +444,8 @@ void rucklemill_deferred(Rucklemill* x) {
 
 std::size_t total_bytes(const Rucklemill* x) {
     const auto slots = static_cast<std::size_t>(x->slot_count);
-    return slots * sizeof(Slot) + slots * static_cast<std::size_t>(x->work_length) * sizeof(float) +
+    return slots * (sizeof(Slot) + sizeof(int)) +
+           slots * static_cast<std::size_t>(x->work_length) * sizeof(float) +
            x->shared_floats * sizeof(float) + sizeof x->process_list + sizeof x->odds +
            sizeof x->tcycle + rm::sine_table_size * sizeof(float);
 }
@@ -450,6 +458,8 @@ bool allocate(Rucklemill* x) {
         x->slot_count = 0;
         return false;
     }
+    x->ring = tk::new_array<int>(static_cast<std::size_t>(x->slot_count));
+    if (!x->ring) return false;
     for (Slot& s : slots_of(x)) {
         s.free = 1;
         s.channels = 1;
@@ -513,6 +523,7 @@ Rucklemill* rucklemill_new(const tk::Args& args) {
 void rucklemill_free(Rucklemill* x) {
     tk::z_dsp_free(&x->header);
     for (Slot& s : slots_of(x)) tk::free_array(s.work, static_cast<std::size_t>(x->work_length));
+    tk::free_array(x->ring, static_cast<std::size_t>(x->slot_count));
     tk::free_array(x->slots, static_cast<std::size_t>(x->slot_count));
     tk::free_array(x->shared_block, x->shared_floats);
     if (x->sine_table) Sine::release();
@@ -613,8 +624,12 @@ void rucklemill_play(Rucklemill* x, const tk::t_buffer* buf, const float* click,
         s.amplitude = v;
         s.countdown = static_cast<int>(std::clamp<long>(x->latency, -1, 1L << 30));
         s.pending_amplitude = v;
-        s.pending_order = x->click_count++;
-        pending_of(s).store(1, std::memory_order_release);
+        if (!pending_of(s).exchange(1, std::memory_order_acq_rel)) {
+            const unsigned long written = x->ring_written;
+            x->ring[written % static_cast<unsigned long>(x->slot_count)] =
+                static_cast<int>(&s - x->slots);
+            counter(x->ring_written).store(written + 1, std::memory_order_release);
+        }
         tk::defer<rucklemill_deferred>(x);
         sound(s, j);
     }
