@@ -25,6 +25,7 @@ def make_driver():
     if os.geteuid() == 0:
         opts.add_argument("--no-sandbox")  # Chromium refuses to run as root otherwise
     opts.add_argument("--disable-gpu")
+    opts.add_argument("--disable-dev-shm-usage")  # a small /dev/shm in containers
     opts.add_argument("--window-size=1200,1600")
     opts.add_argument("--allow-file-access-from-files")
     opts.add_argument("--autoplay-policy=no-user-gesture-required")
@@ -116,6 +117,15 @@ def main(argv):
                 if p not in seen:
                     seen.add(p)
                     todo.append(p)
+        # every page of the site must be reachable from the index
+        reached = {os.path.realpath(file_of(u)) for u in seen}
+        for folder, _, files in os.walk(root):
+            for f in sorted(files):
+                path = os.path.realpath(os.path.join(folder, f))
+                if f.endswith(".html") and path not in reached:
+                    print("%s: no link leads to it from the index" % os.path.relpath(path, root),
+                          file=sys.stderr)
+                    failures += 1
         driver.get(start)
         # the whole index in one picture: the window as tall as the page
         height = driver.execute_script("return document.documentElement.scrollHeight;")
