@@ -195,8 +195,11 @@ def render_example(e, tools, work, out_media):
     plt.close(fig)
     fig, ax = plt.subplots(figsize=(9, 3.5), dpi=100)
     mono = data.mean(axis=1)
-    with np.errstate(divide="ignore"):  # silent stretches have no level
-        power, _, _, im = ax.specgram(mono, NFFT=1024, Fs=rate, noverlap=768, cmap="magma")
+    cmap = matplotlib.colormaps["magma"].copy()
+    cmap.set_bad(cmap(0.0))  # silent stretches (no level at all) drawn as the quietest
+    cmap.set_under(cmap(0.0))
+    with np.errstate(divide="ignore"):
+        power, _, _, im = ax.specgram(mono, NFFT=1024, Fs=rate, noverlap=768, cmap=cmap)
     top = 10 * np.log10(max(float(power.max()), 1e-30))
     im.set_clim(top - 90, top)  # a 90 dB range below the loudest bin
     ax.set_ylim(0, min(rate / 2, 12000))
