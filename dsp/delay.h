@@ -99,6 +99,43 @@ inline float read_behind(const float* s, long len, long r, float f) {
     return s[r] + (s[r2] - s[r]) * f;
 }
 
+// The reads of a run of a line over which the read position does not wrap:
+// `run` samples `stride` apart from `read` into dst, each moved by f toward
+// the one before it when interpolating (read_behind along the stretch). The
+// stretch must not be written during the run.
+template <bool Interpolate>
+inline void read_stretch(const float* __restrict read, float* __restrict dst, long run, float f,
+                         long stride = 1) {
+    if (stride == 1) {
+        for (long j = 0; j < run; ++j)
+            dst[j] = Interpolate ? read[j] + (read[j - 1] - read[j]) * f : read[j];
+    } else {
+        for (long j = 0; j < run; ++j) {
+            const float v = read[j * stride];
+            dst[j] = Interpolate ? v + (read[(j - 1) * stride] - v) * f : v;
+        }
+    }
+}
+
+// The writes of such a run: each delayed sample times the feedback plus the
+// input, `stride` apart from `write` (a stretch the run does not read).
+inline void write_stretch(float* __restrict write, const float* __restrict delayed,
+                          const float* __restrict in, long run, float feedback, long stride = 1) {
+    if (stride == 1) {
+        for (long j = 0; j < run; ++j) write[j] = delayed[j] * feedback + in[j];
+    } else {
+        for (long j = 0; j < run; ++j) write[j * stride] = delayed[j] * feedback + in[j];
+    }
+}
+
+// True when a run of `run` samples that reads from frame r (and the one before
+// it when interpolating) and writes from frame w reads no sample it has
+// written before: its reads may then all come first.
+template <bool Interpolate>
+inline bool reads_first(long r, long w, long run) {
+    return r - w >= run || w - r >= run + (Interpolate ? 1 : 0);
+}
+
 // The swept read ahead of the write position w (in [0, len)): `sweep` samples
 // (0 <= sweep < len) further on, interpolated toward the next sample. The
 // delay is len - sweep samples.

@@ -7,12 +7,13 @@
 // timing, each pair that does the same job is rendered side by side and must
 // give the same sound (RMS within 2 %, correlation above 0.99).
 //
-//   tk_pd_bench <pd> <pd externals folder> <work folder> [--seconds S] [--runs R] [--only NAME]
+//   tk_pd_bench <pd> <pd externals folder> <work folder> [--seconds S] [--runs R] [--only TEXT]...
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,13 @@ struct Contender {
     // the boxes side by side: all but the last take the source and meet in the last
     bool parallel = false;
     long source_inlets = 1;  // inlets of chain[0] the source feeds
+    // Explicit wires inside an instance, (from box, outlet, to box, inlet),
+    // instead of the chain: from -1 is the source (after `shared`), -2 the
+    // pair's modulator.
+    std::vector<std::array<int, 4>> wires = {};
+    int output = -1;  // the box whose left outlet is the output; -1 the last
+    // made once per instance at the top level, "{k}" standing for its number
+    std::vector<std::string> setup = {};
 };
 
 struct Pair {
@@ -53,12 +61,15 @@ struct Pair {
     // made once per instance of the peer, "{k}" standing for its number
     std::vector<std::string> peer_setup = {};
     std::vector<std::string> peer_init = {};
+    // a second shared chain (a delay signal, say), not fed by the source; in
+    // every patch of the pair, the source's alone included
+    std::vector<std::string> modulator = {};
 };
 
-// `text` with every "{k}" replaced by k.
-std::string numbered(std::string text, long k) {
-    for (std::size_t at; (at = text.find("{k}")) != std::string::npos;)
-        text.replace(at, 3, std::to_string(k));
+// `text` with every `key` replaced by k.
+std::string numbered(std::string text, long k, const std::string& key = "{k}") {
+    for (std::size_t at; (at = text.find(key)) != std::string::npos;)
+        text.replace(at, key.size(), std::to_string(k));
     return text;
 }
 
@@ -98,8 +109,11 @@ std::string make_patch(const Pair& p, const Contender* c, long instances, long b
     int save_r = top.obj("r tkbench-save");
     top.connect(save_r, 0, top.obj("soundfiler"), 0);
     if (!record.empty()) top.obj("array define " + record + " 44100");
-    for (const auto& s : p.setup) top.obj(s);
-    for (const auto& m : p.init) top.connect(order, 2, top.msg(m), 0);
+    for (const auto& s : p.setup) top.obj(numbered(s, block, "{block}"));
+    for (const auto& m : p.init) top.connect(order, 2, top.msg(numbered(m, block, "{block}")), 0);
+    if (c)
+        for (long k = 0; k < instances; ++k)
+            for (const auto& s : c->setup) top.obj(numbered(s, k));
     if (c == &p.peer)
         for (long k = 0; k < instances; ++k) {
             for (const auto& s : p.peer_setup) top.obj(numbered(s, k));
@@ -130,6 +144,12 @@ std::string make_patch(const Pair& p, const Contender* c, long instances, long b
             if (feed >= 0) w.connect(feed, 0, b, 0);
             feed = b;
         }
+    int mod = -1;
+    for (const auto& s : p.modulator) {
+        int b = w.obj(s);
+        if (mod >= 0) w.connect(mod, 0, b, 0);
+        mod = b;
+    }
     // messages from the top level reach every instance through a receive
     std::vector<int> receives;
     if (c)
@@ -138,8 +158,16 @@ std::string make_patch(const Pair& p, const Contender* c, long instances, long b
     for (long k = 0; c && k < instances; ++k) {
         std::vector<int> boxes;
         for (const auto& b : c->chain) boxes.push_back(w.obj(numbered(b, k)));
-        const int first = boxes.front(), last = boxes.back();
-        if (c->parallel) {
+        const int first = boxes.front();
+        const int last = c->output >= 0 ? boxes[static_cast<std::size_t>(c->output)] : boxes.back();
+        if (!c->wires.empty()) {
+            for (const auto& [a, o, b, i] : c->wires) {
+                const int from = a == -1   ? feed
+                                 : a == -2 ? mod
+                                           : boxes[static_cast<std::size_t>(a)];
+                if (from >= 0) w.connect(from, o, boxes[static_cast<std::size_t>(b)], i);
+            }
+        } else if (c->parallel) {
             // every box but the last takes the source; they meet in the last
             for (std::size_t b = 0; b + 1 < boxes.size(); ++b) {
                 if (feed >= 0) w.connect(feed, 0, boxes[b], 0);
@@ -295,6 +323,87 @@ std::vector<Pair> pairs() {
     fade_peer.parallel = true;
     all.push_back({"fadeswitch~ 8 inputs", "noise~", fade_ours, fade_peer, true,
                    "the peer's eight *~ meet in a +~"});
+    // The delays. Pd's delwrite~ into delread~ (a fixed delay) or delread4~ (a
+    // delay signal, four-point interpolation where ours interpolate between
+    // two), one line per instance; the input is a noise, low-passed where the
+    // read interpolates so that both interpolations give the same sound.
+    const std::string noise = "noise~";
+    const std::vector<std::string> drift = {"osc~ 0.44", "*~ 10", "+~ 400"};  // ms
+    Contender fixed_peer{{"delwrite~ tkd{k} 1000", "delread~ tkd{k} 400"}, {}, {}};
+    fixed_peer.wires = {{-1, 0, 0, 0}};
+    Contender swept_peer{
+        {"delwrite~ tkd{k} 1000", "delread4~ tkd{k}"}, {"lop~ 1000", "lop~ 1000"}, {}};
+    swept_peer.wires = {{-1, 0, 0, 0}, {-2, 0, 1, 0}};
+    all.push_back({"tapdrift~ 1000 400, a fixed delay",
+                   noise,
+                   {{"tapdrift~ 1000 400"}, {}, {}},
+                   fixed_peer,
+                   true,
+                   "delwrite~ into delread~ 400; ours still computes its feedback (0)"});
+    Contender drift_ours{{"tapdrift~ 1000 0 0 1"}, {"lop~ 1000", "lop~ 1000"}, {}};
+    drift_ours.wires = {{-1, 0, 0, 0}, {-2, 0, 0, 1}};
+    Pair drift_pair{"tapdrift~ 1000 0 0 1, a delay signal",
+                    noise,
+                    drift_ours,
+                    swept_peer,
+                    true,
+                    "delwrite~ into delread4~ (four points where ours reads two)"};
+    drift_pair.modulator = drift;
+    all.push_back(drift_pair);
+    Contender sweep_ours{{"tapsweep~ 1000 0 0"}, {"lop~ 1000", "lop~ 1000"}, {}};
+    sweep_ours.wires = {{-1, 0, 0, 0}, {-2, 0, 0, 1}};
+    Pair sweep_pair{
+        "tapsweep~ 1000 0 0, a delay signal", noise, sweep_ours, swept_peer, true, "as tapdrift~"};
+    sweep_pair.modulator = drift;
+    all.push_back(sweep_pair);
+    // wobbletap~ 100 0.3 0.5: a delay of 100 - 50 (0.5 - 0.49 cos) ms, its own
+    // sweep in every instance as the peer's osc~
+    Contender wobble_peer{
+        {"delwrite~ tkd{k} 100", "osc~ 0.3", "*~ 24.5", "+~ 74.9773", "delread4~ tkd{k}"},
+        {"lop~ 1000", "lop~ 1000"},
+        {}};
+    wobble_peer.wires = {{-1, 0, 0, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}};
+    all.push_back({"wobbletap~ 100 0.3 0.5 0",
+                   noise,
+                   {{"wobbletap~ 100 0.3 0.5 0"}, {"lop~ 1000", "lop~ 1000"}, {}},
+                   wobble_peer,
+                   true,
+                   "delwrite~, osc~ into delread4~: the sweep is a table read in ours"});
+    // swirlcomb~ 50 0: two swept lines in a row, 0.2 of the input and the
+    // second; each delay a sample less than 50 - 50 (0.51 - 0.47 cos) ms
+    Contender swirl_peer{{"delwrite~ tka{k} 50", "osc~ 0.136", "*~ 23.5", "+~ 24.4773",
+                          "delread4~ tka{k}", "delwrite~ tkb{k} 50", "osc~ 0.183", "*~ 23.5",
+                          "+~ 24.4773", "delread4~ tkb{k}", "+~", "*~ 0.2"},
+                         {"lop~ 1000", "lop~ 1000"},
+                         {}};
+    swirl_peer.wires = {{-1, 0, 0, 0},  {1, 0, 2, 0},  {2, 0, 3, 0},  {3, 0, 4, 0},
+                        {4, 0, 5, 0},   {6, 0, 7, 0},  {7, 0, 8, 0},  {8, 0, 9, 0},
+                        {-1, 0, 10, 0}, {9, 0, 10, 1}, {10, 0, 11, 0}};
+    all.push_back({"swirlcomb~ 50 0 (no feedback)",
+                   noise,
+                   {{"swirlcomb~ 50 0"}, {"lop~ 1000", "lop~ 1000"}, {}},
+                   swirl_peer,
+                   true,
+                   "two delwrite~/delread4~ with their osc~; ours still computes its feedback"});
+    Contender cellar_ours{{"tapcellar~ tkcell{k} 1 1000 400 0 0"}, {}, {}};
+    cellar_ours.setup = {"buffer~ tkcell{k} 44100 1"};
+    all.push_back({"tapcellar~ 1 channel, a fixed delay", noise, cellar_ours, fixed_peer, true,
+                   "its line is a buffer~ per instance, looked up at every block"});
+    // binsight~ without overlap: a Hann-windowed FFT of every block, the
+    // amplitudes of its bins; the peer multiplies the block by the same window
+    // and takes sqrt(re^2 + im^2) of rfft~'s outlets
+    Contender bins_peer{{"tabreceive~ tkhann", "*~", "rfft~", "*~", "*~", "+~", "sqrt~"}, {}, {}};
+    bins_peer.wires = {{-1, 0, 1, 0}, {0, 0, 1, 1}, {1, 0, 2, 0}, {2, 0, 3, 0}, {2, 0, 3, 1},
+                       {2, 1, 4, 0},  {2, 1, 4, 1}, {3, 0, 5, 0}, {4, 0, 5, 1}, {5, 0, 6, 0}};
+    all.push_back({"binsight~ 0 0 1 1, amplitudes",
+                   noise,
+                   {{"binsight~ 0 0 1 1"}, {}, {}},
+                   bins_peer,
+                   true,
+                   "window, rfft~ and the amplitude against its first outlet; ours also "
+                   "computes every bin's frequency and the index",
+                   {"array define tkhann {block}"},
+                   {"\\; tkbench-load read -resize tkhann{block}.wav tkhann"}});
     all.push_back({"pingkeep~ (the adapter's cost per object)",
                    "noise~",
                    {{"pingkeep~"}, {}, {}},
@@ -329,6 +438,24 @@ bool write_tables(const std::string& work) {
         std::cerr << why << "\n";
         return false;
     }
+    // binsight~'s window at each block size: a Hann window summing to 2
+    for (long n : {64L, 512L}) {
+        std::vector<float> h(static_cast<std::size_t>(n));
+        double sum = 0;
+        for (long i = 0; i < n; ++i) {
+            h[static_cast<std::size_t>(i)] = static_cast<float>(
+                0.5 *
+                (std::cos(2 * M_PI * static_cast<double>(i) / static_cast<double>(n - 1) + M_PI) +
+                 1.0));
+            sum += h[static_cast<std::size_t>(i)];
+        }
+        for (float& v : h) v = static_cast<float>(v * (2.0 / sum));
+        tk::host::Sound hs{h, 1, static_cast<float>(SR)};
+        if (!tk::host::write_sound(work + "/tkhann" + std::to_string(n) + ".wav", hs, &why)) {
+            std::cerr << why << "\n";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -336,7 +463,7 @@ struct Options {
     std::string pd, dir, work;
     double seconds = 10;
     int runs = 5;
-    std::string only;
+    std::vector<std::string> only;  // pairs whose name holds any of these; none: all
 };
 
 std::string save(const std::string& work, const std::string& name, const std::string& text) {
@@ -388,7 +515,7 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::cerr << "usage: tk_pd_bench <pd> <pd externals folder> <work folder> [--seconds S] "
-                     "[--runs R] [--only TEXT]\n";
+                     "[--runs R] [--only TEXT]...\n";
         return 2;
     }
     Options o;
@@ -402,7 +529,7 @@ int main(int argc, char** argv) {
         else if (a == "--runs")
             o.runs = std::atoi(argv[i + 1]);
         else if (a == "--only")
-            o.only = argv[i + 1];
+            o.only.push_back(argv[i + 1]);
     }
     if (!(o.seconds > 0) || o.runs < 1) return 2;
     if (!write_tables(o.work)) return 1;
@@ -415,7 +542,10 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
     std::vector<Pair> list;
     for (const Pair& p : pairs())
-        if (o.only.empty() || p.name.find(o.only) != std::string::npos) list.push_back(p);
+        if (o.only.empty() || std::any_of(o.only.begin(), o.only.end(), [&](const std::string& t) {
+                return p.name.find(t) != std::string::npos;
+            }))
+            list.push_back(p);
     for (const Pair& p : list) {
         std::printf("%s\n", p.name.c_str());
         if (p.same_sound && !same_sound(o, p)) {
@@ -457,6 +587,15 @@ int main(int argc, char** argv) {
         std::printf("| %s | %ld | %ld | %.2f | %.2f | %.2f |\n", r.name.c_str(), r.block,
                     r.instances, a, b, b > 0 ? a / b : NAN);
     }
+    // pingkeep~ and samphold~ do next to nothing but hold their input: per
+    // sample times the block, near what an object and its block cost
+    for (const Row& r : rows)
+        if (r.name.find("pingkeep~") == 0 && r.instances == 100)
+            std::printf(
+                "\nper instance and %ld-sample block (100 instances, the holding included): "
+                "pingkeep~ %.1f ns, samphold~ %.1f ns\n",
+                r.block, median(r.ours) * static_cast<double>(r.block),
+                median(r.peer) * static_cast<double>(r.block));
     std::printf("\nnotes:\n");
     for (const Pair& p : list)
         if (!p.note.empty()) std::printf("- %s: %s\n", p.name.c_str(), p.note.c_str());

@@ -140,6 +140,47 @@ float* tapcellar_samples(Tapcellar* x) {
     return b->b_samples;
 }
 
+// One channel's block at one delay (a number) and one feedback: taken in runs
+// over which neither the write frame nor the read frame wraps. Where the run
+// reads no sample it writes before, its reads come first and its writes
+// after, each a loop of its own; otherwise sample by sample as they come.
+// Returns the write frame reached.
+template <bool Interpolate>
+long tapcellar_fixed(float* s, long chans, long c, long len, long w, long k, float f,
+                     float feedback, bool hold, const float* in, float* out, long n) {
+    for (long i = 0; i < n;) {
+        long r = w - k;
+        if (r < 0) r += len;
+        if (Interpolate && r == 0) {  // the frame before r is the line's last
+            float delayed = s[c];
+            delayed += (s[(len - 1) * chans + c] - delayed) * f;
+            out[i] = delayed;
+            if (!hold) s[w * chans + c] = delayed * feedback + in[i];
+            if (++w == len) w = 0;
+            ++i;
+            continue;
+        }
+        const long run = std::min({n - i, len - w, len - r});
+        const float* const read = s + r * chans + c;
+        float* const write = s + w * chans + c;
+        if (hold || tk::delay::reads_first<Interpolate>(r, w, run)) {
+            tk::delay::read_stretch<Interpolate>(read, out + i, run, f, chans);
+            if (!hold) tk::delay::write_stretch(write, out + i, in + i, run, feedback, chans);
+        } else {
+            for (long j = 0; j < run; ++j) {
+                float delayed = read[j * chans];
+                if constexpr (Interpolate) delayed += (read[(j - 1) * chans] - delayed) * f;
+                out[i + j] = delayed;
+                write[j * chans] = delayed * feedback + in[i + j];
+            }
+        }
+        w += run;
+        if (w == len) w = 0;
+        i += run;
+    }
+    return w;
+}
+
 // One channel's block; returns the write frame reached. Every channel starts
 // from the same frame and advances by the block, so they stay aligned.
 template <bool Interpolate>
@@ -161,6 +202,9 @@ long tapcellar_channel(Tapcellar* x, float* s, long c, const float* in, const fl
     const float number_f = number_delay - static_cast<float>(whole);
 
     long w = x->write;
+    if (!delay_signal && !feedback_signal)
+        return tapcellar_fixed<Interpolate>(s, chans, c, len, w, number_k, number_f, feedback, hold,
+                                            in, out, n);
     for (long i = 0; i < n; ++i) {
         long k = number_k;
         float f = number_f;

@@ -129,6 +129,52 @@ void tapline_free(TapLine* x) {
 // ---------------------------------------------------------------------------
 // Perform.
 
+// The block of the running line at one delay (a number), one feedback and no
+// filter: taken in runs over which neither the write nor the read position
+// wraps, so each run is a plain loop over two stretches of the line. A run
+// reads samples written earlier in it when the delay is shorter than the run;
+// it is written in sample order, so those are read as written.
+// Where the read stretch holds no sample the run writes before reading it,
+// the reads go first and the writes after, each a loop of its own.
+template <bool Interpolate>
+void tapline_run_fixed(TapLine* x, const float* in, float* out, long n, long k, float f) {
+    float* const s = x->line.samples;
+    const long len = x->line.length;
+    const float feedback = x->feedback;
+    long w = x->write;
+    for (long i = 0; i < n;) {
+        long r = w - k;
+        if (r < 0) r += len;
+        if (Interpolate && r == 0) {  // the sample before r is the line's last
+            const float delayed = tk::delay::read_behind(s, len, r, f);
+            s[w] = delayed * feedback + in[i];
+            out[i] = delayed;
+            if (++w == len) w = 0;
+            ++i;
+            continue;
+        }
+        const long run = std::min({n - i, len - w, len - r});
+        const float* const read = s + r;
+        float* const write = s + w;
+        const float* const src = in + i;
+        float* const dst = out + i;
+        if (tk::delay::reads_first<Interpolate>(r, w, run)) {
+            tk::delay::read_stretch<Interpolate>(read, dst, run, f);
+            tk::delay::write_stretch(write, dst, src, run, feedback);
+        } else {
+            for (long j = 0; j < run; ++j) {
+                const float delayed = Interpolate ? read[j] + (read[j - 1] - read[j]) * f : read[j];
+                write[j] = delayed * feedback + src[j];
+                dst[j] = delayed;
+            }
+        }
+        w += run;
+        if (w == len) w = 0;
+        i += run;
+    }
+    x->write = w;
+}
+
 // The block of the running line. DelaySignal and Interpolate are template
 // arguments so that each combination is a loop without those tests.
 template <class V, bool DelaySignal, bool Interpolate>
@@ -151,6 +197,11 @@ void tapline_run(TapLine* x, const float* in, const float* delay_in, const float
     const double whole = std::floor(static_cast<double>(number_delay));
     const long number_k = tk::delay::wrap_index(tk::truncate<long>(whole), len);
     const float number_f = number_delay - static_cast<float>(whole);
+    if constexpr (!DelaySignal)
+        if (!feedback_signal && !filter) {
+            tapline_run_fixed<Interpolate>(x, in, out, n, number_k, number_f);
+            return;
+        }
     float d = number_delay;
 
     for (long i = 0; i < n; ++i) {
