@@ -351,6 +351,38 @@ TEST_F(Binsight, ChangingTheOverlapStartsAfresh) {
             EXPECT_EQ(block(k, b), block_of(z_taps[k], b)) << b << " " << k;
 }
 
+// A new sample rate at "dsp" re-initialises: the history is cleared (the
+// frames after it match the reference over the new input alone) and bins read
+// their frequencies at the new rate.
+TEST_F(Binsight, ARateChangeAtDspStartsAfreshAtTheNewRate) {
+    std::vector<float> in = cosine(64 * 12, 10, 256, 0.5);
+    const std::vector<float> hiss = noise(in.size(), 41, 0.05f);
+    for (std::size_t i = 0; i < in.size(); ++i) in[i] += hiss[i];
+    host::set_vector_size(64);
+    host::set_sample_rate(44100);
+    x = make("binsight~");
+    t_object* src = host::source(noise(64 * 12, 43));
+    ASSERT_TRUE(host::connect(src, 0, x, 0));
+    for (long k = 0; k < 3; ++k) taps[k] = host::tap(x, k);
+    host::dsp_start();
+    host::run(12);
+    host::dsp_stop();
+    host::set_sample_rate(48000);
+    host::set_source(src, in);
+    host::clear_taps();
+    host::clear_console();
+    host::dsp_start();
+    host::run(12);
+    for (long b : {0L, 3L, 11L}) {
+        const Reference ref = reference_frame(in, (b + 1) * 64, 256, 512);
+        const std::vector<float> mag = block(0, b);
+        for (std::size_t i = 0; i < 64; ++i)
+            ASSERT_NEAR(mag[i], ref.mag[i], 1e-4) << "block " << b << " bin " << i;
+    }
+    EXPECT_NEAR(block(1, 11)[10], 10 * 48000.0 / 256, 1.0);
+    EXPECT_EQ(fftinfo(), "binsight~: FFT size 256, hopsize 64, windowsize 512");
+}
+
 // A vector size at "dsp" that would take N above 16384 or Nw above 65536, or
 // that gives no power-of-two FFT, turns the analysis off with an error; the
 // outlets carry zeros and the index until a size fits again.

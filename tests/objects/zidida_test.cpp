@@ -4,6 +4,7 @@
 // Most tests run at 1000 Hz, where a millisecond is one frame.
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -281,6 +282,56 @@ TEST_F(Zidida, Erase) {
     expect_refusal("erase 3", "zidida~: erase requires start and end times");
 }
 
+// The erased range holds +0 in every sample, whatever it held: negative,
+// infinite and NaN samples included.
+TEST_F(Zidida, EraseWritesZerosOverAnyValue) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    buffer("buf", {0.5f, -0.5f, inf, -inf, nan, -0.25f, 0.75f, 0.125f}, 2);
+    start();
+    say("erase 1 3");
+    const auto v = contents("buf");
+    EXPECT_EQ(v[0], 0.5f);
+    EXPECT_EQ(v[1], -0.5f);
+    for (std::size_t i = 2; i < 6; ++i) {
+        EXPECT_EQ(v[i], 0.0f) << i;
+        EXPECT_FALSE(std::signbit(v[i])) << i;
+    }
+    EXPECT_EQ(v[6], 0.75f);
+    EXPECT_EQ(v[7], 0.125f);
+    EXPECT_EQ(bangs(), 1);
+}
+
+// An operation on a name that is bound to no buffer~ stops at the binding
+// line (and, for "info" and the spectral analyses, the "needs a valid buffer"
+// line): nothing is sent, no other buffer changes.
+TEST_F(Zidida, EveryOperationStopsWhenTheBindingFails) {
+    buffer("dest", distinct(50, 1), 1);
+    start("gone");
+    const std::string missing = "zidida~: no such buffer~ gone";
+    const std::string invalid = "zidida~ needs a valid buffer";
+    struct Case {
+        const char* message;
+        bool needs_line;
+    };
+    for (Case k :
+         {Case{"normalize 1", false}, Case{"fadein 2", false}, Case{"fadeout 2", false},
+          Case{"internal_fadeout 1 3", false}, Case{"erase 1 3", false},
+          Case{"copy_to_buffer dest 1 3", false}, Case{"rotatetozero 2", false},
+          Case{"offsetguard", false}, Case{"rmschunk 1 3", false}, Case{"info", true},
+          Case{"detect_onsets 0 10 0.5 256", true},
+          Case{"detect_subband_onsets 0 10 0.5 256", true}, Case{"events 10 0.1 0.05", false},
+          Case{"pevents 10 0.1", false}, Case{"swap", false}, Case{"specswap 1 20 5", false},
+          Case{"nakedswap", false}, Case{"retroblock", false}}) {
+        std::vector<std::string> want{missing};
+        if (k.needs_line) want.push_back(invalid);
+        const auto before = contents("dest");
+        EXPECT_EQ(say(k.message), want) << k.message;
+        EXPECT_EQ(contents("dest"), before) << k.message;
+    }
+    for (long o = 0; o < 3; ++o) EXPECT_TRUE(host::sent(x, o).empty()) << o;
+}
+
 // ---- copy_to_buffer
 
 TEST_F(Zidida, CopyToBuffer) {
@@ -452,6 +503,109 @@ TEST_F(ZididaOnsets, OneOnsetPerClick) {
             EXPECT_NEAR(got[k], start_ms + frame * 1000.0 * HOP / 44100, 1e-3) << k;
         }
         EXPECT_EQ(bangs(), 1);
+    }
+}
+
+// "detect_onsets" written out here in double: Hamming window scaled to sum 2,
+// a direct DFT of each frame, phase differences, the whole exchange sort of
+// bins 1..M-1 and the weighted score of the five first places. Returns the
+// onset times and, in `closest`, the smallest distance of a scored frame's
+// score from the threshold.
+std::vector<double> reference_onsets(const std::vector<float>& sound, long s, long e,
+                                     double threshold, long n, double& closest) {
+    const long rate = 44100, hop = n / 2, frames = (e - s) / hop, n2 = n / 2;
+    const double pi = 3.141592653589793, fundamental = static_cast<double>(rate) / n;
+    const double factor = rate / (2 * pi * hop), hop_ms = 1000.0 * hop / rate;
+    std::vector<double> window(static_cast<std::size_t>(n));
+    double sum = 0;
+    for (long i = 0; i < n; ++i)
+        sum += window[static_cast<std::size_t>(i)] = 0.54 - 0.46 * std::cos(2 * pi * i / (n - 1));
+    for (double& w : window) w *= 2 / sum;
+    const long top = static_cast<long>(11000 / fundamental);
+    std::vector<double> memory(static_cast<std::size_t>(n2 + 1), 0.0), prev(5, 0.0);
+    std::vector<double> onsets;
+    bool refractory = false;
+    double elapsed = 0;
+    closest = 1e9;
+    for (long f = 0; f + 1 < frames; ++f) {
+        std::vector<double> amp, freq;
+        for (long k = 0; k <= n2; ++k) {
+            double re = 0, im = 0;
+            for (long j = 0; j < n; ++j) {
+                const long t = s + (f - 1) * hop + j;
+                const double x = t >= s ? sound[static_cast<std::size_t>(t)] : 0.0;
+                const double a = 2 * pi * static_cast<double>((j * k) % n) / n;
+                re += x * window[static_cast<std::size_t>(j)] * std::cos(a);
+                im += x * window[static_cast<std::size_t>(j)] * std::sin(a);
+            }
+            if (k == 0 || k == n2) im = 0;
+            const double a = std::hypot(re, im);
+            double d = 0;
+            if (a != 0) {
+                const double phase = -std::atan2(im, re);
+                d = phase - memory[static_cast<std::size_t>(k)];
+                memory[static_cast<std::size_t>(k)] = phase;
+                while (d > pi) d -= 2 * pi;
+                while (d < -pi) d += 2 * pi;
+            }
+            if (k >= 1 && k < top) {
+                amp.push_back(a);
+                freq.push_back(fundamental * k + d * factor);
+            }
+        }
+        for (std::size_t p = 0; p + 1 < amp.size(); ++p)
+            for (std::size_t q = p + 1; q < amp.size(); ++q)
+                if (amp[q] > amp[p]) {
+                    std::swap(amp[p], amp[q]);
+                    std::swap(freq[p], freq[q]);
+                }
+        if (f == 0) std::copy(freq.begin(), freq.begin() + 5, prev.begin());
+        double score = 0, weight = 1;
+        for (std::size_t k = 0; k < 5; ++k, weight /= 2) {
+            const double m = (prev[k] + freq[k]) / 2;
+            score += weight * (m > 0 ? std::fabs(prev[k] - freq[k]) / m : 0);
+            prev[k] = freq[k];
+        }
+        closest = std::min(closest, std::fabs(score - threshold));
+        if (score > threshold && !refractory) {
+            onsets.push_back(s * 1000.0 / rate + static_cast<double>(f) * hop_ms);
+            refractory = true;
+            elapsed = 0;
+        } else {
+            elapsed += hop_ms;
+            if (elapsed > 100) refractory = false;
+        }
+    }
+    return onsets;
+}
+
+// Tones that start, stop and change pitch, separated by silence: the onsets
+// of the plug-in are those of the analysis written out above.
+TEST_F(ZididaOnsets, OnsetsMatchAnAnalysisWrittenOutInDouble) {
+    std::vector<float> sound(22050, 0.0f);
+    struct Tone {
+        long from, to;
+        double bin;  // of N = 256
+    };
+    for (Tone k : {Tone{2000, 7000, 10.3}, Tone{9000, 14000, 23.7}, Tone{14000, 19000, 6.2}}) {
+        for (long t = k.from; t < k.to; ++t)
+            sound[static_cast<std::size_t>(t)] = static_cast<float>(
+                0.5 * std::sin(2 * 3.141592653589793 * k.bin * static_cast<double>(t) / 256));
+    }
+    buffer("buf", sound, 1);
+    start();
+    for (long start_ms : {0L, 30L}) {
+        const long s = start_ms * 44100 / 1000;
+        host::clear_sent();
+        say("detect_onsets " + std::to_string(start_ms) + " 499 0.2 256");
+        double closest = 0;
+        const std::vector<double> want =
+            reference_onsets(sound, s, 499 * 44100 / 1000, 0.2, 256, closest);
+        EXPECT_GT(closest, 1e-3) << "a score lies too near the threshold to compare";
+        const std::vector<float> got = list();
+        ASSERT_EQ(got.size(), want.size()) << start_ms;
+        ASSERT_GE(want.size(), 3u);
+        for (std::size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(got[k], want[k], 1e-3) << k;
     }
 }
 

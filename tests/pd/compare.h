@@ -67,6 +67,10 @@ struct Case {
     // (a name in `files`), "buffer <name> delete"
     std::vector<std::pair<long, std::string>> events = {};
     std::vector<TestBuffer> files = {};  // sound files for "read"
+    // control outlets (among `control`) whose lists are recorded atom by atom:
+    // every atom of every list, in the order sent, at the next sample of the
+    // outlet's recording (instead of the first atom held through sig~)
+    std::vector<long> lists = {};
 };
 
 constexpr long N = 4096;  // samples rendered, a whole number of blocks

@@ -55,6 +55,12 @@ std::string assist_object(const std::string& class_name) {
     return class_name;
 }
 
+bool is_list_outlet(const Case& c, long o) {
+    for (long k : c.lists)
+        if (k == o) return true;
+    return false;
+}
+
 std::vector<Case> cases() {
     std::vector<Case> all;
     for (CaseMaker m : case_makers())
@@ -209,8 +215,17 @@ bool render_host(const Case& c, const std::string& plugins, const std::string& w
             v.resize(N, 0.0f);
             continue;
         }
-        // a float sent after block b reaches a sig~ from block b on
         v.assign(N, 0.0f);
+        if (is_list_outlet(c, o)) {
+            std::size_t next = 0;
+            for (const auto& s : host::sent(x, o))
+                for (const t_atom& a : s.atoms)
+                    if (next < v.size())
+                        v[next++] =
+                            a.a_type == A_LONG ? static_cast<float>(a.a_w.w_long) : a.a_w.w_float;
+            continue;
+        }
+        // a float sent after block b reaches a sig~ from block b on
         for (const auto& s : host::sent(x, o)) {
             if (s.atoms.empty()) continue;
             float value = static_cast<float>(s.atoms[0].a_type == A_LONG
@@ -224,6 +239,34 @@ bool render_host(const Case& c, const std::string& plugins, const std::string& w
 }
 
 // ---- Pd's side
+
+// Every atom of the lists from `outlet` of box `obj` into consecutive points
+// of `table`: each list is stored in [list] and taken apart head first by
+// [list split 1] under [until], which stops at the empty rest; a counter gives
+// each atom its index.
+void drip_into_table(Patch& p, int obj, int outlet, const std::string& table) {
+    int start = p.obj("t b l");
+    int loop = p.obj("until");
+    int store = p.obj("list");
+    int split = p.obj("list split 1");
+    int atom = p.obj("t f b");
+    int index = p.obj("f");
+    int step = p.obj("+ 1");
+    int write = p.obj("tabwrite " + table);
+    p.connect(obj, outlet, start, 0);
+    p.connect(start, 1, store, 1);
+    p.connect(start, 0, loop, 0);
+    p.connect(loop, 0, store, 0);
+    p.connect(store, 0, split, 0);
+    p.connect(split, 1, store, 1);
+    p.connect(split, 2, loop, 1);
+    p.connect(split, 0, atom, 0);
+    p.connect(atom, 1, index, 0);
+    p.connect(index, 0, step, 0);
+    p.connect(step, 0, index, 1);
+    p.connect(index, 0, write, 1);
+    p.connect(atom, 0, write, 0);
+}
 
 bool render_pd(const Case& c, const std::string& pd, const std::string& dir,
                const std::string& work, std::vector<std::vector<float>>& out, std::string& why) {
@@ -285,6 +328,10 @@ bool render_pd(const Case& c, const std::string& pd, const std::string& dir,
         p.connect(play, 0, obj, static_cast<int>(k));
     }
     for (long o = 0; o < c.outlets; ++o) {
+        if (is_list_outlet(c, o)) {
+            drip_into_table(p, obj, static_cast<int>(o), "out" + std::to_string(o));
+            continue;
+        }
         int rec = p.obj("tabwrite~ out" + std::to_string(o));
         p.connect(order, 1, rec, 0);
         bool control = false;

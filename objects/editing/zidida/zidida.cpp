@@ -306,7 +306,9 @@ void zidida_erase(Zidida* x, const tk::Args& args) {
         tk::class_error("naughty end frame: %ld", r.end);
         return;
     }
-    for (long f = r.start; f < r.end; ++f) scale_frame(s, f, 0.0f);
+    // written, not scaled: a sample that is infinite or NaN becomes 0 as well
+    for (long f = r.start; f < r.end; ++f)
+        for (long c = 0; c < s.chans; ++c) s.at(f, c) = 0.0f;
     bang(x);
 }
 

@@ -1,8 +1,9 @@
 // Cross-host render cases of zidida~: the edits that draw nothing at random,
 // each followed by an "rmschunk" of the range it touched, and the analyses.
-// Outlet 2 (the RMS) and outlet 1 (the first time of each list) are recorded
-// through sig~; outlet 0 bangs, so it is recorded as a signal outlet that
-// carries nothing (a bang restarts Pd's tabwrite~ over the same zeros).
+// Outlet 2 (the RMS) is recorded through sig~; outlet 1 atom by atom, every
+// time of every list in the order sent; outlet 0 bangs, so it is recorded as
+// a signal outlet that carries nothing (a bang restarts Pd's tabwrite~ over
+// the same zeros).
 #include "tests/pd/compare.h"
 
 namespace {
@@ -43,6 +44,7 @@ Case editor(std::string name, TestBuffer sound, const std::vector<std::string>& 
                  {"zdst", std::vector<float>(8820, 0.0f), 1},
                  {"zdst2", std::vector<float>(2 * 4410, 0.0f), 2}};
     c.events = one_per_block(steps);
+    c.lists = {1};
     return c;
 }
 
