@@ -1,6 +1,6 @@
 // rucklemill~: perform cost per output sample with 8 sounding slots, mono and
 // stereo prepared notes and the direct mode, beside player~ with 8 voices on
-// the same buffer.
+// the same buffer; and the whole preparation of a note through the plug-in.
 //
 // Notes are 8192 frames long. Eight clicks in one block start them; the blocks
 // that follow are measured while all eight sound. When they near their end the
@@ -110,6 +110,54 @@ void PlayerMono(benchmark::State& s) {
 void PlayerStereo(benchmark::State& s) {
     PlayerEightVoices(s, 2);
 }
+
+// One note's whole preparation on the host's queue (copy, ten processes drawn
+// as a note draws them, normalisation) of a 2 s stereo sound at 44.1 kHz, in
+// the default 4 s work areas: ten of process range(0) with their parameters
+// drawn at random, or with range(0) = -1 ten drawn from all twenty. The timed
+// block holds the click and its preparation.
+void Preparation(benchmark::State& state) {
+    const int code = static_cast<int>(state.range(0));
+    tk::host::reset();
+    tk::host::set_plugin_dir(TK_PLUGIN_DIR);
+    tk::host::set_vector_size(64);
+    constexpr long SOUND = 88200;
+    std::vector<float> sound(2 * SOUND);
+    unsigned seed = 7;
+    for (auto& v : sound) {
+        seed = seed * 1664525u + 1013904223u;
+        v = static_cast<float>((seed >> 8) / double(1 << 24) - 0.5);
+    }
+    tk::host::buffer_new("snd", SOUND, 2);
+    tk::host::buffer_fill("snd", sound, 2);
+    tk::t_object* click = tk::host::source({});
+    tk::t_object* x = tk::host::create_text("rucklemill~ snd 4000 8192 1");
+    tk::host::send_text(x, "maximum_process 10");
+    tk::host::send_text(x, "minimum_process 10");
+    if (code >= 0) tk::host::send_text(x, "soloproc " + std::to_string(code));
+    tk::host::connect(click, 0, x, 0);
+    tk::host::sink(x, 0);
+    tk::host::sink(x, 1);
+    tk::host::dsp_start();
+    std::vector<float> one(64, 0.0f);
+    one[0] = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tk::host::send_text(x, "stop");
+        tk::host::set_source(click, one);
+        state.ResumeTiming();
+        tk::host::run(1);
+    }
+    tk::host::reset();
+}
+BENCHMARK(Preparation)
+    ->Arg(-1)
+    ->Arg(11)
+    ->Arg(8)
+    ->Arg(17)
+    ->Arg(16)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(PreparedMono) TK_BLOCK_SIZES;
 BENCHMARK(PreparedStereo) TK_BLOCK_SIZES;

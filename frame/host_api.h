@@ -1,7 +1,8 @@
 // The host operations every object uses, as one C++ interface.
 //
-// Two hosts implement this header: the stand-in host library in host/ (used by
-// the tests, the renderer and the benchmarks) and the Pure Data adapter. Objects
+// Three hosts implement this header: the stand-in host library in hosts/standin/
+// (used by the tests, the renderer and the benchmarks), the Pure Data adapter
+// (hosts/pd/) and the adapter on 64-bit Max's C interface (hosts/max/). Objects
 // include it through frame/frame.h and never talk to a host any other way.
 //
 // Everything lives in namespace tk so that an adapter can include a real host's

@@ -23,8 +23,8 @@ set(TK_CLASSES
   "sporecast~ grains/sporecast objects/grains/grainlib"
   "ziruder~ grains/ziruder"
   # buffer loopers
-  "ruzadaz~ loopers/ruzadaz dsp | snd 2 5"
-  "stutter~ loopers/stutter dsp | snd 2"
+  "ruzadaz~ loopers/ruzadaz dsp objects/loopers/looptable | snd 2 5"
+  "stutter~ loopers/stutter dsp objects/loopers/looptable | snd 2"
   "notereel~ loopers/notereel dsp | snd 2 5"
   "lofitape~ loopers/lofitape"
   # envelopes and sequencing

@@ -145,8 +145,14 @@ TEST_F(Rucklemill, CreationDefaultsAndFallbacks) {
     EXPECT_GE(host::outstanding_bytes(fallback), 8u * 705600u * 4u);
     EXPECT_LT(host::outstanding_bytes(fallback), 8u * 705600u * 4u + 4000000u);
 
+    // more than 1024 slots: 1024
+    host::clear_console();
+    make("rucklemill~ snd 1 256 5000");
+    EXPECT_EQ(entries().at(0).text, "rucklemill~: at most 1024 slots, using 1024");
+    EXPECT_TRUE(entries().at(0).is_error);
+
     // more than 2^28 floats of work areas (8 slots of 400 s) is refused, holding nothing
-    for (const char* text : {"rucklemill~ snd 400000 256 8", "rucklemill~ snd 1000 256 100000"}) {
+    for (const char* text : {"rucklemill~ snd 400000 256 8", "rucklemill~ snd 2000 256 1000"}) {
         host::clear_console();
         EXPECT_EQ(host::create_text(text), nullptr) << text;
         EXPECT_EQ(lines(), std::vector<std::string>{"rucklemill~: out of memory"}) << text;
@@ -228,6 +234,29 @@ TEST_F(Rucklemill, EveryNoteIsPreparedAsTheQueueComesRoundAgain) {
     const double peak = peak_of(30, 1);
     for (long k = 0; k < 10; ++k)
         expect_note(100 * k, 100 * k + 64, 30, 100 * k + 100, k % 2 ? 0.5 : 1.0, peak, sample, 1);
+}
+
+// A slot stolen before its first click's preparation ran is prepared once, for
+// the click that took it last; the other slot keeps its own click.
+TEST_F(Rucklemill, ASlotStolenWhilePendingIsPreparedForItsLastClick) {
+    make_buffer("snd", 5, 1);
+    build("rucklemill~ snd 1000 256 2", clicks(1024, {{0, 1.0f}, {10, 0.5f}, {20, -0.25f}}),
+          {"maximum_process 0"});
+    run_samples(1024);
+    const double peak = peak_of(5, 1);
+    expect_note(0, 266, 5, 276, 0.5, peak, sample, 1);
+    expect_note(276, 276, 5, 1024, -0.25, peak, sample, 1);
+}
+
+// A click on every sample with more slots than a note needs, 1-frame notes:
+// each click is prepared and sounds, one block later, at full level.
+TEST_F(Rucklemill, AClickOnEverySampleIsPreparedEveryTime) {
+    make_buffer("snd", 1, 1);
+    build("rucklemill~ snd 1e-30 64 100000", std::vector<float>(640, 1.0f), {"maximum_process 0"});
+    run_samples(640);
+    const auto l = L(), r = R();
+    for (long t = 0; t < 64; ++t) ASSERT_EQ(l[t], 0.0f) << t;
+    for (long t = 64; t < 640; ++t) ASSERT_NEAR(std::hypot(l[t], r[t]), 1.0, 1e-6) << t;
 }
 
 TEST_F(Rucklemill, StealingTakesTheSlotFurthestIn) {

@@ -191,6 +191,29 @@ TEST_F(Swirlcomb, ReportAndSpeedNumbers) {
     EXPECT_EQ(lines(), want);
 }
 
+// The running line keeps the feedback it limits (while protect is on) and the
+// depth it limits: "report" shows them, and protect turned off later leaves
+// the feedback at 0.425.
+TEST_F(Swirlcomb, LimitedFeedbackAndDepthAreKept) {
+    const long n = 3000;
+    auto in = noise(n, 8);
+    start("20 0.9 3 4 5", {in});
+    auto first = next(64);
+    host::clear_console();
+    host::send_text(x, "report");
+    auto l = lines();
+    ASSERT_EQ(l.size(), 8u) << console_dump();
+    EXPECT_EQ(l[0], "feedback: 0.425000");
+    EXPECT_EQ(l[1], "depth: 1.000000");
+    host::send_text(x, "protect 0");
+    auto rest = next(n - 64);
+    Model m(882);
+    m.increment1 = 3.0f * INC;
+    m.increment2 = 4.0f * INC;
+    for (long t = 0; t < n; ++t)
+        ASSERT_NEAR(t < 64 ? first[t] : rest[t - 64], m.step(in[t], 0.425, 1.0), 1e-4) << t;
+}
+
 TEST_F(Swirlcomb, MaximumDelayLimits) {
     struct Case {
         const char* args;
@@ -229,6 +252,22 @@ TEST_F(Swirlcomb, ShortLineAtALowRate) {
     x = make("swirlcomb~ 0.5");
     EXPECT_EQ(lines(), std::vector<std::string>{
                            "swirlcomb~: delay line of 0 samples is too short, using 2"});
+}
+
+// A new sample rate at "dsp": two new cleared lines, both sweeps at their
+// start, the increments for the rate.
+TEST_F(Swirlcomb, NewSampleRateStartsAgain) {
+    auto in = noise(1200, 10);
+    start("10 0.3 20 30", {in});
+    next(256);
+    host::dsp_stop();
+    host::set_sample_rate(88200);
+    host::dsp_start();
+    auto got = next(900);
+    Model m(882);
+    m.increment1 = 20.0f * (65536.0f / 88200.0f);
+    m.increment2 = 30.0f * (65536.0f / 88200.0f);
+    for (long t = 0; t < 900; ++t) ASSERT_NEAR(got[t], m.step(in[256 + t], 0.3, 1.0), 1e-4) << t;
 }
 
 TEST_F(Swirlcomb, MuteStopsEverything) {

@@ -133,6 +133,27 @@ TEST_F(Tapcellar, InterleavedChannels) {
     for (long i = 100; i < 200; ++i) ASSERT_EQ(s[i], 0.0f) << "beyond the line";
 }
 
+// Two channels interpolating at a delay number with feedback: delays shorter
+// than a block (the read meets what the block wrote), longer, and below one
+// frame (a whole line, interpolated toward the newest frame).
+TEST_F(Tapcellar, InterpolatedChannelsAtADelayNumber) {
+    for (double delay : {0.5, 3.25, 30.75}) {
+        restart_host();
+        host::set_sample_rate(1000);
+        host::set_vector_size(16);
+        host::buffer_new("buf", 50, 2);
+        auto a = noise(300, 12), b = noise(300, 13);
+        start("buf 2 50 " + std::to_string(delay) + " 0.6 1", 2, {a, b});
+        run_samples(300);
+        auto oa = out(0, 0, 300), ob = out(1, 0, 300);
+        Model ma{50, {}}, mb{50, {}};
+        for (long t = 0; t < 300; ++t) {
+            ASSERT_NEAR(oa[t], ma.step(a[t], delay, 0.6, true), 1e-5) << delay << " " << t;
+            ASSERT_NEAR(ob[t], mb.step(b[t], delay, 0.6, true), 1e-5) << delay << " " << t;
+        }
+    }
+}
+
 // A buffer shorter than the maximum delay shortens the line at "dsp"; the
 // line then wraps at the buffer's length.
 TEST_F(Tapcellar, ShortBufferShortensTheLine) {
@@ -293,6 +314,24 @@ TEST_F(Tapcellar, BufferChangesWhileRunning) {
     run_samples(64);
     auto back = out(0, 160, 64);
     for (long t = 0; t < 64; ++t) ASSERT_EQ(back[t], t >= 20 ? in[160 + t - 20] : 0.0f) << t;
+}
+
+// While the buffer~'s validity flag is 0 the outputs are silent and the
+// buffer is neither read nor written; the line goes on when it is valid again.
+TEST_F(Tapcellar, InvalidBufferIsLeftAlone) {
+    host::buffer_new("buf", 50, 1);
+    auto in = noise(300, 11);
+    start("buf 1 50 10", 1, {in});
+    run_samples(32);
+    std::vector<float> before(samples("buf"), samples("buf") + 50);
+    host::buffer_set_valid("buf", false);
+    run_samples(32);
+    for (float v : out(0, 32, 32)) ASSERT_EQ(v, 0.0f);
+    for (long i = 0; i < 50; ++i) ASSERT_EQ(samples("buf")[i], before[i]) << i;
+    host::buffer_set_valid("buf", true);
+    run_samples(32);
+    auto got = out(0, 64, 32);
+    for (long t = 0; t < 32; ++t) ASSERT_EQ(got[t], t < 10 ? in[22 + t] : in[64 + t - 10]) << t;
 }
 
 // Another buffer~ under the name without a new "dsp": read only when

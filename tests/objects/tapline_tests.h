@@ -225,6 +225,8 @@ TEST_F(TapLine, DelayAfterTheSignalIsDisconnected) {
     auto got = next(80);
     const long want = SWEEP ? 25 : 10;
     EXPECT_EQ(got[40 - 16 + want], 1.0f) << console_dump();
+    host::send_text(x, "show");  // the delay time is the signal's last in both
+    EXPECT_EQ(lines().back(), "feedback 0.000000 delay 25.000000");
 }
 
 TEST_F(TapLine, FilterInTheLoop) {

@@ -125,6 +125,18 @@ TEST_F(Wobbletap, OverrideSignal) {
     }
 }
 
+// A line beyond 2^24 samples, where floats are 2 apart (380436 ms at 44100 Hz:
+// L = 16777227, whose float is L + 1): an override of the whole line still
+// stops at L - 1, where the sample just written is read, and never further.
+TEST_F(Wobbletap, OverrideOfTheWholeLongLine) {
+    const long length = 16777227;
+    ASSERT_GT(static_cast<long>(static_cast<float>(length) - 1.0f), length - 1);
+    auto in = noise(600, 3);
+    start("380436", {in, {}, {}, {}, std::vector<float>(600, 1.0f)});
+    auto got = next(600);
+    for (long t = 0; t < 600; ++t) ASSERT_EQ(got[t], in[t]) << t;
+}
+
 // Noise with feedback and every control as a signal, against the model.
 TEST_F(Wobbletap, SignalsAgainstTheModel) {
     const long n = 3000;
@@ -227,6 +239,21 @@ TEST_F(Wobbletap, ShortLinesAndFailedMemory) {
     host::dsp_start();
     for (float v : next(128)) ASSERT_EQ(v, 0.0f);
     for (float v : host::tapped(short_out)) ASSERT_TRUE(std::isfinite(v));
+}
+
+// A new sample rate at "dsp": a new cleared line for the rate, the sweep back
+// at its start and the speed's increment for the rate.
+TEST_F(Wobbletap, NewSampleRateStartsAgain) {
+    auto in = noise(1000, 9);
+    start("20 30 0.6 0.4", {in});
+    next(320);
+    host::dsp_stop();
+    host::set_sample_rate(22050);
+    host::dsp_start();
+    auto got = next(680);
+    Model m(441);
+    m.increment = 30.0f * (16384.0f / 22050.0f);
+    for (long t = 0; t < 680; ++t) ASSERT_NEAR(got[t], m.step(in[320 + t], 0.4, 0.6), 1e-4) << t;
 }
 
 TEST_F(Wobbletap, VectorSizes) {

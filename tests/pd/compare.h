@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +39,7 @@ inline std::vector<float> sine(long n, double hz, double amp, double offset = 0)
     std::vector<float> v(static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i)
         v[static_cast<std::size_t>(i)] =
-            static_cast<float>(offset + amp * std::sin(2 * M_PI * hz * i / SR));
+            static_cast<float>(offset + amp * std::sin(2 * std::numbers::pi * hz * i / SR));
     return v;
 }
 inline std::vector<float> ramp(long n, double from, double to) {
@@ -88,12 +91,37 @@ inline Case with(Case c, TestBuffer b) {
     return c;
 }
 
+// True when outlet o of case c is recorded atom by atom.
+inline bool is_list_outlet(const Case& c, long o) {
+    for (long k : c.lists)
+        if (k == o) return true;
+    return false;
+}
+
+inline std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// "@2 0.5" is the number 0.5 for inlet 2; anything else a message to inlet 0.
+inline std::string split_inlet(const std::string& m, long& inlet) {
+    inlet = 0;
+    if (m.size() < 3 || m[0] != '@') return m;
+    std::size_t space = m.find(' ');
+    inlet = std::atol(m.substr(1, space - 1).c_str());
+    return m.substr(space + 1);
+}
+
 using CaseList = std::vector<Case>;
 using CaseMaker = CaseList (*)();
 
 // Every registered maker, and every class's creation text for the assist test.
 std::vector<CaseMaker>& case_makers();
 std::vector<std::pair<std::string, std::string>>& assist_texts();
+// The cases of every registered maker.
+std::vector<Case> all_cases();
 
 struct CaseRegistrar {
     explicit CaseRegistrar(CaseMaker m) { case_makers().push_back(m); }

@@ -28,17 +28,7 @@
 
 #include "hosts/standin/host.h"
 #include "tests/pd/compare.h"
-
-namespace tk::pd_compare {
-std::vector<CaseMaker>& case_makers() {
-    static std::vector<CaseMaker> makers;
-    return makers;
-}
-std::vector<std::pair<std::string, std::string>>& assist_texts() {
-    static std::vector<std::pair<std::string, std::string>> texts;
-    return texts;
-}
-}  // namespace tk::pd_compare
+#include "tests/pd/standin_render.h"
 
 namespace {
 
@@ -55,33 +45,8 @@ std::string assist_object(const std::string& class_name) {
     return class_name;
 }
 
-bool is_list_outlet(const Case& c, long o) {
-    for (long k : c.lists)
-        if (k == o) return true;
-    return false;
-}
-
 std::vector<Case> cases() {
-    std::vector<Case> all;
-    for (CaseMaker m : case_makers())
-        for (Case& c : m()) all.push_back(std::move(c));
-    return all;
-}
-
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
-
-// "@2 0.5" is the number 0.5 for inlet 2; anything else a message to inlet 0.
-std::string split_inlet(const std::string& m, long& inlet) {
-    inlet = 0;
-    if (m.size() < 3 || m[0] != '@') return m;
-    std::size_t space = m.find(' ');
-    inlet = std::atol(m.substr(1, space - 1).c_str());
-    return m.substr(space + 1);
+    return all_cases();
 }
 
 // ---- running Pd
@@ -155,88 +120,6 @@ struct Patch {
         return static_cast<bool>(out);
     }
 };
-
-// ---- the stand-in host's side
-
-bool render_host(const Case& c, const std::string& plugins, const std::string& work,
-                 std::vector<std::vector<float>>& out, std::string& why) {
-    host::reset();
-    host::set_plugin_dir(plugins);
-    for (const TestBuffer& b : c.buffers) {
-        host::buffer_new(b.name, 0, b.chans);
-        host::buffer_fill(b.name, b.samples, b.chans);
-    }
-    t_object* x = host::create_text(c.object);
-    if (!x) {
-        why = "stand-in host: cannot create " + c.object;
-        return false;
-    }
-    for (auto& m : c.messages) {
-        long inlet = 0;
-        std::string text = split_inlet(m, inlet);
-        if (inlet > 0 || text != m)
-            host::send_float(x, std::atof(text.c_str()), inlet);
-        else
-            host::send_text(x, text);
-    }
-    for (std::size_t k = 0; k < c.inputs.size(); ++k)
-        host::connect(host::source(c.inputs[k]), 0, x, static_cast<long>(k));
-    std::vector<t_object*> taps(static_cast<std::size_t>(c.outlets), nullptr);
-    for (long o = 0; o < c.outlets; ++o) {
-        bool control = false;
-        for (long k : c.control) control |= k == o;
-        if (!control) taps[static_cast<std::size_t>(o)] = host::tap(x, o);
-    }
-    host::dsp_start();
-    for (long block = 0; block < N / BLOCK; ++block) {
-        for (const auto& [at, m] : c.events) {
-            if (at != block) continue;
-            auto w = words(m);
-            long inlet = 0;
-            std::string text = split_inlet(m, inlet);
-            if (w.size() >= 3 && w[0] == "buffer" && w[2] == "size")
-                host::buffer_resize(w[1], std::atol(w[3].c_str()), std::atol(w[4].c_str()));
-            else if (w.size() >= 4 && w[0] == "buffer" && w[2] == "read")
-                host::buffer_read(w[1], work + "/" + w[3] + ".wav");
-            else if (w.size() >= 3 && w[0] == "buffer" && w[2] == "delete")
-                host::buffer_delete(w[1]);
-            else if (text != m)
-                host::send_float(x, std::atof(text.c_str()), inlet);
-            else
-                host::send_text(x, text);
-        }
-        host::run(1);
-    }
-    out.assign(static_cast<std::size_t>(c.outlets), {});
-    for (long o = 0; o < c.outlets; ++o) {
-        auto& v = out[static_cast<std::size_t>(o)];
-        if (t_object* t = taps[static_cast<std::size_t>(o)]) {
-            v = host::tapped(t);
-            v.resize(N, 0.0f);
-            continue;
-        }
-        v.assign(N, 0.0f);
-        if (is_list_outlet(c, o)) {
-            std::size_t next = 0;
-            for (const auto& s : host::sent(x, o))
-                for (const t_atom& a : s.atoms)
-                    if (next < v.size())
-                        v[next++] =
-                            a.a_type == A_LONG ? static_cast<float>(a.a_w.w_long) : a.a_w.w_float;
-            continue;
-        }
-        // a float sent after block b reaches a sig~ from block b on
-        for (const auto& s : host::sent(x, o)) {
-            if (s.atoms.empty()) continue;
-            float value = static_cast<float>(s.atoms[0].a_type == A_LONG
-                                                 ? static_cast<double>(s.atoms[0].a_w.w_long)
-                                                 : s.atoms[0].a_w.w_float);
-            for (long i = s.block * BLOCK; i < N; ++i) v[static_cast<std::size_t>(i)] = value;
-        }
-    }
-    host::reset();
-    return true;
-}
 
 // ---- Pd's side
 
@@ -422,7 +305,7 @@ int render(const std::string& name, const std::string& pd, const std::string& di
                 return 1;
             }
         }
-        if (!render_host(c, plugins, work, a, why) || !render_pd(c, pd, dir, work, b, why)) {
+        if (!render_standin(c, plugins, work, a, why) || !render_pd(c, pd, dir, work, b, why)) {
             std::cerr << name << ": " << why << "\n";
             return 1;
         }

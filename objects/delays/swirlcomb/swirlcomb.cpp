@@ -37,9 +37,9 @@ struct Swirlcomb {
     // parameters
     float sample_rate;             // Hz
     float max_delay_ms;            // 0.1 to 360000
-    float feedback;                // as set; protect limits what is used to +-0.425
+    float feedback;                // as set; while protect is on, each sample limits it to +-0.425
     float speed1, speed2;          // Hz, as set by arguments and numbers
-    float depth;                   // as set; 0.0001 to 1 is used
+    float depth;                   // as set; each sample limits it to 0.0001 .. 1
     float table_increment;         // TABLE_SIZE / sample rate
     float increment1, increment2;  // phase steps per sample
     short protect;                 // on at creation
@@ -145,19 +145,19 @@ void swirlcomb_perform(Swirlcomb* x, const tk::Signals<5, 1>& s) {
     for (long i = 0; i < n; ++i) {
         const float input = in[i];
         if (feedback_signal) feedback = feedback_in[i];
-        const float fb =
-            protect ? tk::delay::limit(feedback, -PROTECT_FEEDBACK, PROTECT_FEEDBACK) : feedback;
+        if (protect) feedback = tk::delay::limit(feedback, -PROTECT_FEEDBACK, PROTECT_FEEDBACK);
         if (speed1_signal) increment1 = speed1_in[i] * table_increment;
         if (speed2_signal) increment2 = speed2_in[i] * table_increment;
         if (depth_signal) depth = depth_in[i];
-        const float span = flen * tk::delay::limit(depth, MIN_DEPTH, 1.0f);
+        depth = tk::delay::limit(depth, MIN_DEPTH, 1.0f);
+        const float span = flen * depth;
         const float sweep1 = Sweep::at(table, phase1) * span;
         const float sweep2 = Sweep::at(table, phase2) * span;
         phase1 = Sweep::advance(phase1, increment1);
         phase2 = Sweep::advance(phase2, increment2);
         const long at = wr;
         if (++wr == len) wr = 0;
-        s1[at] = (last1 + last2) * fb + input;
+        s1[at] = (last1 + last2) * feedback + input;
         last1 = tk::delay::read_ahead(s1, len, wr, sweep1);
         s2[at] = last1;
         last2 = tk::delay::read_ahead(s2, len, wr, sweep2);

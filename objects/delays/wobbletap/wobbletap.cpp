@@ -6,6 +6,8 @@
 //
 // Units: maximum delay in milliseconds, speed in Hz, depth
 // 0 to 1, the override as a fraction of the line.
+#include <cmath>
+
 #include "dsp/delay.h"
 #include "dsp/shared_table.h"
 
@@ -112,6 +114,11 @@ void wobbletap_run(Wobbletap* x, const tk::Signals<5, 1>& s) {
     const float* const table = x->table;
     const long len = x->line.length;
     const float flen = static_cast<float>(len);
+    // The longest override sweep, L - 1, as the float at or below it: beyond
+    // 2^24 samples the float of L - 1 may round up to L or past it, and a read
+    // that far ahead would leave the line.
+    [[maybe_unused]] float longest = static_cast<float>(len - 1);
+    if (static_cast<long>(longest) > len - 1) longest = std::nextafter(longest, 0.0f);
     const float table_increment = x->table_increment;
     const bool speed_signal = x->speed_connected, depth_signal = x->depth_connected;
     const bool feedback_signal = x->feedback_connected, protect = x->protect;
@@ -126,7 +133,7 @@ void wobbletap_run(Wobbletap* x, const tk::Signals<5, 1>& s) {
         }
         float sweep;
         if constexpr (Override) {
-            sweep = tk::delay::limit(in[4][i] * flen, 1.0f, flen - 1.0f);
+            sweep = tk::delay::limit(in[4][i] * flen, 1.0f, longest);
         } else {
             if (speed_signal) increment = in[1][i] * table_increment;
             if (depth_signal) depth = tk::delay::limit(in[2][i], MIN_SIGNAL_DEPTH, 1.0f);

@@ -130,7 +130,7 @@ void send_times(Zidida* x, long count) {
 
 bool grow_swap_store(Zidida* x, long capacity) {
     if (capacity < 0) capacity = 0;
-    if (capacity > (1L << 40)) return false;
+    if (capacity > (1L << 30)) return false;  // 2 * (capacity + 1) fits a 32-bit long too
     float* store = tk::new_array<float>(static_cast<std::size_t>(2 * (capacity + 1)));
     if (!store) return false;
     tk::free_array(x->swap_store, static_cast<std::size_t>(2 * (x->swap_capacity + 1)));

@@ -47,13 +47,14 @@ void reset(Batch& b, const Defaults& d, float sample_rate) {
     b.max_dur_ms = DEFAULT_MAX_DUR_MS;
     b.horizon_ms = DEFAULT_HORIZON_MS;
     b.transpose = 1.0f;
+    b.grist_usage = d.grist_usage;
     set_rate(b, sample_rate);
 }
 
-void grist(Batch& b, const Args& args, float sample_rate, const char* usage) {
+void grist(Batch& b, const Args& args, float sample_rate) {
     if (args.argc < GRIST_ARGUMENTS) {
         error("grist takes 10 arguments:");
-        post("%s", usage);
+        post("%s", b.grist_usage);
         return;
     }
     auto f = [&](long i) { return static_cast<float>(args.number(i)); };
@@ -123,6 +124,19 @@ void set_high_block(Batch& b, double f) {
     if (f > 0) b.high_block = static_cast<float>(f);
 }
 
+void set_steady(Batch& b, double f) {
+    b.steady = flag(f);
+}
+void set_constrain_scale(Batch& b, double f) {
+    b.constrain_scale = flag(f);
+}
+
+bool scale_defined(const Batch& b) {
+    if (b.scale_length >= 2) return true;
+    error("scale is undefined");
+    return false;
+}
+
 Start draw_start(const Batch& b, long k) {
     Start s{};
     if (b.steady)
@@ -177,6 +191,50 @@ buffers::View bound_view(t_symbol* name, const t_buffer* bound) {
     const t_buffer* b = name ? buffers::find(name) : nullptr;
     if (!b || b != bound) return {};
     return buffers::View::of(b);
+}
+
+bool single_ready(const Args& args, long count, const char* usage) {
+    if (!audio_running()) {
+        error("scheduler halted until DSP is turned on.");
+        return false;
+    }
+    if (args.size() < count) {
+        error("grain takes %d arguments, not %d", static_cast<int>(count),
+              static_cast<int>(args.size()));
+        post("%s", usage);
+        return false;
+    }
+    return true;
+}
+
+bool legal_duration(long duration_ms) {
+    if (duration_ms > 0) return true;
+    error("illegal duration:%f", static_cast<double>(duration_ms));
+    return false;
+}
+
+bool legal_pan(double pan) {
+    if (pan >= 0 && pan <= 1) return true;
+    error("illegal pan:%f", pan);
+    return false;
+}
+
+void bind_mono(t_symbol* name, t_buffer*& bound, short& invalid, const char* channels_text) {
+    const buffers::Rule mono{buffers::Channels::mono};
+    t_buffer* b = buffers::bind(name, mono, [&](buffers::Failure f, t_buffer*) {
+        if (f == buffers::Failure::no_such)
+            class_error("no such buffer~ %s", name ? name->s_name : "");
+        else
+            error("%s", channels_text);
+        invalid = 1;
+    });
+    if (b) bound = b;
+}
+
+void post_info(long active, const t_symbol* wave_name, const t_symbol* window_name) {
+    post("%d active grains", static_cast<int>(active));
+    post("wavename %s", wave_name->s_name);
+    post("windowname %s", window_name->s_name);
 }
 
 }  // namespace tk::grains

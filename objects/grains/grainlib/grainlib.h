@@ -8,14 +8,16 @@
 // (frames per output sample) for the sampled-sound engine.
 //
 // A grain record of either engine has at least these fields, used here:
-//   float left_gain, right_gain, amplitude; long delay, duration;
-//   float window_phase, window_increment;
-// Each engine gives the mixing loop a voice: how it tells a sounding slot, how
-// it ends a grain, and what one grain adds at one sample.
+//   long delay, duration; float window_phase, window_increment;
+// Each engine tells its pool how a sounding slot is known and how a grain
+// ends, and gives the mixing loop a voice: what one grain adds at one sample.
+// The engine records themselves share the fields named before open() below.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <span>
 
 #include "buffers/buffers.h"
@@ -61,6 +63,7 @@ struct Batch {
     short constrain_scale;  // draw only scale members within [min_pitch, max_pitch]
     float* scale;           // SCALE_SIZE members, ascending
     long scale_length;      // 0: undefined
+    const char* grist_usage;
 };
 
 // The defaults that differ between the engines.
@@ -68,6 +71,7 @@ struct Defaults {
     long events;
     float min_pitch;
     float max_pitch;
+    const char* grist_usage;  // the argument line "grist" posts when it is refused
 };
 
 // All parameters to their defaults, the sample counts for `sample_rate`.
@@ -75,8 +79,8 @@ void reset(Batch& b, const Defaults& d, float sample_rate);
 // The sample counts from the millisecond values.
 void set_rate(Batch& b, float sample_rate);
 
-// "grist": ten numbers. `usage` is the engine's argument line.
-void grist(Batch& b, const Args& args, float sample_rate, const char* usage);
+// "grist": ten numbers.
+void grist(Batch& b, const Args& args, float sample_rate);
 // "setscale": 2 to SCALE_SIZE members, none negative.
 void setscale(Batch& b, const Args& args);
 
@@ -85,6 +89,11 @@ void set_transpose(Batch& b, double f);
 void set_pitch_deviation(Batch& b, double f);
 void set_low_block(Batch& b, double f);
 void set_high_block(Batch& b, double f);
+void set_steady(Batch& b, double f);
+void set_constrain_scale(Batch& b, double f);
+
+// "pitchspray": false, with its line, while the scale has fewer than 2 members.
+bool scale_defined(const Batch& b);
 
 // What every batch grain draws first, in this order.
 struct Start {
@@ -129,6 +138,33 @@ inline bool inside(float phase, long frames) {
     return inside(phase, static_cast<float>(frames));
 }
 
+// The grain slots of an instance and how many of them, from slot 0, a block
+// visits (every slot from `live` on is free). A slot is sounding while
+// Sounding(slot) holds; End(slot) frees it.
+template <class G, bool (*Sounding)(const G&), void (*End)(G&)>
+struct Pool {
+    using Grain = G;
+    G* slots;  // POOL_SIZE, from allocate()
+    long live;
+
+    static bool sounding(const G& g) { return Sounding(g); }
+    static void end(G& g) { End(g); }
+
+    bool allocate() {
+        slots = new_array<G>(static_cast<std::size_t>(POOL_SIZE));
+        return slots != nullptr;
+    }
+    void release() { free_array(slots, static_cast<std::size_t>(POOL_SIZE)); }
+    std::span<G> all() const { return {slots, static_cast<std::size_t>(POOL_SIZE)}; }
+    std::span<G> visited() const { return all().first(static_cast<std::size_t>(live)); }
+    // A slot filled outside a batch: the blocks visit it from now on.
+    void made(const G* g) { live = std::max(live, static_cast<long>(g - slots) + 1); }
+    void free_all() {
+        for (G& g : all()) End(g);
+        live = 0;
+    }
+};
+
 // The first free slot, or null.
 template <class G, class Free>
 G* free_slot(std::span<G> pool, Free is_free) {
@@ -137,17 +173,30 @@ G* free_slot(std::span<G> pool, Free is_free) {
     return nullptr;
 }
 
+// The fields every new grain starts with: its delay and duration (at least
+// 1), the window phase at 0 and the window read once over the duration. The
+// gains and the sound are the engine's.
+template <class G>
+void begin(G& g, long delay, long duration, long window_frames) {
+    g.delay = delay;
+    g.duration = duration;
+    g.window_phase = 0;
+    g.window_increment =
+        static_cast<float>(static_cast<double>(window_frames) / static_cast<double>(duration));
+}
+
 // One batch: for k < events, takes the first free slot (`on_full()` and stop
 // when there is none), draws the start of grain k and hands the slot to
-// make(slot, start) unless its duration is below one sample; `live` (the
-// slots from 0 that may sound) grows to cover every slot handed out. Returns
-// the number of grains refused for their duration.
-template <class G, class Free, class Full, class Make>
-long run_batch(const Batch& b, std::span<G> pool, long& live, Free is_free, Full on_full,
-               Make make) {
+// make(slot, start) unless its duration is below one sample; the pool's live
+// count grows to cover every slot handed out. The grains refused for their
+// duration are reported in one line at the end.
+template <class P, class Free, class Full, class Make>
+void run_batch(const Batch& b, P& pool, Free is_free, Full on_full, Make make) {
+    using G = typename P::Grain;
+    const std::span<G> all = pool.all();
     long too_short = 0;
     for (long k = 0; k < b.events; ++k) {
-        G* slot = free_slot(pool, is_free);
+        G* slot = free_slot(all, is_free);
         if (!slot) {
             on_full();
             break;
@@ -158,9 +207,37 @@ long run_batch(const Batch& b, std::span<G> pool, long& live, Free is_free, Full
             continue;
         }
         make(*slot, s);
-        live = std::max(live, static_cast<long>(slot - pool.data()) + 1);
+        pool.made(slot);
     }
-    return too_short;
+    report_short(too_short);
+}
+
+// "grain": the DSP running and at least `count` arguments, or false with the
+// lines of a refusal (`usage` names the arguments).
+bool single_ready(const Args& args, long count, const char* usage);
+// "grain": a duration of at least 1 ms and a pan within [0, 1], or false with
+// the line of the refusal.
+bool legal_duration(long duration_ms);
+bool legal_pan(double pan);
+
+// The slot of a "grain" of `duration_ms`, and its `duration` in samples: the
+// first free slot, or null with the line of a full pool or of a duration
+// below one sample. The caller fills the slot and marks it made.
+template <class P, class Free>
+typename P::Grain* take_single(P& pool, Free is_free, double duration_ms, float sample_rate,
+                               long& duration) {
+    using G = typename P::Grain;
+    G* g = free_slot(pool.all(), is_free);
+    if (!g) {
+        error("could not insert grain");
+        return nullptr;
+    }
+    duration = ms_to_samples(duration_ms, sample_rate);
+    if (duration < 1) {
+        report_short(1);
+        return nullptr;
+    }
+    return g;
 }
 
 // Channel c of a C-channel table at frame k + f (0 <= k < frames, 0 <= f < 1):
@@ -198,18 +275,19 @@ float envelope(const buffers::View& w, float phase) {
 // envelope, left[i], right[i]) adds the grain's value and advances its own
 // read position (false: the voice ended the grain); then the window phase
 // advances and the grain ends when it passes the window's end. A grain whose
-// phase is already past the end (the window shrank) ends. voice.sounding(grain)
-// tells a sounding slot, voice.end(grain) frees one. Returns the number of
-// slots from 0 that may still sound (past the last one that does).
-template <Envelope E, class G, class Voice>
-long mix(std::span<G> pool, const buffers::View& block_window, float* left, float* right, long n,
+// phase is already past the end (the window shrank) ends. Afterwards the
+// pool's live count stops past the last slot still sounding.
+template <Envelope E, class P, class Voice>
+void mix(P& pool, const buffers::View& block_window, float* left, float* right, long n,
          const Voice& block_voice) {
+    using G = typename P::Grain;
     // local copies: the outlets' stores cannot change them, so they stay in registers
     const buffers::View window = block_window;
     const Voice voice = block_voice;
     const float limit = static_cast<float>(window.frames);
-    for (G& slot : pool) {
-        if (!voice.sounding(slot)) continue;
+    const std::span<G> slots = pool.visited();
+    for (G& slot : slots) {
+        if (!P::sounding(slot)) continue;
         G g = slot;
         long i = 0;
         if (g.delay > 0) {
@@ -222,7 +300,7 @@ long mix(std::span<G> pool, const buffers::View& block_window, float* left, floa
             g.delay = 0;
         }
         if (!inside(g.window_phase, limit)) {
-            voice.end(g);
+            P::end(g);
             slot = g;
             continue;
         }
@@ -235,15 +313,15 @@ long mix(std::span<G> pool, const buffers::View& block_window, float* left, floa
             if (!voice.add(g, e, left[i], right[i])) break;
             g.window_phase += g.window_increment;
             if (!inside(g.window_phase, limit)) {
-                voice.end(g);
+                P::end(g);
                 break;
             }
         }
         slot = g;
     }
-    long live = static_cast<long>(pool.size());
-    while (live > 0 && !voice.sounding(pool[static_cast<std::size_t>(live - 1)])) --live;
-    return live;
+    long live = static_cast<long>(slots.size());
+    while (live > 0 && !P::sounding(slots[static_cast<std::size_t>(live - 1)])) --live;
+    pool.live = live;
 }
 
 // Registers "dblclick" for an engine with two buffer names: opens the view of
@@ -268,48 +346,100 @@ void dblclick_both() {
     addmess(reinterpret_cast<method>(m), "dblclick", codes);
 }
 
-// The messages both engines share, for a record R with `batch` and `mute`:
-// "events", "transpose", "pitchdev", "lowblock", "highblock", "steady",
-// "mute", "constrain_scale".
+// The messages both engines share, for a record R with `batch`,
+// `sample_rate` and `mute`: "grist", "setscale", "events", "transpose",
+// "pitchdev", "lowblock", "highblock", "steady", "mute", "constrain_scale".
 template <class R>
-void on_events(R* x, double f) {
-    set_events(x->batch, f);
+void on_grist(R* x, const Args& args) {
+    grist(x->batch, args, x->sample_rate);
 }
 template <class R>
-void on_transpose(R* x, double f) {
-    set_transpose(x->batch, f);
+void on_setscale(R* x, const Args& args) {
+    setscale(x->batch, args);
 }
-template <class R>
-void on_pitchdev(R* x, double f) {
-    set_pitch_deviation(x->batch, f);
-}
-template <class R>
-void on_lowblock(R* x, double f) {
-    set_low_block(x->batch, f);
-}
-template <class R>
-void on_highblock(R* x, double f) {
-    set_high_block(x->batch, f);
-}
-template <class R>
-void on_steady(R* x, double f) {
-    x->batch.steady = flag(f);
-}
-template <class R>
-void on_constrain_scale(R* x, double f) {
-    x->batch.constrain_scale = flag(f);
+template <class R, void (*Set)(Batch&, double)>
+void on_number(R* x, double f) {
+    Set(x->batch, f);
 }
 
 template <class R>
 void register_batch_messages() {
-    message<on_events<R>, A_DEFFLOAT>("events");
-    message<on_transpose<R>, A_DEFFLOAT>("transpose");
-    message<on_pitchdev<R>, A_DEFFLOAT>("pitchdev");
-    message<on_lowblock<R>, A_DEFFLOAT>("lowblock");
-    message<on_highblock<R>, A_DEFFLOAT>("highblock");
-    message<on_steady<R>, A_DEFFLOAT>("steady");
+    message<on_grist<R>>("grist");
+    message<on_setscale<R>>("setscale");
+    message<on_number<R, set_events>, A_DEFFLOAT>("events");
+    message<on_number<R, set_transpose>, A_DEFFLOAT>("transpose");
+    message<on_number<R, set_pitch_deviation>, A_DEFFLOAT>("pitchdev");
+    message<on_number<R, set_low_block>, A_DEFFLOAT>("lowblock");
+    message<on_number<R, set_high_block>, A_DEFFLOAT>("highblock");
+    message<on_number<R, set_steady>, A_DEFFLOAT>("steady");
     flag_message<&R::mute, A_DEFFLOAT>("mute");
-    message<on_constrain_scale<R>, A_DEFFLOAT>("constrain_scale");
+    message<on_number<R, set_constrain_scale>, A_DEFFLOAT>("constrain_scale");
 }
+
+// ---------------------------------------------------------------------------
+// The engine records R: both hold these fields, used below.
+//   t_pxobject header; t_symbol* wave_name, * window_name;
+//   t_buffer* wave_buffer, * window_buffer; short buffer_invalid;
+//   float sample_rate; short mute; Batch batch; Pool<...> pool;
+
+inline constexpr ZeroRate zero_rate{};  // 44100: silent at creation, the warning at "dsp"
+inline constexpr const char* inlet_texts[] = {"(mesages) No Signal Input"};
+inline constexpr const char* outlet_texts[] = {"(signal) Output 1", "(signal) Output 2"};
+inline constexpr AssistTable assist_texts{inlet_texts, outlet_texts};
+
+// The constructor's shared part: one signal inlet (its signal is ignored) and
+// two signal outlets; the generator seeded from the time; the scale and the
+// pool (false when either cannot be allocated); the buffer names from the
+// arguments ("waveform" and "window" without them); the host's rate; the batch
+// defaults and every slot free.
+template <class R>
+bool open(R* x, const Args& args, const Defaults& d) {
+    z_dsp_setup(&x->header, 1);
+    outlet_new(&x->header.z_ob, "signal");
+    outlet_new(&x->header.z_ob, "signal");
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    x->batch.scale = new_array<float>(SCALE_SIZE);
+    x->pool.allocate();
+    if (!allocated(x->batch.scale, x->pool.slots)) return false;
+    x->wave_name = args.is_symbol(0) ? args.symbol(0) : gensym("waveform");
+    x->window_name = args.is_symbol(1) ? args.symbol(1) : gensym("window");
+    x->sample_rate = new_sample_rate(zero_rate);
+    reset(x->batch, d, x->sample_rate);
+    x->pool.free_all();
+    return true;
+}
+
+// The destructor's shared part.
+template <class R>
+void close(R* x) {
+    z_dsp_free(&x->header);
+    x->pool.release();
+    free_array(x->batch.scale, SCALE_SIZE);
+}
+
+// Binds the mono buffer `name` into `bound`. On failure the previous binding
+// stays, `invalid` is set and the line says why: no such buffer~, or
+// `channels_text`.
+void bind_mono(t_symbol* name, t_buffer*& bound, short& invalid, const char* channels_text);
+
+// "dsp" up to the routine: both buffers bound again by bind(x, wave, window),
+// with its lines. Either failing: "You need some valid buffers" and no
+// routine (silent outlets). A new rate recomputes the batch's sample counts
+// and frees every slot. True when the engine adds its routine.
+template <class R>
+bool dsp_ready(R* x, t_signal** sp, void (*bind)(R*, t_symbol*, t_symbol*)) {
+    bind(x, x->wave_name, x->window_name);
+    if (x->buffer_invalid) {
+        post("You need some valid buffers");
+        return false;
+    }
+    return dsp_rate(x, x->sample_rate, sp, zero_rate, [](R* y) {
+        set_rate(y->batch, y->sample_rate);
+        y->pool.free_all();
+    });
+}
+
+// "info": the count of active grains and both buffer names.
+void post_info(long active, const t_symbol* wave_name, const t_symbol* window_name);
 
 }  // namespace tk::grains

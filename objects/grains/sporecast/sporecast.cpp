@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <utility>
 
 #include "objects/grains/grainlib/grainlib.h"
@@ -23,11 +22,9 @@ namespace {
 
 namespace grains = tk::grains;
 
-constexpr tk::ZeroRate sporecast_rate{};  // 44100: silent at creation, the warning at "dsp"
-constexpr grains::Defaults sporecast_defaults{1, 0.5f, 2.0f};
+constexpr grains::Defaults sporecast_defaults{
+    1, 0.5f, 2.0f, "events horizon min_incr max_incr minpan maxpan minamp maxamp mindur maxdur"};
 constexpr float NOPAN_GAIN = 0.707f;  // both outlets' gain without the pan
-constexpr const char* grist_usage =
-    "events horizon min_incr max_incr minpan maxpan minamp maxamp mindur maxdur";
 
 struct Grain {
     float amplitude;   // drawn amplitude * 0.707: the gain without the pan
@@ -42,6 +39,17 @@ struct Grain {
     float end_position;  // last frame when played forwards
     short active;        // 0: the slot is free
 };
+
+bool sounding(const Grain& g) {
+    return g.active != 0;
+}
+void end(Grain& g) {
+    g.active = 0;
+}
+bool is_free(const Grain& g) {
+    return g.active == 0;
+}
+using Pool = grains::Pool<Grain, sounding, end>;
 
 // A grain that left the sound, reported from the control side: before its
 // read ("is out of bounds") or after its step ("out of bounds").
@@ -67,38 +75,14 @@ struct Sporecast {
     short interpolate_envelope;
     short nopan;
     // perform state
-    Grain* grains;  // POOL_SIZE slots
-    long live;      // slots from 0 that may sound; those past it are free
+    Pool pool;
     float report_position[REPORTS];
     short report_pending[REPORTS];
     tk::t_clock* report_clock;
 };
 
-constexpr const char* sporecast_inlets[] = {"(mesages) No Signal Input"};
-constexpr const char* sporecast_outlets[] = {"(signal) Output 1", "(signal) Output 2"};
-constexpr tk::AssistTable sporecast_assist{sporecast_inlets, sporecast_outlets};
-
 // ---------------------------------------------------------------------------
-// Buffers, slots and the rate-dependent init.
-
-std::span<Grain> pool(Sporecast* x) {
-    return {x->grains, static_cast<std::size_t>(grains::POOL_SIZE)};
-}
-
-// The slots a block visits.
-std::span<Grain> live_pool(Sporecast* x) {
-    return pool(x).first(static_cast<std::size_t>(x->live));
-}
-
-// A slot that "grain" filled: the blocks visit it.
-void made(Sporecast* x, const Grain* g) {
-    x->live = std::max(x->live, static_cast<long>(g - x->grains) + 1);
-}
-
-void free_all(Sporecast* x) {
-    for (Grain& g : pool(x)) g.active = 0;
-    x->live = 0;
-}
+// Buffers and slots.
 
 // Both bound buffers as they are now, when the sound still has the channels
 // it was bound with and the window is mono, both with frames.
@@ -137,28 +121,17 @@ void bind(Sporecast* x, tk::t_symbol* wave, tk::t_symbol* window) {
         copy(b);
         x->wave_buffer = b;
     }
-    b = tk::buffers::bind(window, {Channels::mono}, [&](Failure f, const tk::t_buffer*) {
-        if (f == Failure::no_such)
-            tk::class_error("no such buffer~ %s", window ? window->s_name : "");
-        else
-            tk::error("window must be a mono buffer");
-        x->buffer_invalid = 1;
-    });
-    if (b) x->window_buffer = b;
+    grains::bind_mono(window, x->window_buffer, x->buffer_invalid, "window must be a mono buffer");
     x->wave_name = wave;
     x->window_name = window;
     x->max_skip = x->sound_frames - 1;
 }
 
 void start_grain(Grain& g, const grains::Start& s, long window_frames) {
-    g.delay = s.delay;
-    g.duration = s.duration;
-    g.window_phase = 0;
+    grains::begin(g, s.delay, s.duration, window_frames);
     g.left_gain = s.gains.left * s.amplitude;
     g.right_gain = s.gains.right * s.amplitude;
     g.amplitude = s.amplitude * NOPAN_GAIN;
-    g.window_increment =
-        static_cast<float>(static_cast<double>(window_frames) / static_cast<double>(s.duration));
 }
 
 // Places a batch grain in the sound (`frames` now): a stretch of
@@ -182,11 +155,6 @@ bool place(Sporecast* x, Grain& g, float base, long frames) {
     return true;
 }
 
-void sporecast_init(Sporecast* x) {
-    grains::set_rate(x->batch, x->sample_rate);
-    free_all(x);
-}
-
 // The grains that left the sound in the last blocks, posted here on the
 // control side.
 void sporecast_report(Sporecast* x) {
@@ -205,30 +173,18 @@ void sporecast_report(Sporecast* x) {
 Sporecast* sporecast_new(const tk::Args& args) {
     auto* x = tk::new_object<Sporecast>();
     if (!x) return nullptr;
-    tk::z_dsp_setup(&x->header, 1);
-    tk::outlet_new(&x->header.z_ob, "signal");
-    tk::outlet_new(&x->header.z_ob, "signal");
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-    x->batch.scale = tk::new_array<float>(grains::SCALE_SIZE);
-    x->grains = tk::new_array<Grain>(grains::POOL_SIZE);
+    if (!grains::open(x, args, sporecast_defaults)) return tk::out_of_memory(x);
     x->report_clock = tk::new_clock<sporecast_report>(x);
-    if (!tk::allocated(x->batch.scale, x->grains, x->report_clock)) return tk::out_of_memory(x);
-    x->wave_name = args.is_symbol(0) ? args.symbol(0) : tk::gensym("waveform");
-    x->window_name = args.is_symbol(1) ? args.symbol(1) : tk::gensym("window");
-    x->sample_rate = tk::new_sample_rate(sporecast_rate);
-    grains::reset(x->batch, sporecast_defaults, x->sample_rate);
+    if (!x->report_clock) return tk::out_of_memory(x);
     x->max_skip = -1;
     x->retro_odds = 0.5f;
     x->interpolate = 1;
-    free_all(x);
     return x;
 }
 
 void sporecast_free(Sporecast* x) {
-    tk::z_dsp_free(&x->header);
+    grains::close(x);
     if (x->report_clock) tk::clock_free(x->report_clock);
-    tk::free_array(x->grains, grains::POOL_SIZE);
-    tk::free_array(x->batch.scale, grains::SCALE_SIZE);
 }
 
 // ---------------------------------------------------------------------------
@@ -246,8 +202,6 @@ struct Sound {
     bool nopan;
     Sporecast* x;
 
-    static bool sounding(const Grain& g) { return g.active != 0; }
-    static void end(Grain& g) { g.active = 0; }
     float at(long f, int c) const { return samples[f * C + c]; }
     float value(float position, int c) const {
         const long k = static_cast<long>(position);
@@ -292,11 +246,9 @@ void play(Sporecast* x, const tk::buffers::View& sound, const tk::buffers::View&
     Sound<C, Interpolating> voice{sound.samples, sound.frames, static_cast<float>(sound.frames),
                                   x->nopan != 0, x};
     if (Interpolating && x->interpolate_envelope)
-        x->live = grains::mix<grains::Envelope::interpolated>(live_pool(x), window, left, right, n,
-                                                              voice);
+        grains::mix<grains::Envelope::interpolated>(x->pool, window, left, right, n, voice);
     else
-        x->live =
-            grains::mix<grains::Envelope::truncated>(live_pool(x), window, left, right, n, voice);
+        grains::mix<grains::Envelope::truncated>(x->pool, window, left, right, n, voice);
 }
 
 // The signal inlet is ignored. While muted the frame writes zeros and the
@@ -315,13 +267,7 @@ void sporecast_perform(Sporecast* x, const tk::Signals<1, 2>& s) {
 }
 
 void sporecast_dsp(Sporecast* x, tk::t_signal** sp, short*) {
-    bind(x, x->wave_name, x->window_name);
-    if (x->buffer_invalid) {
-        tk::post("You need some valid buffers");
-        return;  // silent outlets
-    }
-    // a new rate frees every slot
-    if (!tk::dsp_rate(x, x->sample_rate, sp, sporecast_rate, sporecast_init)) return;
+    if (!grains::dsp_ready(x, sp, bind)) return;
     if (x->interpolate)
         tk::add_perform<sporecast_perform<true>, &Sporecast::mute>(x, sp);
     else
@@ -336,24 +282,19 @@ void sporecast_spray(Sporecast* x) {
     tk::buffers::View sound, window;
     if (!grain_buffers(x, sound, window)) return;
     const grains::Batch& b = x->batch;
-    const long refused = grains::run_batch(
-        b, pool(x), x->live, [](const Grain& g) { return g.active == 0; },
-        [] { tk::class_error("could not insert grain"); },
+    grains::run_batch(
+        b, x->pool, is_free, [] { tk::class_error("could not insert grain"); },
         [&](Grain& g, const grains::Start& s) {
             start_grain(g, s, window.frames);
             g.increment = grains::draw(b.min_pitch, b.max_pitch) * b.transpose;
             g.active = place(x, g, g.increment, sound.frames) ? 1 : 0;
         });
-    grains::report_short(refused);
 }
 
 void sporecast_pitchspray(Sporecast* x) {
     if (!tk::audio_running()) return;
     const grains::Batch& b = x->batch;
-    if (b.scale_length < 2) {
-        tk::error("scale is undefined");
-        return;
-    }
+    if (!grains::scale_defined(b)) return;
     tk::buffers::View sound, window;
     if (!grain_buffers(x, sound, window)) return;
     grains::Range range{0, b.scale_length, grains::Range::Miss::none};
@@ -368,8 +309,8 @@ void sporecast_pitchspray(Sporecast* x) {
                 "could not constrain maximum index - your grist parameters are out of range "
                 "for this scale");
     }
-    const long refused = grains::run_batch(
-        b, pool(x), x->live, [](const Grain& g) { return g.active == 0; },
+    grains::run_batch(
+        b, x->pool, is_free,
         // no grain has been drawn yet: the batch's transposition stands for its increment
         [&] {
             tk::error("could not insert grain with increment %f", static_cast<double>(b.transpose));
@@ -383,20 +324,10 @@ void sporecast_pitchspray(Sporecast* x) {
             if (grains::blocked(b, g.increment, false)) return;
             g.active = place(x, g, base, sound.frames) ? 1 : 0;
         });
-    grains::report_short(refused);
 }
 
 void sporecast_grain(Sporecast* x, const tk::Args& args) {
-    const long argc = args.size();
-    if (!tk::audio_running()) {
-        tk::error("scheduler halted until DSP is turned on.");
-        return;
-    }
-    if (argc < 5) {
-        tk::error("grain takes 5 arguments, not %d", static_cast<int>(argc));
-        tk::post("duration increment amplitude pan skip(in ms)");
-        return;
-    }
+    if (!grains::single_ready(args, 5, "duration increment amplitude pan skip(in ms)")) return;
     const long duration_ms = args.integer(0);
     const double increment = args.number(1);
     const double amplitude = args.number(2);
@@ -416,38 +347,18 @@ void sporecast_grain(Sporecast* x, const tk::Args& args) {
         tk::error("zero increment prohibited");
         return;
     }
-    if (duration_ms <= 0) {
-        tk::error("illegal duration:%f", static_cast<double>(duration_ms));
-        return;
-    }
-    if (pan < 0 || pan > 1) {
-        tk::error("illegal pan:%f", pan);
-        return;
-    }
-    Grain* g = grains::free_slot(pool(x), [](const Grain& s) { return s.active == 0; });
-    if (!g) {
-        tk::error("could not insert grain");
-        return;
-    }
-    const long duration = tk::ms_to_samples(static_cast<double>(duration_ms), x->sample_rate);
-    if (duration < 1) {
-        grains::report_short(1);
-        return;
-    }
+    if (!grains::legal_duration(duration_ms)) return;
+    if (!grains::legal_pan(pan)) return;
+    long duration = 0;
+    Grain* g = grains::take_single(x->pool, is_free, static_cast<double>(duration_ms),
+                                   x->sample_rate, duration);
+    if (!g) return;
     start_grain(*g, {0, duration, grains::pan_gains(pan), static_cast<float>(amplitude)},
                 window.frames);
     g->position = static_cast<float>(skip);
     g->increment = static_cast<float>(increment);
     g->active = 1;
-    made(x, g);
-}
-
-void sporecast_grist(Sporecast* x, const tk::Args& args) {
-    grains::grist(x->batch, args, x->sample_rate, grist_usage);
-}
-
-void sporecast_setscale(Sporecast* x, const tk::Args& args) {
-    grains::setscale(x->batch, args);
+    x->pool.made(g);
 }
 
 void sporecast_setbuf(Sporecast* x, tk::t_symbol* wave, tk::t_symbol* window) {
@@ -456,11 +367,9 @@ void sporecast_setbuf(Sporecast* x, tk::t_symbol* wave, tk::t_symbol* window) {
 
 void sporecast_info(Sporecast* x) {
     long active = 0;
-    for (const Grain& g : pool(x)) active += g.active != 0;
+    for (const Grain& g : x->pool.all()) active += sounding(g);
+    grains::post_info(active, x->wave_name, x->window_name);
     const tk::buffers::View sound = grains::bound_view(x->wave_name, x->wave_buffer);
-    tk::post("%d active grains", static_cast<int>(active));
-    tk::post("wavename %s", x->wave_name->s_name);
-    tk::post("windowname %s", x->window_name->s_name);
     tk::post("sample size: %d", static_cast<int>(sound.chans ? sound.frames : x->sound_frames));
 }
 
@@ -485,13 +394,11 @@ void sporecast_seed(Sporecast*, double f) {
 TK_MAIN {
     tk::class_new<sporecast_new, sporecast_free>("sporecast~");
     tk::dsp<sporecast_dsp>();
-    tk::assist<sporecast_assist>();
+    tk::assist<grains::assist_texts>();
     grains::dblclick_both<&Sporecast::wave_name, &Sporecast::window_name>();
     tk::message<sporecast_spray>("spray");
     tk::message<sporecast_pitchspray>("pitchspray");
     tk::message<sporecast_grain>("grain");
-    tk::message<sporecast_grist>("grist");
-    tk::message<sporecast_setscale>("setscale");
     grains::register_batch_messages<Sporecast>();
     tk::message<sporecast_setbuf>("setbuf");
     tk::message<sporecast_info>("info");

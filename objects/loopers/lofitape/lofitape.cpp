@@ -225,27 +225,14 @@ void lofitape_dsp(Lofitape* x, tk::t_signal** sp, short* count) {
 // ---------------------------------------------------------------------------
 // Messages.
 
-// Sets one mode (or none) and starts it from the table's beginning.
-void lofitape_mode(Lofitape* x, short Lofitape::*mode) {
+// "record", "play", "loop", "dump" and "stop": sets one mode (none for
+// "stop") and starts it from the table's beginning.
+template <short Lofitape::*Mode>
+void lofitape_mode(Lofitape* x) {
     x->recording = x->playing = x->dumping = x->looping = 0;
-    if (mode) x->*mode = 1;
+    if constexpr (Mode != nullptr) x->*Mode = 1;
     x->phase = 0.0f;
     x->last_written = -1;
-}
-void lofitape_record(Lofitape* x) {
-    lofitape_mode(x, &Lofitape::recording);
-}
-void lofitape_play(Lofitape* x) {
-    lofitape_mode(x, &Lofitape::playing);
-}
-void lofitape_loop(Lofitape* x) {
-    lofitape_mode(x, &Lofitape::looping);
-}
-void lofitape_dump(Lofitape* x) {
-    lofitape_mode(x, &Lofitape::dumping);
-}
-void lofitape_stop(Lofitape* x) {
-    lofitape_mode(x, nullptr);
 }
 
 void lofitape_speed(Lofitape* x, double f) {
@@ -282,11 +269,11 @@ TK_MAIN {
     tk::class_new<lofitape_new, lofitape_free>("lofitape~");
     tk::dsp<lofitape_dsp>();
     tk::assist<lofitape_assist>();
-    tk::message<lofitape_record>("record");
-    tk::message<lofitape_play>("play");
-    tk::message<lofitape_loop>("loop");
-    tk::message<lofitape_dump>("dump");
-    tk::message<lofitape_stop>("stop");
+    tk::message<lofitape_mode<&Lofitape::recording>>("record");
+    tk::message<lofitape_mode<&Lofitape::playing>>("play");
+    tk::message<lofitape_mode<&Lofitape::looping>>("loop");
+    tk::message<lofitape_mode<&Lofitape::dumping>>("dump");
+    tk::message<lofitape_mode<nullptr>>("stop");
     tk::message<lofitape_speed>("speed");
     tk::message<lofitape_size>("size");
     tk::message<lofitape_ksrate>("ksrate");

@@ -23,10 +23,10 @@
 #include "buffers/buffers.h"
 #include "dsp/frames.h"
 #include "dsp/taper.h"
+#include "objects/loopers/looptable/looptable.h"
 
 namespace {
 
-constexpr long SLOTS = 1024;
 constexpr long FADE_LENGTH = 5;  // samples of a switching fade
 constexpr long MIN_TAPER_SAMPLES = 2;
 constexpr float DEFAULT_TAPER = 0.0001f;   // seconds; also the shortest accepted
@@ -82,7 +82,7 @@ struct Ruzadaz {
     short mute;
     // the loop
     Segment seg;
-    Slot* slots;  // SLOTS stored loops
+    Slot* slots;  // tk::loops::SLOTS stored loops
 };
 
 constexpr tk::ZeroRate ruzadaz_rate{{tk::Say::error, "zero sampling rate - set to 44100"}};
@@ -200,17 +200,6 @@ void ruzadaz_rescale_pass(Segment& s, long length) {
     s.samps2go = tk::clamp(s.samps2go, 0L, std::max(length, 0L));
 }
 
-// The slot of a "store_loop" or "recall_loop" number, or null (with the
-// console line) when there is none.
-Slot* ruzadaz_slot(Ruzadaz* x, double value) {
-    const long k = tk::truncate<long>(value);
-    if (k < 0 || k >= SLOTS) {
-        tk::error("bindex %d out of range", tk::truncate<int>(value));
-        return nullptr;
-    }
-    return &x->slots[k];
-}
-
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
@@ -223,7 +212,7 @@ Ruzadaz* ruzadaz_new(const tk::Args& args) {
     for (long n = 5; n >= 1; --n) tk::floatin(&x->header.z_ob, n);  // inlet 1 leftmost
     tk::z_dsp_setup(&x->header, 0);
     for (long c = x->channels == 2 ? 2 : 1; c >= 1; --c) tk::outlet_new(&x->header.z_ob, "signal");
-    x->slots = tk::new_array<Slot>(SLOTS);
+    x->slots = tk::new_array<Slot>(tk::loops::SLOTS);
     if (!x->slots) return tk::out_of_memory(x);
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -246,7 +235,7 @@ Ruzadaz* ruzadaz_new(const tk::Args& args) {
 
 void ruzadaz_free(Ruzadaz* x) {
     tk::z_dsp_free(&x->header);
-    tk::free_array(x->slots, SLOTS);
+    tk::free_array(x->slots, tk::loops::SLOTS);
 }
 
 // ---------------------------------------------------------------------------
@@ -303,44 +292,50 @@ void ruzadaz_perform(Ruzadaz* x, const tk::Signals<0, C>& sig) {
         position = s.position;
     };
     std::array<float, C> v{};
+    // One step of a switching fade, from the last taper gain down to 0 over
+    // FADE_LENGTH samples; true at its last sample.
+    auto fade = [&](float& g) {
+        read_at(sound, here(), lock != 0, v);
+        position += s.increment;
+        s.fade_count = std::max(0L, s.fade_count - 1);
+        g = s.gain * static_cast<float>(s.fade_count) * fade_step;
+        return s.fade_count == 0;
+    };
+    // One sample of a locked pass: at its end the variations, the start again
+    // and a silent sample; otherwise the taper.
+    auto locked = [&] {
+        read_at(sound, here(), true, v);
+        position += s.increment;
+        float g = 0.0f;
+        if (--s.samps2go <= 0) {
+            ruzadaz_vary(x, s, frames);
+            position = static_cast<double>(s.start);
+            s.samps2go = s.tloopsamps;
+        } else {
+            g = taper.gain(s.tloopsamps - s.samps2go, s.samps2go);
+        }
+        s.gain = g;
+        return g;
+    };
 
     for (long k = 0; k < sig.n; ++k) {
         float g = 0.0f;
         if (s.fading) {
-            read_at(sound, here(), lock != 0, v);
-            position += s.increment;
-            s.fade_count = std::max(0L, s.fade_count - 1);
-            g = s.gain * static_cast<float>(s.fade_count) * fade_step;
-            if (s.fade_count == 0) {
+            if (fade(g)) {
                 position = static_cast<double>(s.start);
                 s.fading = 0;
             }
         } else if (lock && s.force) {
             if (!inside(frame_index(here(), true))) position = static_cast<double>(frames / 2);
             if (samps2go_at_start < FADE_LENGTH) {
-                read_at(sound, here(), true, v);
-                position += s.increment;
-                s.fade_count = std::max(0L, s.fade_count - 1);
-                g = s.gain * static_cast<float>(s.fade_count) * fade_step;
-                if (s.fade_count == 0) {
+                if (fade(g)) {
                     choose();
                     s.force = 0;
                 }
             } else {
                 choose();
                 s.force = 0;
-                read_at(sound, here(), true, v);
-                position += s.increment;
-                if (--s.samps2go <= 0) {
-                    s.position = position;
-                    ruzadaz_vary(x, s, frames);
-                    position = static_cast<double>(s.start);
-                    s.samps2go = s.tloopsamps;
-                    g = 0.0f;
-                } else {
-                    g = taper.gain(s.tloopsamps - s.samps2go, s.samps2go);
-                }
-                s.gain = g;
+                g = locked();
             }
         } else if (lock) {
             const long i = frame_index(here(), true);
@@ -348,17 +343,7 @@ void ruzadaz_perform(Ruzadaz* x, const tk::Signals<0, C>& sig) {
                 tk::error("lock_loop: bindex %d is out of range", static_cast<int>(i));
                 position = static_cast<double>(frames / 2);
             }
-            read_at(sound, here(), true, v);
-            position += s.increment;
-            if (--s.samps2go <= 0) {
-                ruzadaz_vary(x, s, frames);
-                position = static_cast<double>(s.start);
-                s.samps2go = s.tloopsamps;
-                g = 0.0f;
-            } else {
-                g = taper.gain(s.tloopsamps - s.samps2go, s.samps2go);
-            }
-            s.gain = g;
+            g = locked();
         } else {
             s.force = 0;  // unlocked, a bang changes nothing
             const long i = frame_index(here(), false);
@@ -486,7 +471,7 @@ void ruzadaz_rinc(Ruzadaz* x, double f) {
 }
 
 void ruzadaz_store_loop(Ruzadaz* x, double f) {
-    Slot* slot = ruzadaz_slot(x, f);
+    Slot* slot = tk::loops::slot_at(x->slots, f);
     if (!slot) return;
     const Segment& s = x->seg;
     *slot = {s.start, s.tloopsamps, s.increment};
@@ -495,17 +480,12 @@ void ruzadaz_store_loop(Ruzadaz* x, double f) {
 }
 
 void ruzadaz_recall_loop(Ruzadaz* x, double f) {
-    const Slot* slot = ruzadaz_slot(x, f);
+    const Slot* slot = tk::loops::stored_at(x->slots, f);
     if (!slot) return;
-    if (slot->samps == 0) {
-        tk::error("no loop stored at position %d!", tk::truncate<int>(f));
-        return;
-    }
     Segment& s = x->seg;
     s.start = slot->start;
     s.tloopsamps = s.samps2go = slot->samps;
-    x->min_segsamps = std::min(x->min_segsamps, slot->samps);
-    x->max_segsamps = std::max(x->max_segsamps, slot->samps);
+    tk::loops::widen(x->min_segsamps, x->max_segsamps, slot->samps);
     s.increment = slot->increment;
     s.fade_count = FADE_LENGTH;
     s.fading = 1;

@@ -24,10 +24,10 @@
 #include "buffers/buffers.h"
 #include "dsp/frames.h"
 #include "dsp/taper.h"
+#include "objects/loopers/looptable/looptable.h"
 
 namespace {
 
-constexpr long SLOTS = 1024;
 constexpr float DEFAULT_MIN_LOOP = 0.02f;  // seconds
 constexpr float DEFAULT_MAX_LOOP = 0.2f;
 constexpr float DEFAULT_TAPER = 0.002f;
@@ -66,7 +66,7 @@ struct Stutter {
     long start;     // first frame of the loop
     long position;  // frame being played
     long echoes;    // passes left before a new loop
-    Slot* slots;    // SLOTS stored loops
+    Slot* slots;    // tk::loops::SLOTS stored loops
 };
 
 constexpr tk::ZeroRate stutter_rate{};  // 44100 silently at creation; "dsp" warns
@@ -122,17 +122,6 @@ long stutter_draw_echoes(const Stutter* x) {
         stutter_uniform(static_cast<double>(x->min_echo), static_cast<double>(x->max_echo)));
 }
 
-// The slot of a "store_loop" or "recall_loop" number, or null (with the
-// console line) when there is none.
-Slot* stutter_slot(Stutter* x, double value) {
-    const long k = tk::truncate<long>(value);
-    if (k < 0 || k >= SLOTS) {
-        tk::error("bindex %d out of range", tk::truncate<int>(value));
-        return nullptr;
-    }
-    return &x->slots[k];
-}
-
 // A new rate: the taper follows its duration, the loop bounds go back to
 // their defaults.
 void stutter_new_rate(Stutter* x) {
@@ -158,7 +147,7 @@ Stutter* stutter_new(const tk::Args& args) {
             tk::floatin(&x->header.z_ob, n);
     }
     tk::z_dsp_setup(&x->header, 0);
-    x->slots = tk::new_array<Slot>(SLOTS);
+    x->slots = tk::new_array<Slot>(tk::loops::SLOTS);
     if (!x->slots) return tk::out_of_memory(x);
     x->buffer_name = args.symbol(0);
     x->channels = args.integer(1) == 0 ? 2 : args.integer(1);
@@ -186,7 +175,7 @@ Stutter* stutter_new(const tk::Args& args) {
 
 void stutter_free(Stutter* x) {
     tk::z_dsp_free(&x->header);
-    tk::free_array(x->slots, SLOTS);
+    tk::free_array(x->slots, tk::loops::SLOTS);
 }
 
 // ---------------------------------------------------------------------------
@@ -351,20 +340,15 @@ void stutter_set_loop(Stutter* x, const tk::Args& args) {
 }
 
 void stutter_store_loop(Stutter* x, double f) {
-    if (Slot* s = stutter_slot(x, f)) *s = {x->start, x->samps};
+    if (Slot* s = tk::loops::slot_at(x->slots, f)) *s = {x->start, x->samps};
 }
 
 void stutter_recall_loop(Stutter* x, double f) {
-    const Slot* s = stutter_slot(x, f);
+    const Slot* s = tk::loops::stored_at(x->slots, f);
     if (!s) return;
-    if (s->samps == 0) {
-        tk::error("no loop stored at position %d!", tk::truncate<int>(f));
-        return;
-    }
     x->start = s->start;
     stutter_set_length(x, s->samps);
-    x->min_loop_samps = std::min(x->min_loop_samps, s->samps);
-    x->max_loop_samps = std::max(x->max_loop_samps, s->samps);
+    tk::loops::widen(x->min_loop_samps, x->max_loop_samps, s->samps);
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ namespace rm = rucklemill;
 constexpr double DEFAULT_MAX_DURATION = 4000;  // ms
 constexpr long DEFAULT_LATENCY = 8192;         // samples
 constexpr long DEFAULT_SLOTS = 8;
+// Every sounding slot costs the perform routine each sample, and a click that
+// finds none free looks at all of them: more slots than this are not made.
+constexpr long MOST_SLOTS = 1024;
 constexpr int DEFAULT_MAX_PROCESS = 2;
 constexpr int TCYCLE_SIZE = 1024;
 constexpr int PROCESSES = rm::process_count;
@@ -499,6 +502,10 @@ Rucklemill* rucklemill_new(const tk::Args& args) {
         tk::class_error("at least 1 slot, using %ld", DEFAULT_SLOTS);
         x->slot_count = DEFAULT_SLOTS;
     }
+    if (x->slot_count > MOST_SLOTS) {
+        tk::class_error("at most %ld slots, using %ld", MOST_SLOTS, MOST_SLOTS);
+        x->slot_count = MOST_SLOTS;
+    }
     x->min_latency = tk::host_vector_size(64);
 
     // m: the longest sound in floats of interleaved stereo
@@ -653,18 +660,34 @@ void direct_run(Slot& s, const tk::t_buffer* buf, const Block& b, long k, double
     const tk::Frames<C> view{buf->b_samples + base * C, frames - base};
     const double offset = static_cast<double>(base);
     const float amp = s.amplitude;
-    for (; k < b.n; ++k) {
-        const auto at = static_cast<float>(position - offset);
-        const float first = view.interpolated(at, Forward, 0);
-        const float second = C == 2 ? view.interpolated(at, Forward, 1) : first;
-        b.out0[k] += amp * first;
-        b.out1[k] += amp * second;
-        position += increment;
-        if (!(position >= 0 && position < end)) {
-            s.free = 1;
-            break;
+    // The reads of a run of samples go to a scratch first, so that adding them
+    // to the outlets is a loop of its own.
+    constexpr long RUN = 64;
+    float read[C][RUN];
+    bool ended = false;
+    while (k < b.n && !ended) {
+        const long n = std::min(RUN, b.n - k);
+        long done = 0;
+        while (done < n) {
+            const auto at = static_cast<float>(position - offset);
+            read[0][done] = view.interpolated(at, Forward, 0);
+            if constexpr (C == 2) read[1][done] = view.interpolated(at, Forward, 1);
+            ++done;
+            position += increment;
+            if (!(position >= 0 && position < end)) {
+                ended = true;
+                break;
+            }
         }
+        float* out0 = b.out0 + k;
+        float* out1 = b.out1 + k;
+        for (long i = 0; i < done; ++i) {
+            out0[i] += amp * read[0][i];
+            out1[i] += amp * read[C - 1][i];
+        }
+        k += done;
     }
+    if (ended) s.free = 1;
     s.block_position = position;
 }
 

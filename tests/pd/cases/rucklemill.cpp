@@ -1,7 +1,9 @@
 // Cross-host render cases of rucklemill~. The direct mode plays the buffer
-// without random draws, so both hosts must agree bit for bit. Prepared notes
-// take a random chain and a random pan (the generator is seeded from the
-// time), so they have no case here.
+// without random draws, so both hosts must agree bit for bit. A prepared note
+// takes a random pan (the generator is seeded from the time), so it is never
+// heard here: one with a fixed chain (the cycle's transposition, then the
+// retrograde) is grabbed into the buffer while it counts down, and the direct
+// mode then plays the buffer, so the preparation is compared too.
 #include "tests/pd/compare.h"
 
 namespace {
@@ -48,5 +50,14 @@ TK_PD_CASES {
     life.events = {{4, "buffer snd size 300 1"}, {15, "buffer snd read other"}};
     life.files = {{"other", sine(1500, 500, 0.8), 1}};
     all.push_back(life);
+    // a note prepared on each host's queue, grabbed while it counts down, then
+    // heard through the direct mode (the slot goes on counting in that mode)
+    Case grabbed =
+        with(signals("rucklemill~.prepared_grab", "rucklemill~ snd2 1000 2000 2",
+                     {clicks(N, {{0, 0.7f}, {2600, 0.5f}, {3000, -1}})}, 2,
+                     {"tcycle 0.75", "soloproc 12", "maximum_process 1", "minimum_process 1"}),
+             TestBuffer{"snd2", noise(2000, 8), 2});
+    grabbed.events = {{8, "grab"}, {10, "block_dsp 1"}};
+    all.push_back(grabbed);
     return all;
 }

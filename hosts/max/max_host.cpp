@@ -1,0 +1,738 @@
+// frame/host_api.h on the C interface of 64-bit Max (max_abi.h): every class
+// builds unchanged as a Windows external, <class>.mxe64.
+//
+// Each instance is one host allocation in two parts: the box, which Max
+// creates, wires and frees and which begins with Max's own t_pxobject, and the
+// object's record, zero-filled, right after it. The record's header points back
+// at the instance's bookkeeping. Max calls only the box's methods; they convert
+// the arguments (64-bit integers and doubles to our atoms, Max's inlet number to
+// z_in) and call the object's handlers.
+//
+// Max's chain sends only "dsp64" and runs routines on double vectors. The box's
+// "dsp64" gives the object float vectors of its own (one per signal inlet and
+// outlet), calls the object's "dsp" handler, keeps the routines it adds, and
+// adds one routine of its own that converts the inputs, runs them and converts
+// the outputs back.
+//
+// Symbols are Max's own: our t_symbol has the same two fields at the same
+// offsets, so a name is the same pointer on both sides.
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "frame/frame.h"
+#include "hosts/common/atoms.h"
+#include "hosts/common/classes.h"
+#include "hosts/common/deferred.h"
+#include "hosts/common/inlets.h"
+#include "hosts/max/max_abi.h"
+
+namespace tk {
+
+static_assert(sizeof(t_symbol) == sizeof(max::t_symbol));
+static_assert(offsetof(t_symbol, s_name) == offsetof(max::t_symbol, s_name));
+static_assert(offsetof(t_symbol, s_thing) == offsetof(max::t_symbol, s_thing));
+
+struct Instance;
+
+struct t_class {
+    const char* name = nullptr;
+    t_symbol* sym = nullptr;
+    new_method ctor = nullptr;
+    free_method dtor = nullptr;
+    long size = 0;
+    std::vector<short> types;
+    using Message = common::Message;
+    std::unordered_map<t_symbol*, Message> messages;
+    bang_method bang = nullptr;
+    float_method fl = nullptr;
+    int_method in = nullptr;
+    float_method ftx[10] = {};
+    int_method inx[10] = {};
+    dsp_method dsp = nullptr;
+    assist_method assist = nullptr;
+    bang_method dblclick = nullptr;
+    void* max_class = nullptr;  // what Max's setup stored
+};
+
+struct t_clock {
+    void* max_clock;
+    Instance* owner;
+    clock_method fn;
+};
+
+// One routine the object's "dsp" added: its words, the routine first.
+struct Routine {
+    std::vector<t_int> words;
+};
+
+using common::Inlet;
+
+struct Instance {
+    struct Box* box = nullptr;
+    t_object* rec = nullptr;
+    t_class* c = nullptr;
+    std::vector<Inlet> inlets;  // left to right
+    long signal_inlets = 0;
+    long signal_outlets = 0;
+    bool dsp_set_up = false;
+    std::vector<t_clock*> clocks;
+    // "dsp64" state, rebuilt at every call
+    long vector = 0;
+    std::unique_ptr<float[]> scratch;  // (inlets + outlets) * vector
+    std::vector<t_signal> sigs;
+    std::vector<t_signal*> sigp;
+    std::vector<short> counts;
+    std::vector<Routine> routines;
+};
+
+// The box Max sees; the object's record follows at RECORD_OFFSET.
+struct Box {
+    max::t_pxobject ob;
+    Instance* inst;
+};
+constexpr std::size_t RECORD_OFFSET = (sizeof(Box) + 15) / 16 * 16;
+
+namespace {
+
+t_class* the_class = nullptr;  // a plug-in registers one class
+Instance* creating = nullptr;  // the instance whose constructor runs
+Instance* building = nullptr;  // the instance whose "dsp" runs
+
+template <class F>
+max::method as_method(F* fn) {
+    return reinterpret_cast<max::method>(reinterpret_cast<void (*)()>(fn));
+}
+
+max::t_symbol* to_max(t_symbol* s) {
+    return reinterpret_cast<max::t_symbol*>(s);
+}
+t_symbol* from_max(max::t_symbol* s) {
+    return reinterpret_cast<t_symbol*>(s);
+}
+
+Instance* instance_of(t_object* x) {
+    return x ? static_cast<Instance*>(x->o_host) : nullptr;
+}
+
+void say_error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void say_error(const char* fmt, ...) {
+    char text[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    max::error("%s", text);
+}
+
+// ---- atoms both ways
+
+// Max's atoms as our objects see them: an integer beyond our integer range
+// becomes a float, so its size survives.
+t_atom from_max(const max::t_atom& a) {
+    switch (a.a_type) {
+        case max::A_LONG:
+            if (a.a_w.w_long >= std::numeric_limits<long>::min() &&
+                a.a_w.w_long <= std::numeric_limits<long>::max())
+                return atoms::of_long(static_cast<long>(a.a_w.w_long));
+            return atoms::of_float(static_cast<double>(a.a_w.w_long));
+        case max::A_FLOAT:
+            return atoms::of_float(a.a_w.w_float);
+        case max::A_SYM:
+            return atoms::of_symbol(from_max(a.a_w.w_sym));
+        default:
+            return atoms::of_symbol(gensym(""));
+    }
+}
+
+max::t_atom to_max(const t_atom& a) {
+    max::t_atom m{};
+    if (a.a_type == A_SYM) {
+        m.a_type = max::A_SYM;
+        m.a_w.w_sym = to_max(a.a_w.w_sym ? a.a_w.w_sym : gensym(""));
+    } else if (a.a_type == A_LONG) {
+        m.a_type = max::A_LONG;
+        m.a_w.w_long = a.a_w.w_long;
+    } else {
+        m.a_type = max::A_FLOAT;
+        m.a_w.w_float = a.a_type == A_FLOAT ? a.a_w.w_float : 0.0;
+    }
+    return m;
+}
+
+long saturate(max::t_atom_long n) {
+    if (n < std::numeric_limits<long>::min()) return std::numeric_limits<long>::min();
+    if (n > std::numeric_limits<long>::max()) return std::numeric_limits<long>::max();
+    return static_cast<long>(n);
+}
+
+// ---- the box's methods
+
+void set_inlet(Instance* i, long n) {
+    reinterpret_cast<t_pxobject*>(i->rec)->z_in = n;
+}
+
+// The inlet a number reached: Max's proxy number for a signal class.
+long number_inlet(Box* b) {
+    return b->inst->signal_inlets > 1 ? max::proxy_getinlet(&b->ob.z_ob) : 0;
+}
+
+void box_float(Box* b, double f) {
+    Instance* i = b->inst;
+    set_inlet(i, number_inlet(b));
+    if (i->c->fl)
+        i->c->fl(i->rec, f);
+    else if (i->c->in)
+        i->c->in(i->rec, truncate<long>(f));
+    else
+        say_error("%s: doesn't understand \"float\"", i->c->name);
+}
+
+void box_int(Box* b, max::t_atom_long n) {
+    Instance* i = b->inst;
+    set_inlet(i, number_inlet(b));
+    if (i->c->in)
+        i->c->in(i->rec, saturate(n));
+    else if (i->c->fl)
+        i->c->fl(i->rec, static_cast<double>(n));
+    else
+        say_error("%s: doesn't understand \"int\"", i->c->name);
+}
+
+void box_bang(Box* b) {
+    Instance* i = b->inst;
+    set_inlet(i, 0);
+    if (i->c->bang)
+        i->c->bang(i->rec);
+    else
+        say_error("%s: doesn't understand \"bang\"", i->c->name);
+}
+
+// The position of the floatin / intin inlet number n, for z_in.
+long position_of(const Instance* i, long n) {
+    for (std::size_t k = 1; k < i->inlets.size(); ++k) {
+        const Inlet& in = i->inlets[k];
+        if ((in.kind == Inlet::Kind::floating || in.kind == Inlet::Kind::integer) && in.number == n)
+            return static_cast<long>(k);
+    }
+    return 0;
+}
+
+// A number at extra inlet N ("ftN" or "inN" from Max): the rule every host
+// follows for extra inlets.
+void number_at(Box* b, long n, double v) {
+    Instance* i = b->inst;
+    const long at = position_of(i, n);
+    set_inlet(i, at);
+    if (at == 0 || !common::number_to_inlet(i->c->ftx, i->c->inx,
+                                            i->inlets[static_cast<std::size_t>(at)], i->rec, v))
+        say_error("%s: inlet %ld takes no numbers", i->c->name, at);
+}
+
+template <int N>
+void box_ftx(Box* b, double f) {
+    number_at(b, N, f);
+}
+
+template <int N>
+void box_inx(Box* b, max::t_atom_long n) {
+    number_at(b, N, static_cast<double>(saturate(n)));
+}
+
+template <int... N>
+void add_number_inlets(std::integer_sequence<int, N...>) {
+    (max::addftx(as_method(box_ftx<N + 1>), static_cast<short>(N + 1)), ...);
+    (max::addinx(as_method(box_inx<N + 1>), static_cast<short>(N + 1)), ...);
+}
+
+void dispatch(Box* b, t_symbol* sel, const std::vector<t_atom>& args) {
+    Instance* i = b->inst;
+    auto it = i->c->messages.find(sel);
+    if (it == i->c->messages.end()) {
+        say_error("%s: doesn't understand \"%s\"", i->c->name, sel->s_name);
+        return;
+    }
+    std::vector<t_atom> typed;
+    if (!atoms::convert(it->second.types, args, typed)) {
+        say_error("%s: bad arguments for message \"%s\"", i->c->name, sel->s_name);
+        return;
+    }
+    set_inlet(i, 0);
+    reinterpret_cast<typed_method>(it->second.fn)(i->rec, sel, static_cast<long>(typed.size()),
+                                                  typed.data());
+}
+
+std::vector<t_atom> from_max(long argc, const max::t_atom* argv) {
+    std::vector<t_atom> out;
+    for (long k = 0; argv && k < argc; ++k) out.push_back(from_max(argv[k]));
+    return out;
+}
+
+void box_message(Box* b, max::t_symbol* s, long argc, max::t_atom* argv) {
+    dispatch(b, from_max(s), from_max(argc, argv));
+}
+
+void box_list(Box* b, max::t_symbol*, long argc, max::t_atom* argv) {
+    Instance* i = b->inst;
+    t_symbol* list = gensym("list");
+    std::vector<t_atom> args = from_max(argc, argv);
+    if (i->c->messages.count(list)) {
+        dispatch(b, list, args);
+    } else if (args.empty()) {
+        box_bang(b);
+    } else if (args.size() == 1 && argv[0].a_type == max::A_LONG) {
+        box_int(b, argv[0].a_w.w_long);
+    } else if (args.size() == 1 && argv[0].a_type == max::A_FLOAT) {
+        box_float(b, argv[0].a_w.w_float);
+    } else {
+        say_error("%s: doesn't understand \"list\"", i->c->name);
+    }
+}
+
+void box_assist(Box* b, void* box, long kind, long index, char* dst) {
+    Instance* i = b->inst;
+    if (!i->c->assist || !dst) return;
+    char text[ASSIST_MAX];
+    text[0] = '\0';
+    i->c->assist(i->rec, box, kind, index, text);
+    if (!text[0]) return;  // the object has no text for it: the host's stays
+    std::snprintf(dst, max::ASSIST_ROOM, "%s", text);
+}
+
+void box_dblclick(Box* b) {
+    Instance* i = b->inst;
+    if (i->c->dblclick) i->c->dblclick(i->rec);
+}
+
+// ---- the "dsp64" bridge
+
+void bridge_perform(max::t_object*, max::t_object*, double** ins, long numins, double** outs,
+                    long numouts, long frames, long, void* user) {
+    auto* i = static_cast<Instance*>(user);
+    const long nin = i->signal_inlets, nout = i->signal_outlets, n = i->vector;
+    const long count = frames < n ? frames : n;
+    float* in = i->scratch.get();
+    for (long k = 0; k < nin; ++k, in += n) {
+        const double* from = k < numins && ins ? ins[k] : nullptr;
+        if (from)
+            for (long j = 0; j < count; ++j) in[j] = static_cast<float>(from[j]);
+        else
+            std::memset(in, 0, sizeof(float) * static_cast<std::size_t>(n));
+    }
+    float* out = i->scratch.get() + nin * n;
+    if (i->routines.empty())  // a "dsp" that adds nothing has silent outlets
+        std::memset(out, 0, sizeof(float) * static_cast<std::size_t>(nout * n));
+    for (Routine& r : i->routines) reinterpret_cast<perf_routine>(r.words[0])(r.words.data());
+    for (long k = 0; k < nout && k < numouts; ++k, out += n) {
+        double* to = outs ? outs[k] : nullptr;
+        if (!to) continue;
+        for (long j = 0; j < count; ++j) to[j] = out[j];
+        for (long j = count; j < frames; ++j) to[j] = 0.0;
+    }
+}
+
+void box_dsp64(Box* b, max::t_object* context, short* counts, double sr, long max_vector, long) {
+    Instance* i = b->inst;
+    if (!i->c->dsp || max_vector < 1) return;
+    const long nin = i->signal_inlets, nout = i->signal_outlets;
+    const auto vectors = static_cast<std::size_t>(nin + nout);
+    if (!i->scratch || i->vector != max_vector) {
+        i->scratch.reset(new (std::nothrow) float[vectors * static_cast<std::size_t>(max_vector)]);
+        if (!i->scratch) {
+            say_error("%s: out of memory", i->c->name);
+            i->vector = 0;
+            return;
+        }
+        i->vector = max_vector;
+    }
+    std::memset(i->scratch.get(), 0,
+                sizeof(float) * vectors * static_cast<std::size_t>(max_vector));
+    i->sigs.assign(vectors, t_signal{});
+    i->sigp.assign(vectors, nullptr);
+    i->counts.assign(vectors, 0);
+    for (std::size_t k = 0; k < vectors; ++k) {
+        i->sigs[k] = {max_vector, i->scratch.get() + k * static_cast<std::size_t>(max_vector),
+                      static_cast<float>(sr)};
+        i->sigp[k] = &i->sigs[k];
+        i->counts[k] = counts ? counts[k] : 1;
+    }
+    i->routines.clear();
+    Instance* saved = building;
+    building = i;
+    i->c->dsp(i->rec, i->sigp.data(), i->counts.data());
+    building = saved;
+    max::dsp_add64(context, &b->ob.z_ob, bridge_perform, 0, i);
+}
+
+// ---- creation and release
+
+void free_clocks(Instance* i) {
+    for (t_clock* c : i->clocks) {
+        max::freeobject(static_cast<max::t_object*>(c->max_clock));
+        delete c;
+    }
+    i->clocks.clear();
+}
+
+void forget_deferred(t_object* rec);
+
+void box_free(Box* b) {
+    Instance* i = b->inst;
+    if (!i) return;
+    if (i->dsp_set_up) max::z_dsp_free(&b->ob);
+    if (i->rec) {
+        if (i->c->dtor) i->c->dtor(i->rec);
+        forget_deferred(i->rec);
+    }
+    free_clocks(i);
+    delete i;
+    b->inst = nullptr;
+}
+
+void* box_new(max::t_symbol*, long argc, max::t_atom* argv) {
+    t_class* c = the_class;
+    if (!c) return nullptr;
+    std::vector<t_atom> args = from_max(argc, argv), typed;
+    if (!atoms::convert(c->types, args, typed)) {
+        say_error("%s: bad creation arguments", c->name);
+        return nullptr;
+    }
+    auto* b = static_cast<Box*>(max::newobject(c->max_class));
+    if (!b) return nullptr;
+    auto* i = new (std::nothrow) Instance;
+    if (!i) {
+        max::freeobject(&b->ob.z_ob);
+        return nullptr;
+    }
+    b->inst = i;
+    i->box = b;
+    i->c = c;
+    Instance* saved = creating;
+    creating = i;
+    void* rec = c->ctor(c->sym, static_cast<long>(typed.size()), typed.data());
+    creating = saved;
+    if (rec && rec != i->rec) {
+        say_error("%s: constructor returned an object it did not make", c->name);
+        rec = nullptr;
+    }
+    if (!rec) {  // refused: the object released its own, the box goes
+        i->rec = nullptr;
+        max::freeobject(&b->ob.z_ob);
+        return nullptr;
+    }
+    return b;
+}
+
+// ---- the low-priority queue
+//
+// In Max, objects queue routines from the audio thread (some from perform)
+// while Max runs them on the main thread, so each routine goes straight to
+// Max's own defer_low, which is made for that, in a slot of a fixed pool that
+// two threads can share: a slot is claimed and released with one atomic flag,
+// and nothing is allocated. The policy is the one every host keeps
+// (hosts/common/deferred.h): a routine that finds no free slot is dropped and
+// counted, and the next routine to run reports the count in one console line.
+
+struct Slot {
+    std::atomic<bool> used;
+    t_object* x;
+    defer_method fn;
+    t_symbol* s;
+    short argc;
+    t_atom argv[common::DeferredQueue::MAX_ATOMS];
+};
+constexpr std::size_t SLOTS = common::DeferredQueue::ROOM;
+Slot slots[SLOTS];
+std::atomic<std::size_t> next_slot{0};
+std::atomic<long> dropped{0};
+
+void run_slot(Slot* d, max::t_symbol*, short, max::t_atom*) {
+    if (long n = dropped.exchange(0))
+        error("host: low-priority queue full, %ld routines dropped", n);
+    const t_object* x = d->x;
+    const defer_method fn = d->fn;
+    t_symbol* sym = d->s;
+    const short argc = d->argc;
+    t_atom argv[common::DeferredQueue::MAX_ATOMS];
+    std::copy(d->argv, d->argv + argc, argv);
+    d->used.store(false, std::memory_order_release);
+    if (fn) fn(const_cast<t_object*>(x), sym, argc, argv);
+}
+
+// The routines queued for an object that goes away will not run.
+void forget_deferred(t_object* rec) {
+    for (Slot& d : slots)
+        if (d.used.load(std::memory_order_acquire) && d.x == rec) d.fn = nullptr;
+}
+
+}  // namespace
+
+// ===========================================================================
+// The host interface.
+
+void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, long size,
+           const short* types) {
+    auto* c = new t_class;
+    common::fill_class(*c, name, ctor, dtor, size, types);
+    c->sym = gensym(name);
+    max::setup(&c->max_class, as_method(box_new), as_method(box_free),
+               static_cast<max::t_ptr_int>(RECORD_OFFSET + static_cast<std::size_t>(c->size)),
+               nullptr, max::A_GIMME, 0);
+    max::addbang(as_method(box_bang));
+    max::addint(as_method(box_int));
+    max::addfloat(as_method(box_float));
+    max::addmess(as_method(box_list), "list", max::A_GIMME, 0);
+    add_number_inlets(std::make_integer_sequence<int, 9>{});
+    the_class = c;
+    if (slot) *slot = c;
+}
+
+void addmess(method fn, const char* selector, const short* types) {
+    t_class* c = the_class;
+    if (!c || !selector) return;
+    const bool internal = types && types[0] == A_CANT;
+    if (internal) {
+        if (std::strcmp(selector, "dsp") == 0) {
+            if (!c->dsp) max::addmess(as_method(box_dsp64), "dsp64", max::A_CANT, 0);
+            c->dsp = reinterpret_cast<dsp_method>(fn);
+        } else if (std::strcmp(selector, "assist") == 0) {
+            if (!c->assist) max::addmess(as_method(box_assist), "assist", max::A_CANT, 0);
+            c->assist = reinterpret_cast<assist_method>(fn);
+        } else if (std::strcmp(selector, "dblclick") == 0) {
+            if (!c->dblclick) max::addmess(as_method(box_dblclick), "dblclick", max::A_CANT, 0);
+            c->dblclick = reinterpret_cast<bang_method>(fn);
+        }
+        common::add_message(*c, gensym(selector), fn, types);
+        return;
+    }
+    t_symbol* sel = gensym(selector);
+    const bool known = c->messages.count(sel) != 0;
+    common::add_message(*c, sel, fn, types);
+    if (!known && std::strcmp(selector, "list") != 0)
+        max::addmess(as_method(box_message), selector, max::A_GIMME, 0);
+}
+void addbang(bang_method fn) {
+    if (the_class) the_class->bang = fn;
+}
+void addfloat(float_method fn) {
+    if (the_class) the_class->fl = fn;
+}
+void addint(int_method fn) {
+    if (the_class) the_class->in = fn;
+}
+void addftx(float_method fn, long n) {
+    if (the_class) common::add_float_inlet_handler(*the_class, fn, n);
+}
+void addinx(int_method fn, long n) {
+    if (the_class) common::add_int_inlet_handler(*the_class, fn, n);
+}
+void z_add_signalmethod() {
+    max::z_add_signalmethod();
+}
+
+void* newobject(t_class* c) {
+    Instance* i = creating;
+    if (!c || !i || i->rec || i->c != c) return nullptr;
+    auto* x = reinterpret_cast<t_object*>(reinterpret_cast<char*>(i->box) + RECORD_OFFSET);
+    x->o_class = c;
+    x->o_host = i;
+    i->rec = x;
+    i->inlets.push_back({Inlet::Kind::own, 0});
+    return x;
+}
+
+void floatin(t_object* x, long n) {
+    Instance* i = instance_of(x);
+    if (!i || i != creating || n < 1 || n > 9) return;
+    max::floatin(i->box, static_cast<short>(n));
+    common::add_number_inlet(i->inlets, Inlet::Kind::floating, n);
+}
+void intin(t_object* x, long n) {
+    Instance* i = instance_of(x);
+    if (!i || i != creating || n < 1 || n > 9) return;
+    max::intin(i->box, static_cast<short>(n));
+    common::add_number_inlet(i->inlets, Inlet::Kind::integer, n);
+}
+void z_dsp_setup(t_pxobject* x, long signal_inlets) {
+    Instance* i = instance_of(&x->z_ob);
+    if (!i || i != creating || i->dsp_set_up || signal_inlets < 0) return;
+    max::z_dsp_setup(&i->box->ob, signal_inlets);
+    i->dsp_set_up = true;
+    i->signal_inlets = signal_inlets;
+    common::add_signal_inlets(i->inlets, signal_inlets);
+}
+void z_dsp_free(t_pxobject*) {
+    // the box leaves the chain when Max frees it (box_free)
+}
+t_symbol* ob_sym(t_object* x) {
+    return x && x->o_class ? x->o_class->sym : nullptr;
+}
+method getfn(t_object* x, t_symbol* selector) {
+    if (!x || !x->o_class) return nullptr;
+    auto it = x->o_class->messages.find(selector);
+    return it == x->o_class->messages.end() ? nullptr : it->second.fn;
+}
+
+static t_outlet* made(Instance* i, void* o) {
+    if (!o) say_error("%s: no outlet", i->c->name);
+    return static_cast<t_outlet*>(o);
+}
+t_outlet* outlet_new(t_object* x, const char* type) {
+    Instance* i = instance_of(x);
+    if (!i || i != creating) return nullptr;
+    bool signal = type && std::strcmp(type, "signal") == 0;
+    if (signal) ++i->signal_outlets;
+    return made(i, max::outlet_new(i->box, signal ? "signal" : nullptr));
+}
+t_outlet* bangout(t_object* x) {
+    Instance* i = instance_of(x);
+    return i && i == creating ? made(i, max::bangout(i->box)) : nullptr;
+}
+t_outlet* floatout(t_object* x) {
+    Instance* i = instance_of(x);
+    return i && i == creating ? made(i, max::floatout(i->box)) : nullptr;
+}
+t_outlet* listout(t_object* x) {
+    Instance* i = instance_of(x);
+    return i && i == creating ? made(i, max::listout(i->box)) : nullptr;
+}
+void outlet_bang(t_outlet* o) {
+    if (o) max::outlet_bang(o);
+}
+void outlet_float(t_outlet* o, double f) {
+    if (o) max::outlet_float(o, f);
+}
+void outlet_list(t_outlet* o, t_symbol*, short argc, t_atom* argv) {
+    constexpr short room = 256;  // longer lists are cut
+    if (!o || argc < 0 || (argc > 0 && !argv)) return;
+    max::t_atom atoms[room];
+    short n = argc < room ? argc : room;
+    for (short k = 0; k < n; ++k) atoms[k] = to_max(argv[k]);
+    max::outlet_list(o, max::gensym("list"), n, atoms);
+}
+
+// The object's routines are kept until its box's bridge runs them.
+void dsp_add(perf_routine fn, long n, ...) {
+    if (!building || n < 0) return;
+    Routine r;
+    r.words.push_back(reinterpret_cast<t_int>(fn));
+    va_list ap;
+    va_start(ap, n);
+    for (long k = 0; k < n; ++k) r.words.push_back(va_arg(ap, t_int));
+    va_end(ap);
+    building->routines.push_back(std::move(r));
+}
+void dsp_addv(perf_routine fn, long n, t_int* args) {
+    if (!building || n < 0 || (n > 0 && !args)) return;
+    Routine r;
+    r.words.push_back(reinterpret_cast<t_int>(fn));
+    r.words.insert(r.words.end(), args, args + n);
+    building->routines.push_back(std::move(r));
+}
+float sys_getsr() {
+    return max::sys_getsr();
+}
+long sys_getblksize() {
+    return max::sys_getblksize();
+}
+long sys_getdspstate() {
+    return max::sys_getdspstate();
+}
+
+static void clock_fire(t_clock* c) {
+    if (c->fn && c->owner) c->fn(c->owner->rec);
+}
+t_clock* clock_new(t_object* x, clock_method fn) {
+    Instance* i = instance_of(x);
+    if (!i) return nullptr;
+    auto* c = new (std::nothrow) t_clock{nullptr, i, fn};
+    if (!c) return nullptr;
+    c->max_clock = max::clock_new(c, as_method(clock_fire));
+    if (!c->max_clock) {
+        delete c;
+        return nullptr;
+    }
+    i->clocks.push_back(c);
+    return c;
+}
+void clock_delay(t_clock* c, long ms) {
+    if (c) max::clock_delay(c->max_clock, ms > 0 ? ms : 0);
+}
+void clock_unset(t_clock* c) {
+    if (c) max::clock_unset(c->max_clock);
+}
+void clock_free(t_clock* c) {
+    if (!c) return;
+    if (c->owner) std::erase(c->owner->clocks, c);
+    max::freeobject(static_cast<max::t_object*>(c->max_clock));
+    delete c;
+}
+
+void defer_low(t_object* x, defer_method fn, t_symbol* s, short argc, t_atom* argv) {
+    for (std::size_t tries = 0; tries < SLOTS; ++tries) {
+        Slot& d = slots[next_slot.fetch_add(1, std::memory_order_relaxed) % SLOTS];
+        bool free = false;
+        if (!d.used.compare_exchange_strong(free, true, std::memory_order_acquire)) continue;
+        d.x = x;
+        d.fn = fn;
+        d.s = s;
+        d.argc = argv ? static_cast<short>(argc < 0 ? 0
+                                           : argc > common::DeferredQueue::MAX_ATOMS
+                                               ? common::DeferredQueue::MAX_ATOMS
+                                               : argc)
+                      : 0;
+        std::copy(argv, argv + d.argc, d.argv);
+        max::defer_low(&d, as_method(run_slot), nullptr, 0, nullptr);
+        return;
+    }
+    dropped.fetch_add(1, std::memory_order_relaxed);
+}
+
+t_symbol* gensym(const char* name) {
+    return from_max(max::gensym(name ? name : ""));
+}
+
+// Max formats at most a few words of arguments itself: the text is made here.
+void post(const char* fmt, ...) {
+    char text[4096];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    max::post("%s", text);
+}
+void error(const char* fmt, ...) {
+    char text[4096];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    max::error("%s", text);
+}
+
+// Max counts bytes in a 32-bit long.
+void* t_getbytes(std::size_t size) {
+    if (size > static_cast<std::size_t>(std::numeric_limits<long>::max())) return nullptr;
+    return max::t_getbytes(static_cast<long>(size ? size : 1));
+}
+void t_freebytes(void* p, std::size_t size) {
+    if (p) max::t_freebytes(p, static_cast<long>(size ? size : 1));
+}
+void* t_resizebytes(void* p, std::size_t old_size, std::size_t new_size) {
+    if (!p) return t_getbytes(new_size);
+    if (new_size > static_cast<std::size_t>(std::numeric_limits<long>::max())) return nullptr;
+    return max::t_resizebytes(static_cast<char*>(p), static_cast<long>(old_size ? old_size : 1),
+                              static_cast<long>(new_size ? new_size : 1));
+}
+
+// The argument readers are in hosts/common/atoms.cpp, shared with the other hosts.
+
+}  // namespace tk

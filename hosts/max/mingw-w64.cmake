@@ -1,0 +1,15 @@
+# Cross build for 64-bit Windows with MinGW-w64 (posix thread model), tests run
+# under wine through tools/wine-run.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(TK_MINGW x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${TK_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TK_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${TK_MINGW}-windres)
+set(CMAKE_DLLTOOL ${TK_MINGW}-dlltool)
+set(CMAKE_OBJDUMP ${TK_MINGW}-objdump)
+set(CMAKE_FIND_ROOT_PATH /usr/${TK_MINGW})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)

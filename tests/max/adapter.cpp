@@ -1,0 +1,161 @@
+// What the Max adapter hands an object, through maxprobe~ in the Windows
+// stand-in host under wine:
+//
+//   tk_max_adapter <probe folder>
+//
+// A table of cases: messages and numbers sent the way Max sends them, blocks
+// run, and the console lines the probe posts.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "hosts/max/standin/standin.h"
+
+namespace {
+
+struct Step {
+    enum class Kind { text, float_at, int_at, blocks } kind;
+    std::string text;
+    long inlet = 0;
+    double value = 0;
+};
+
+struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<std::string> lines;  // the console afterwards
+};
+
+Step text(const char* t) {
+    return {Step::Kind::text, t};
+}
+Step float_at(long inlet, double v) {
+    return {Step::Kind::float_at, "", inlet, v};
+}
+Step int_at(long inlet, double v) {
+    return {Step::Kind::int_at, "", inlet, v};
+}
+Step blocks(long n) {
+    return {Step::Kind::blocks, "", 0, static_cast<double>(n)};
+}
+
+std::vector<std::string> console() {
+    std::vector<std::string> lines;
+    char line[4096];
+    bool is_error = false;
+    for (long k = 0; standin::console_line(k, line, sizeof line, &is_error); ++k)
+        lines.push_back(std::string(is_error ? "error: " : "") + line);
+    return lines;
+}
+
+// At 44100 Hz and 64-sample blocks a block is 1.45 ms.
+const Case cases[] = {
+    {"atoms: 64-bit integers within 32 bits stay integers, beyond become floats",
+     {text("atoms 1 -7 2.5 foo 3000000000 -3000000000")},
+     {"maxprobe~: atoms long 1 long -7 float 2.5 symbol foo float 3e+09 float -3e+09"}},
+    {"a list that starts with a number reaches \"atoms\" only by name",
+     {text("atoms 0.25")},
+     {"maxprobe~: atoms float 0.25"}},
+    {"numbers at the left inlet and at the proxy of the second signal inlet",
+     {float_at(0, 0.5), float_at(1, -2), int_at(0, 7), int_at(1, 9)},
+     {"maxprobe~: float 0.5 at inlet 0", "maxprobe~: float -2 at inlet 1",
+      "maxprobe~: int 7 at inlet 0", "maxprobe~: int 9 at inlet 1"}},
+    {"a 64-bit integer saturates at the object's integer",
+     {int_at(0, 5e9), int_at(0, -5e9)},
+     {"maxprobe~: int 2147483647 at inlet 0", "maxprobe~: int -2147483648 at inlet 0"}},
+    {"a clock fires when due, and only then",
+     {text("clock 10"), blocks(6), text("atoms"), blocks(1)},
+     {"maxprobe~: atoms", "maxprobe~: clock"}},
+    {"a deferred routine with a count and no atoms gets none",
+     {text("defer 3"), text("atoms"), blocks(1)},
+     {"maxprobe~: atoms", "maxprobe~: deferred with 0 atoms"}},
+    {"a full low-priority queue drops what does not fit and says so once",
+     {text("flood 4099"), blocks(1), blocks(1)},
+     {"error: host: low-priority queue full, 3 routines dropped"}},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tk_max_adapter <probe folder>\n");
+        return 2;
+    }
+    char why[256] = "";
+    if (!standin::load((std::string(argv[1]) + "/maxprobe~.mxe64").c_str(), why, sizeof why)) {
+        std::fprintf(stderr, "maxprobe~: %s\n", why);
+        return 1;
+    }
+    int failures = 0;
+    standin::set_audio(44100, 64);
+    for (const Case& c : cases) {
+        max::t_object* x = standin::create("maxprobe~");
+        if (!x) {
+            std::fprintf(stderr, "cannot make maxprobe~\n");
+            return 1;
+        }
+        standin::console_clear();
+        for (const Step& s : c.steps) {
+            if (s.kind == Step::Kind::text) standin::send_text(x, s.text.c_str());
+            if (s.kind == Step::Kind::float_at) standin::send_float(x, s.inlet, s.value);
+            if (s.kind == Step::Kind::int_at)
+                standin::send_int(x, s.inlet, static_cast<max::t_atom_long>(s.value));
+            if (s.kind == Step::Kind::blocks) standin::run(static_cast<long>(s.value));
+        }
+        if (console() != c.lines) {
+            ++failures;
+            std::fprintf(stderr, "FAIL: %s\n", c.what);
+            for (const std::string& l : c.lines)
+                std::fprintf(stderr, "  expected: %s\n", l.c_str());
+            for (const std::string& l : console())
+                std::fprintf(stderr, "  got:      %s\n", l.c_str());
+        }
+        standin::destroy(x);
+    }
+
+    // the clock's outlet, the silent signal outlet, the assist text cut, and
+    // a clock armed at destruction
+    max::t_object* x = standin::create("maxprobe~");
+    standin::send_text(x, "clock 0");
+    standin::dsp_start();
+    if (double* out = standin::output(x, 0))
+        for (long i = 0; i < 64; ++i) out[i] = 1.0;
+    standin::run(1);
+    double value = 0;
+    long block = -1;
+    if (!standin::sent_at(x, 1, 0, &value, &block) || value != 1 || block != 1) {
+        ++failures;
+        std::fprintf(stderr, "FAIL: the clock's float from the right outlet after the block\n");
+    }
+    const double* out = standin::output(x, 0);
+    bool silent = out != nullptr;
+    for (long i = 0; out && i < 64; ++i) silent = silent && out[i] == 0;
+    if (!silent) {
+        ++failures;
+        std::fprintf(stderr, "FAIL: an outlet without a perform routine is silent\n");
+    }
+    char dst[max::ASSIST_ROOM + 64] = "";
+    standin::assist(x, max::ASSIST_INLET, 0, dst);
+    if (std::strlen(dst) != max::ASSIST_ROOM - 1) {
+        ++failures;
+        std::fprintf(stderr, "FAIL: assist text cut to %zu characters, not %zu\n", std::strlen(dst),
+                     max::ASSIST_ROOM - 1);
+    }
+    standin::send_text(x, "clock 5");
+    standin::dsp_stop();
+    standin::console_clear();
+    standin::destroy(x);
+    standin::run(10);
+    if (!console().empty()) {
+        ++failures;
+        std::fprintf(stderr, "FAIL: a destroyed object's clock ran\n");
+    }
+    if (standin::outstanding_bytes() != 0 || standin::format_overruns() != 0) {
+        ++failures;
+        std::fprintf(stderr, "FAIL: memory held or a console line Max formatted\n");
+    }
+    if (failures) return 1;
+    std::printf("maxprobe~: the adapter hands over what the table says\n");
+    return 0;
+}
