@@ -374,7 +374,7 @@ void on_inx(long n) {
 // entry point: two console lines, the second ending in the build date and time.
 inline void banner(const char* date = __DATE__, const char* time = __TIME__) {
     post("%s: tildekit audio objects", class_name());
-    post("tildekit, audio objects for Max and Pure Data | %s %s", date, time);
+    post("tildekit, audio objects for Max and Pure Data, MIT license | %s %s", date, time);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Every plug-in loads, registers the signal class it is named after with its
 // "dsp" and "assist" handlers, returns 0 from `main` and posts its two-line
-// banner, the second ending in " | " and the build date and time.
+// banner, the second naming the license and ending in " | " and the build date
+// and time.
 #include <regex>
 #include <sstream>
 
@@ -43,7 +44,7 @@ TEST_P(Plugins, LoadsRegistersAndPostsBanner) {
     EXPECT_FALSE(lines[0].is_error);
     EXPECT_FALSE(lines[1].is_error);
     std::regex ending(
-        R"(.* \| (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 0-9][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2})");
+        R"(tildekit, .*, MIT license \| (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 0-9][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2})");
     EXPECT_TRUE(std::regex_match(lines[1].text, ending)) << lines[1].text;
 }
 

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     }
     {
         auto lines = console();
-        const std::string second = "tildekit, audio objects for Max and Pure Data | ";
+        const std::string second = "tildekit, audio objects for Max and Pure Data, MIT license | ";
         check(lines.size() == 2 && lines[0] == name + ": tildekit audio objects" &&
                   lines[1].compare(0, second.size(), second) == 0,
               "the load banner");
