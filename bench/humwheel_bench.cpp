@@ -1,5 +1,6 @@
 // humwheel~: ns per sample per instance, truncating and interpolating reads,
-// with a number frequency and with frequency and phase signals.
+// with a number frequency and with frequency and phase signals; and the time of
+// one table rebuild at the largest table and harmonic count.
 #include "bench/support.h"
 
 namespace {
@@ -35,9 +36,20 @@ void HumwheelInterpolatingSignals(benchmark::State& state) {
     humwheel_patch(state, true, true);
 }
 
+// One "sawtooth" (1024 harmonics) into a table of 1048576 samples.
+void HumwheelRebuild(benchmark::State& state) {
+    tk::host::reset();
+    tk::host::set_plugin_dir(TK_PLUGIN_DIR);
+    tk::t_object* x = tk::host::create_text("humwheel~ 440 1048576 sine 1024");
+    tk::host::send_text(x, "fadetype 0");  // no crossfade to hold the next rebuild back
+    for (auto _ : state) tk::host::send_text(x, "sawtooth");
+    tk::host::reset();
+}
+
 }  // namespace
 
 BENCHMARK(HumwheelTruncating) TK_BLOCK_SIZES;
 BENCHMARK(HumwheelInterpolating) TK_BLOCK_SIZES;
 BENCHMARK(HumwheelTruncatingSignals) TK_BLOCK_SIZES;
 BENCHMARK(HumwheelInterpolatingSignals) TK_BLOCK_SIZES;
+BENCHMARK(HumwheelRebuild)->Unit(benchmark::kMillisecond);

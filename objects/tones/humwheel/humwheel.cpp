@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "dsp/sine.h"
 #include "dsp/tables.h"
 #include "frame/frame.h"
 
@@ -81,17 +82,45 @@ inline long truncated_index(double p, long len) {
 // ---------------------------------------------------------------------------
 // Table rebuild (control side)
 
-// Sums harmonic h into the table: amplitude a, phase p in cycles. The angle
-// is formed in single precision as ((i / len) h + p) 2 pi; adding a phase of 0
-// leaves (i / len) h 2 pi exactly as it is.
-void add_harmonic(Humwheel* x, long h, float a, float p) {
-    const long len = x->table_length;
-    const float flen = static_cast<float>(len);
-    const float fh = static_cast<float>(h);
-    float* w = x->wavetable;
-    for (long i = 0; i < len; ++i)
-        w[i] += a * std::sin((static_cast<float>(i) / flen * fh + p) * TWO_PI);
+// The table is summed REBUILD_RUN entries at a time, every harmonic into that
+// run before the next, in a run of the stack's own that stays in the cache.
+constexpr long REBUILD_RUN = 256;
+
+// Sums harmonic h (as a float) into `run`, the entries whose i / len `ratios`
+// holds: amplitude a, phase p in cycles. The angle is formed in
+// single precision as ((i / len) h + p) 2 pi; adding a phase of 0 leaves
+// (i / len) h 2 pi exactly as it is.
+TK_SINE_LOOP void add_harmonic(float* __restrict run, const float* __restrict ratios, float h,
+                               float a, float p) {
+    for (long i = 0; i < REBUILD_RUN; ++i) {
+        const float angle = (ratios[i] * h + p) * TWO_PI;
+        run[i] += a * static_cast<float>(tk::sine(angle));
+    }
 }
+
+#if TK_SINE_VECTOR
+// add_harmonic() eight entries at a time, with the same angles and sums: the
+// target has no fused multiply-add that could change them; the sines are
+// taken apart.
+__attribute__((target("avx2"))) TK_SINE_LOOP void add_harmonic_vector(
+    float* __restrict run, const float* __restrict ratios, float h, float a, float p) {
+    alignas(32) float s[REBUILD_RUN];
+    const __m256 harmonic = _mm256_set1_ps(h);
+    const __m256 phase = _mm256_set1_ps(p);
+    const __m256 two_pi = _mm256_set1_ps(TWO_PI);
+    for (long i = 0; i < REBUILD_RUN; i += 8) {
+        const __m256 cycles =
+            _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(ratios + i), harmonic), phase);
+        _mm256_store_ps(s + i, _mm256_mul_ps(cycles, two_pi));
+    }
+    tk::sines_vector(s, REBUILD_RUN);
+    const __m256 amplitude = _mm256_set1_ps(a);
+    for (long i = 0; i < REBUILD_RUN; i += 8) {
+        const __m256 term = _mm256_mul_ps(_mm256_load_ps(s + i), amplitude);
+        _mm256_storeu_ps(run + i, _mm256_add_ps(_mm256_loadu_ps(run + i), term));
+    }
+}
+#endif
 
 void humwheel_rebuild(Humwheel* x, bool with_phases) {
     // A crossfade still reads old_wavetable: the new list waits for the next rebuild.
@@ -111,10 +140,25 @@ void humwheel_rebuild(Humwheel* x, bool with_phases) {
     std::memcpy(x->old_wavetable, x->wavetable, static_cast<std::size_t>(len) * sizeof(float));
     x->rebuilding.store(1, std::memory_order_release);
 
-    for (long i = 0; i < len; ++i) x->wavetable[i] = x->amplitudes[0];
-    for (long h = 1; h < x->harmonic_count; ++h)
-        if (x->amplitudes[h] != 0)
-            add_harmonic(x, h, x->amplitudes[h], with_phases ? x->phases[h] : 0.0f);
+    auto add = add_harmonic;
+#if TK_SINE_VECTOR
+    if (tk::sine_vector_supported()) add = add_harmonic_vector;
+#endif
+    const float flen = static_cast<float>(len);
+    for (long first = 0; first < len; first += REBUILD_RUN) {
+        // the last run may reach past the table; its extra entries are not kept
+        float ratios[REBUILD_RUN], run[REBUILD_RUN];
+        for (long i = 0; i < REBUILD_RUN; ++i) {
+            ratios[i] = static_cast<float>(first + i) / flen;
+            run[i] = x->amplitudes[0];
+        }
+        for (long h = 1; h < x->harmonic_count; ++h)
+            if (x->amplitudes[h] != 0)
+                add(run, ratios, static_cast<float>(h), x->amplitudes[h],
+                    with_phases ? x->phases[h] : 0.0f);
+        const long count = std::min(REBUILD_RUN, len - first);
+        std::memcpy(x->wavetable + first, run, static_cast<std::size_t>(count) * sizeof(float));
+    }
 
     float peak = 0;
     for (long i = 0; i < len; ++i) peak = std::max(peak, std::fabs(x->wavetable[i]));
