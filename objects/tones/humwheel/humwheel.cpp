@@ -82,14 +82,14 @@ inline long truncated_index(double p, long len) {
 // ---------------------------------------------------------------------------
 // Table rebuild (control side)
 
-// The table is summed REBUILD_RUN entries at a time, every harmonic into that
-// run before the next, in a run of the stack's own that stays in the cache.
+// The table is summed in runs of REBUILD_RUN entries, each in a buffer on the
+// stack that stays in the cache while every harmonic is added to it.
 constexpr long REBUILD_RUN = 256;
 
-// Sums harmonic h (as a float) into `run`, the entries whose i / len `ratios`
-// holds: amplitude a, phase p in cycles. The angle is formed in
-// single precision as ((i / len) h + p) 2 pi; adding a phase of 0 leaves
-// (i / len) h 2 pi exactly as it is.
+// Sums harmonic h into `run`, the entries whose i / len `ratios` holds:
+// amplitude a, phase p in cycles. The angle is formed in single precision as
+// ((i / len) h + p) 2 pi; adding a phase of 0 leaves (i / len) h 2 pi exactly
+// as it is. Its sine is taken in double precision and rounded to single.
 TK_SINE_LOOP void add_harmonic(float* __restrict run, const float* __restrict ratios, float h,
                                float a, float p) {
     for (long i = 0; i < REBUILD_RUN; ++i) {
@@ -99,9 +99,9 @@ TK_SINE_LOOP void add_harmonic(float* __restrict run, const float* __restrict ra
 }
 
 #if TK_SINE_VECTOR
-// add_harmonic() eight entries at a time, with the same angles and sums: the
-// target has no fused multiply-add that could change them; the sines are
-// taken apart.
+// add_harmonic() eight entries at a time, with the same angles and sums: this
+// target has no fused multiply-add that could change them (the sines, with
+// FMA, are taken by a function of their own).
 __attribute__((target("avx2"))) TK_SINE_LOOP void add_harmonic_vector(
     float* __restrict run, const float* __restrict ratios, float h, float a, float p) {
     alignas(32) float s[REBUILD_RUN];
