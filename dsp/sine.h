@@ -110,14 +110,14 @@ TK_SINE_TARGET inline __m256d sine4(__m256d x) {
 // v[i] = sine(v[i]) rounded to single precision, for i < n, eight at a time;
 // only where sine_vector_supported().
 TK_SINE_TARGET inline void sines_vector(float* v, long n) {
-    long i = 0;
-    for (; i + 8 <= n; i += 8) {
+    const long whole = n > 0 ? n - n % 8 : 0;  // the part taken eight at a time
+    for (long i = 0; i < whole; i += 8) {
         const __m256 x = _mm256_loadu_ps(v + i);
         const __m256d lo = sine4(_mm256_cvtps_pd(_mm256_castps256_ps128(x)));
         const __m256d hi = sine4(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)));
         _mm256_storeu_ps(v + i, _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo)));
     }
-    for (; i < n; ++i) v[i] = static_cast<float>(sine(v[i]));
+    for (long i = whole; i < n; ++i) v[i] = static_cast<float>(sine(v[i]));
 }
 
 // The processor's features are read at the first call (a plug-in's code may
