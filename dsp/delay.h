@@ -7,6 +7,7 @@
 // a few samples more, allocated and cleared with it.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -92,11 +93,37 @@ inline void clear_line(Line& line) {
     for (long i = 0; i < line.storage; ++i) line.samples[i] = 0.0f;
 }
 
+// The limit of a feedback signal while protect is on.
+inline constexpr float SIGNAL_FEEDBACK_LIMIT = 0.99f;
+
+// A feedback signal's value as the line takes it.
+inline float signal_feedback(float v, bool protect) {
+    return protect ? limit(v, -SIGNAL_FEEDBACK_LIMIT, SIGNAL_FEEDBACK_LIMIT) : v;
+}
+
+// A delay in samples (d >= 0) as whole samples below len and a fraction.
+struct Split {
+    long k;
+    float f;
+};
+inline Split split_delay(float d, long len) {
+    // d >= 0: truncation is the floor; the float of len - 1 may round up
+    const long k = std::min(static_cast<long>(d), len - 1);
+    return {k, d - static_cast<float>(k)};
+}
+
+// The position k samples behind the write position w (k in [0, len)).
+inline long behind(long w, long k, long len) {
+    const long r = w - k;
+    return r < 0 ? r + len : r;
+}
+
 // The read behind a write position: the sample at r (in [0, len)), moved by
-// the fraction f toward the one before it.
-inline float read_behind(const float* s, long len, long r, float f) {
-    long r2 = r == 0 ? len - 1 : r - 1;
-    return s[r] + (s[r2] - s[r]) * f;
+// the fraction f toward the one before it. In a line of interleaved frames,
+// s points at the channel's first sample and stride is the frame's size.
+inline float read_behind(const float* s, long len, long r, float f, long stride = 1) {
+    const long r2 = r == 0 ? len - 1 : r - 1;
+    return s[r * stride] + (s[r2 * stride] - s[r * stride]) * f;
 }
 
 // The reads of a run of a line over which the read position does not wrap:

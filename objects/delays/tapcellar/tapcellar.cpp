@@ -20,8 +20,7 @@ namespace {
 constexpr long CONNECTIONS = 128;                     // inlets and outlets "dsp" records
 constexpr long MAX_CHANNELS = (CONNECTIONS - 2) / 2;  // C + 2 inlets and C outlets
 constexpr float DEFAULT_MAX_DELAY_MS = 50.0f;
-constexpr float NUMBER_FEEDBACK_LIMIT = 1.0f;   // protect on, feedback numbers
-constexpr float SIGNAL_FEEDBACK_LIMIT = 0.99f;  // protect on, feedback signal
+constexpr float NUMBER_FEEDBACK_LIMIT = 1.0f;  // protect on, feedback numbers
 
 struct Tapcellar {
     tk::t_pxobject header;
@@ -149,11 +148,9 @@ template <bool Interpolate>
 long tapcellar_fixed(float* s, long chans, long c, long len, long w, long k, float f,
                      float feedback, bool hold, const float* in, float* out, long n) {
     for (long i = 0; i < n;) {
-        long r = w - k;
-        if (r < 0) r += len;
+        const long r = tk::delay::behind(w, k, len);
         if (Interpolate && r == 0) {  // the frame before r is the line's last
-            float delayed = s[c];
-            delayed += (s[(len - 1) * chans + c] - delayed) * f;
+            const float delayed = tk::delay::read_behind(s + c, len, 0, f, chans);
             out[i] = delayed;
             if (!hold) s[w * chans + c] = delayed * feedback + in[i];
             if (++w == len) w = 0;
@@ -212,22 +209,14 @@ long tapcellar_channel(Tapcellar* x, float* s, long c, const float* in, const fl
             delay_ms = delay_in[i];
             const float d =
                 tk::delay::limit(delay_ms * to_samples, 1.0f, static_cast<float>(len - 1));
-            k = std::min(static_cast<long>(d), len - 1);  // the float of len - 1 may round up
-            f = d - static_cast<float>(k);
+            const tk::delay::Split split = tk::delay::split_delay(d, len);
+            k = split.k;
+            f = split.f;
         }
-        if (feedback_signal) {
-            feedback = feedback_in[i];
-            if (protect)
-                feedback =
-                    tk::delay::limit(feedback, -SIGNAL_FEEDBACK_LIMIT, SIGNAL_FEEDBACK_LIMIT);
-        }
-        long r = w - k;
-        if (r < 0) r += len;
-        float delayed = s[r * chans + c];
-        if constexpr (Interpolate) {
-            const long r2 = r == 0 ? len - 1 : r - 1;
-            delayed += (s[r2 * chans + c] - delayed) * f;
-        }
+        if (feedback_signal) feedback = tk::delay::signal_feedback(feedback_in[i], protect);
+        const long r = tk::delay::behind(w, k, len);
+        const float delayed =
+            Interpolate ? tk::delay::read_behind(s + c, len, r, f, chans) : s[r * chans + c];
         out[i] = delayed;
         if (!hold) s[w * chans + c] = delayed * feedback + in[i];
         if (++w == len) w = 0;

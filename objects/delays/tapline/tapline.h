@@ -26,8 +26,7 @@ constexpr float MIN_MAX_DELAY_MS = 0.00001f;
 constexpr float MAX_MAX_DELAY_MS = 3600000.0f;  // one hour
 constexpr long EXTRA_SAMPLES = 2;
 constexpr float DEFAULT_COEF = 0.5f;
-constexpr float NUMBER_FEEDBACK_LIMIT = 1.0f;   // protect on, feedback numbers
-constexpr float SIGNAL_FEEDBACK_LIMIT = 0.99f;  // protect on, feedback signal
+constexpr float NUMBER_FEEDBACK_LIMIT = 1.0f;  // protect on, feedback numbers
 
 // How hold repeats the line.
 enum class Hold {
@@ -143,8 +142,7 @@ void tapline_run_fixed(TapLine* x, const float* in, float* out, long n, long k, 
     const float feedback = x->feedback;
     long w = x->write;
     for (long i = 0; i < n;) {
-        long r = w - k;
-        if (r < 0) r += len;
+        const long r = tk::delay::behind(w, k, len);
         if (Interpolate && r == 0) {  // the sample before r is the line's last
             const float delayed = tk::delay::read_behind(s, len, r, f);
             s[w] = delayed * feedback + in[i];
@@ -210,18 +208,12 @@ void tapline_run(TapLine* x, const float* in, const float* delay_in, const float
         float f = number_f;
         if constexpr (DelaySignal) {
             d = V::clamp_delay(delay_in[i] * to_samples, len);
-            k = std::min(static_cast<long>(d), len - 1);  // d >= 0: truncation is the floor;
-                                                          // the float of len - 1 may round up
-            f = d - static_cast<float>(k);
+            const tk::delay::Split split = tk::delay::split_delay(d, len);
+            k = split.k;
+            f = split.f;
         }
-        if (feedback_signal) {
-            feedback = feedback_in[i];
-            if (protect)
-                feedback =
-                    tk::delay::limit(feedback, -SIGNAL_FEEDBACK_LIMIT, SIGNAL_FEEDBACK_LIMIT);
-        }
-        long r = w - k;
-        if (r < 0) r += len;
+        if (feedback_signal) feedback = tk::delay::signal_feedback(feedback_in[i], protect);
+        const long r = tk::delay::behind(w, k, len);
         float delayed = Interpolate ? tk::delay::read_behind(s, len, r, f) : s[r];
         if (filter) {
             memory = (coef * memory + delayed) / (coef + 1.0f);
@@ -263,8 +255,7 @@ void tapline_hold_delay(TapLine* x, float* out, long n) {
     const float f = x->delay_samples - static_cast<float>(whole);
     long w = x->write;
     for (long i = 0; i < n; ++i) {
-        long r = w - k;
-        if (r < 0) r += len;
+        const long r = tk::delay::behind(w, k, len);
         const float delayed = Interpolate ? tk::delay::read_behind(s, len, r, f) : s[r];
         s[w] = delayed;
         if (++w == len) w = 0;
