@@ -125,7 +125,7 @@ def class_page(e, media):
     parts.append('<h3>Waveform</h3><img src="../media/%s" alt="waveform of the %s example" width="900" height="250">'
                  % (esc(media["wave"]), esc(name)))
     parts.append('<h3>Spectrogram</h3><img src="../media/%s" alt="spectrogram of the %s example" width="900" height="350">'
-                 % (esc(media["spec"]), esc(name)))
+                 % (esc(media["spectrogram"]), esc(name)))
     parts.append("<pre>%s</pre>" % esc(media["patch_text"]))
     others = [p for p in media["also_in"] if p != media["patch_rel"]]
     if others:
@@ -181,7 +181,7 @@ def render_example(e, tools, work, out_media):
     sf.write(os.path.join(out_media, audio), np.clip(data, -1.0, 1.0), rate, format="FLAC",
              subtype="PCM_16")
     t = np.arange(data.shape[0]) / rate
-    wave, spec = base + "-wave.png", base + "-spectrogram.png"
+    wave, spectrogram = base + "-wave.png", base + "-spectrogram.png"
     fig, ax = plt.subplots(figsize=(9, 2.5), dpi=100)
     for ch in range(data.shape[1]):
         ax.plot(t, data[:, ch], linewidth=0.4, label="outlet channel %d" % (ch + 1))
@@ -206,11 +206,11 @@ def render_example(e, tools, work, out_media):
     ax.set_xlabel("seconds")
     ax.set_ylabel("Hz")
     fig.tight_layout()
-    fig.savefig(os.path.join(out_media, spec))
+    fig.savefig(os.path.join(out_media, spectrogram))
     plt.close(fig)
     with open(patch, encoding="utf-8") as f:
         patch_text = f.read()
-    return {"patch_rel": patch_rel, "peak": peak, "audio": audio, "wave": wave, "spec": spec,
+    return {"patch_rel": patch_rel, "peak": peak, "audio": audio, "wave": wave, "spectrogram": spectrogram,
             "patch_text": patch_text, "also_in": examples_using(e["name"])}
 
 
