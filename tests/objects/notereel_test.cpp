@@ -8,7 +8,7 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
 // Channel c of frame f of the test buffers: not linear, so reads between
 // frames show.
@@ -49,23 +49,17 @@ std::vector<double> note_reference(double skip_ms, double dur_ms, double inc, do
     return out;
 }
 
-class Notereel : public PluginTest {
+class Notereel : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    std::vector<t_object*> taps;
-
     static void make_buffer(const std::string& name, long frames, long chans) {
         host::buffer_new(name, frames, chans);
         host::buffer_fill(name, sound(frames, chans), chans);
     }
     void start(const std::string& args) {
-        x = make("notereel~ " + args);
+        open("notereel~ " + args);
         ASSERT_NE(x, nullptr);
-        taps.clear();
-        for (long c = 0; c < host::outlet_count(x); ++c) taps.push_back(host::tap(x, c));
-        host::dsp_start();
     }
-    std::vector<float> out(long c = 0) const { return host::tapped(taps.at(c)); }
+    std::vector<float> out(long c = 0) const { return output(c); }
     // Output of outlet c from sample `from` on, compared with `want` and then silence.
     void expect_note(long c, std::size_t from, const std::vector<double>& want, long after = 200) {
         const auto got = out(c);

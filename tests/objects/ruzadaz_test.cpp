@@ -12,7 +12,7 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
 constexpr long FRAMES = 44100;
 constexpr long T = 88;  // 2 ms of taper at 44100 Hz
@@ -46,23 +46,17 @@ double locked(long start, double inc, long n, long j, long c) {
     return read(static_cast<double>(start) + inc * static_cast<double>(j), c) * g;
 }
 
-class Ruzadaz : public PluginTest {
+class Ruzadaz : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    std::vector<t_object*> taps;
-
     static void make_buffer(const std::string& name, long frames, long chans) {
         host::buffer_new(name, frames, chans);
         host::buffer_fill(name, sound(frames, chans), chans);
     }
     void start(const std::string& args) {
-        x = make("ruzadaz~ " + args);
+        open("ruzadaz~ " + args);
         ASSERT_NE(x, nullptr);
-        taps.clear();
-        for (long c = 0; c < host::outlet_count(x); ++c) taps.push_back(host::tap(x, c));
-        host::dsp_start();
     }
-    std::vector<float> out(long c = 0) const { return host::tapped(taps.at(c)); }
+    std::vector<float> out(long c = 0) const { return output(c); }
     // Passes of a locked loop from output sample `from`: `passes` of them.
     void expect_locked(long c, long from, long loop_start, double inc, long n, long passes) {
         const auto got = out(c);

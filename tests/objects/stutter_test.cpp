@@ -9,7 +9,7 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
 double sample(long f, long c) {
     const double v = 0.0001 * static_cast<double>(f) + 0.05 * static_cast<double>(f % 7);
@@ -34,23 +34,17 @@ double taper(long j, long L, long T) {
 
 constexpr long T_DEFAULT = 88;  // 2 ms at 44100 Hz
 
-class Stutter : public PluginTest {
+class Stutter : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    std::vector<t_object*> taps;
-
     static void make_buffer(const std::string& name, long frames, long chans) {
         host::buffer_new(name, frames, chans);
         host::buffer_fill(name, sound(frames, chans), chans);
     }
     void start(const std::string& args) {
-        x = make("stutter~ " + args);
+        open("stutter~ " + args);
         ASSERT_NE(x, nullptr);
-        taps.clear();
-        for (long c = 0; c < host::outlet_count(x); ++c) taps.push_back(host::tap(x, c));
-        host::dsp_start();
     }
-    std::vector<float> out(long c = 0) const { return host::tapped(taps.at(c)); }
+    std::vector<float> out(long c = 0) const { return output(c); }
     // True when pass p (from sample `from`, L samples) plays frames from `start`.
     bool pass_matches(long c, long from, long start, long L, long T, double tol = 1e-6) const {
         const auto got = out(c);
