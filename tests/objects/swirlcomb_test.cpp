@@ -6,7 +6,8 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::Feed;
+using tk::test::ObjectTest;
 
 constexpr long T = 65536;
 
@@ -70,23 +71,16 @@ std::vector<float> noise(long n, unsigned seed) {
 
 constexpr float INC = 65536.0f / 44100.0f;  // phase step per Hz
 
-class Swirlcomb : public PluginTest {
+// The one rig; an empty input leaves its inlet unconnected.
+class Swirlcomb : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* out = nullptr;
     void start(const std::string& args, std::vector<std::vector<float>> inputs,
                const std::vector<std::string>& messages = {}) {
-        x = make("swirlcomb~ " + args);
+        std::vector<Feed> feeds;
+        for (auto& in : inputs) feeds.push_back(in.empty() ? Feed::none() : Feed(std::move(in)));
+        open("swirlcomb~ " + args, std::move(feeds), messages);
         ASSERT_NE(x, nullptr);
-        for (auto& m : messages) host::send_text(x, m);
-        for (std::size_t k = 0; k < inputs.size(); ++k)
-            if (!inputs[k].empty()) {
-                ASSERT_TRUE(host::connect(host::source(inputs[k]), 0, x, static_cast<long>(k)));
-            }
-        out = host::tap(x, 0);
-        host::dsp_start();
     }
-    std::vector<float> next(long n) { return next_samples(out, n); }
 };
 
 TEST_F(Swirlcomb, AssistTexts) {
@@ -228,15 +222,11 @@ TEST_F(Swirlcomb, MaximumDelayLimits) {
     for (const Case& c : cases) {
         restart_host();
         host::clear_console();
-        x = make(std::string("swirlcomb~ ") + c.args);
-        ASSERT_NE(x, nullptr);
+        auto in = noise(600, 6);
+        start(c.args, {in});
         EXPECT_EQ(lines(), c.lines) << c.args;
         for (auto& e : entries()) EXPECT_TRUE(e.is_error);
         if (c.length == 0) continue;
-        auto in = noise(600, 6);
-        ASSERT_TRUE(host::connect(host::source(in), 0, x, 0));
-        out = host::tap(x, 0);
-        host::dsp_start();
         auto got = next(600);
         Model m(c.length);
         m.increment1 = 0.136f * INC;

@@ -1,9 +1,7 @@
-// Tests both variable delay lines share, included by tapdrift_test.cpp and
-// tapsweep_test.cpp after they define TAPLINE_CLASS and TAPLINE_SWEEP (true for
-// tapsweep~). At 1000 Hz a millisecond is one sample, which keeps the delays
-// of these tests whole numbers.
-#pragma once
-
+// tapdrift~ and tapsweep~, the two classes of one variable delay line: the
+// tests they share run over both (the TapLine suite), then each class's own
+// hold and interpolation (TapDrift, TapSweep). At 1000 Hz a millisecond is
+// one sample, which keeps the delays of these tests whole numbers.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,10 +11,23 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::Feed;
+using tk::test::ObjectTest;
 
-constexpr const char* CLS = TAPLINE_CLASS;
-constexpr bool SWEEP = TAPLINE_SWEEP;
+// The class under test and the one point of it the shared tests ask about.
+struct Variant {
+    const char* name;
+    bool sweep;  // tapsweep~: delay signals down to 0, hold plays the whole line
+};
+constexpr Variant DRIFT{"tapdrift~", false};
+constexpr Variant SWEEP{"tapsweep~", true};
+
+void PrintTo(const Variant& v, std::ostream* os) {
+    *os << v.name;
+}
+std::string variant_name(const ::testing::TestParamInfo<Variant>& info) {
+    return info.param.sweep ? "tapsweep" : "tapdrift";
+}
 
 // A plain model of the line, written from the description of what is read:
 // delay k >= 1 reads the sample written k samples ago, k = 0 the one written a
@@ -54,11 +65,10 @@ std::vector<float> noise(long n, unsigned seed) {
     return v;
 }
 
-class TapLine : public PluginTest {
+class TapLine : public ObjectTest, public ::testing::WithParamInterface<Variant> {
   protected:
-    t_object* x = nullptr;
-    t_object* out = nullptr;
-    t_object* delay_src = nullptr;
+    std::string CLS = GetParam().name;
+    bool SWEEP = GetParam().sweep;
 
     // At `sr` Hz with `block`-sample blocks: "CLS args", the input at inlet 0
     // and, when given, signals at the delay and feedback inlets.
@@ -67,25 +77,19 @@ class TapLine : public PluginTest {
                bool run_audio = true) {
         host::set_sample_rate(sr);
         host::set_vector_size(block);
-        x = make(std::string(CLS) + " " + args);
+        std::vector<Feed> feeds{Feed(std::move(in))};
+        feeds.push_back(delay.empty() ? Feed::none() : Feed(std::move(delay)));
+        feeds.push_back(feedback.empty() ? Feed::none() : Feed(std::move(feedback)));
+        open(CLS + " " + args, std::move(feeds), {}, run_audio);
         ASSERT_NE(x, nullptr);
-        ASSERT_TRUE(host::connect(host::source(std::move(in)), 0, x, 0));
-        if (!delay.empty()) {
-            delay_src = host::source(std::move(delay));
-            ASSERT_TRUE(host::connect(delay_src, 0, x, 1));
-        }
-        if (!feedback.empty()) {
-            ASSERT_TRUE(host::connect(host::source(std::move(feedback)), 0, x, 2));
-        }
-        out = host::tap(x, 0);
-        if (run_audio) host::dsp_start();
     }
-    std::vector<float> next(long n) { return next_samples(out, n); }
-    const std::vector<float>& output() const { return host::tapped(out); }
+    // The source at the delay inlet.
+    t_object* delay_source() const { return sources.at(1); }
 };
 
-TEST_F(TapLine, AssistTexts) {
+TEST_P(TapLine, AssistTexts) {
     t_object* o = make(CLS);
+    ASSERT_NE(o, nullptr);
     EXPECT_EQ(host::assist(o, 1, 0), "(signal) Input");
     EXPECT_EQ(host::assist(o, 1, 1), "(signal/float) Delay Time");
     EXPECT_EQ(host::assist(o, 1, 2), "(signal/float) Feedback");
@@ -95,7 +99,7 @@ TEST_F(TapLine, AssistTexts) {
 }
 
 // A delay number with feedback against the model, interpolating and not.
-TEST_F(TapLine, DelayNumberAndFeedbackNumber) {
+TEST_P(TapLine, DelayNumberAndFeedbackNumber) {
     for (bool interpolate : {false, true}) {
         restart_host();
         auto in = noise(400, 7);
@@ -109,7 +113,7 @@ TEST_F(TapLine, DelayNumberAndFeedbackNumber) {
     }
 }
 
-TEST_F(TapLine, DelayNumbersOutsideTheRangeAreRefused) {
+TEST_P(TapLine, DelayNumbersOutsideTheRangeAreRefused) {
     struct Case {
         double ms;
         bool taken;
@@ -143,7 +147,7 @@ TEST_F(TapLine, DelayNumbersOutsideTheRangeAreRefused) {
     }
 }
 
-TEST_F(TapLine, IntegersReachTheDelayInlet) {
+TEST_P(TapLine, IntegersReachTheDelayInlet) {
     std::vector<float> in(100, 0.0f);
     in[0] = 1.0f;
     start("50", in);
@@ -151,7 +155,7 @@ TEST_F(TapLine, IntegersReachTheDelayInlet) {
     EXPECT_EQ(next(100)[12], 1.0f);
 }
 
-TEST_F(TapLine, ProtectClampsFeedbackNumbersToOne) {
+TEST_P(TapLine, ProtectClampsFeedbackNumbersToOne) {
     start("50 10", std::vector<float>(16, 0.0f));
     host::send_text(x, "protect 1");
     host::send_float(x, 1.5, 2);
@@ -166,7 +170,7 @@ TEST_F(TapLine, ProtectClampsFeedbackNumbersToOne) {
                                                  "feedback 1.500000 delay 10.000000"}));
 }
 
-TEST_F(TapLine, ProtectClampsAFeedbackSignalToPointNineNine) {
+TEST_P(TapLine, ProtectClampsAFeedbackSignalToPointNineNine) {
     std::vector<float> in(100, 0.0f);
     in[0] = 1.0f;
     start("50 10", in, {}, std::vector<float>(200, 1.5f));
@@ -181,7 +185,7 @@ TEST_F(TapLine, ProtectClampsAFeedbackSignalToPointNineNine) {
 
 // With a delay signal, tapdrift~ stays at least one sample behind; tapsweep~
 // takes 0, the oldest sample of the line. Both stop at length - 1.
-TEST_F(TapLine, DelaySignalClamps) {
+TEST_P(TapLine, DelaySignalClamps) {
     struct Case {
         float ms;
         long drift, sweep;  // samples between the impulse and its echo
@@ -201,7 +205,7 @@ TEST_F(TapLine, DelaySignalClamps) {
 }
 
 // A changing delay signal with interpolation against the model.
-TEST_F(TapLine, InterpolatedDelaySignal) {
+TEST_P(TapLine, InterpolatedDelaySignal) {
     auto in = noise(300, 3);
     std::vector<float> delay(300);
     for (long t = 0; t < 300; ++t) delay[t] = 20.0f + 15.0f * std::sin(0.05f * t);
@@ -216,12 +220,12 @@ TEST_F(TapLine, InterpolatedDelaySignal) {
 
 // After the delay signal goes, tapdrift~ returns to its number's delay and
 // tapsweep~ keeps the signal's last.
-TEST_F(TapLine, DelayAfterTheSignalIsDisconnected) {
+TEST_P(TapLine, DelayAfterTheSignalIsDisconnected) {
     std::vector<float> in(100, 0.0f);
     in[40] = 1.0f;
     start("50 10", in, std::vector<float>(100, 25.0f));
     next(16);
-    ASSERT_TRUE(host::disconnect(delay_src, 0, x, 1));
+    ASSERT_TRUE(host::disconnect(delay_source(), 0, x, 1));
     auto got = next(80);
     const long want = SWEEP ? 25 : 10;
     EXPECT_EQ(got[40 - 16 + want], 1.0f) << console_dump();
@@ -229,7 +233,7 @@ TEST_F(TapLine, DelayAfterTheSignalIsDisconnected) {
     EXPECT_EQ(lines().back(), "feedback 0.000000 delay 25.000000");
 }
 
-TEST_F(TapLine, FilterInTheLoop) {
+TEST_P(TapLine, FilterInTheLoop) {
     auto in = noise(200, 9);
     start("50 6 0.5", in);
     host::send_text(x, "interpolate 0");
@@ -243,7 +247,7 @@ TEST_F(TapLine, FilterInTheLoop) {
 
 // Mute writes zeros and stops the line where it is: an echo due during the
 // mute comes as many samples later.
-TEST_F(TapLine, MuteHoldsTheWritePosition) {
+TEST_P(TapLine, MuteHoldsTheWritePosition) {
     std::vector<float> in(200, 0.0f);
     in[0] = 1.0f;
     start("50 20", in);
@@ -255,7 +259,7 @@ TEST_F(TapLine, MuteHoldsTheWritePosition) {
     for (long t = 0; t < 32; ++t) ASSERT_EQ(got[t], t == 4 ? 1.0f : 0.0f) << t;
 }
 
-TEST_F(TapLine, ClearSilencesTheLine) {
+TEST_P(TapLine, ClearSilencesTheLine) {
     std::vector<float> in(200, 0.0f);
     in[0] = 1.0f;
     in[40] = 0.5f;
@@ -268,7 +272,7 @@ TEST_F(TapLine, ClearSilencesTheLine) {
 }
 
 // "copy_to_buffer" copies the storage (length + 2 samples) in storage order.
-TEST_F(TapLine, CopyToBuffer) {
+TEST_P(TapLine, CopyToBuffer) {
     std::vector<float> in(30);
     for (long t = 0; t < 30; ++t) in[t] = static_cast<float>(t + 1);
     struct Case {
@@ -292,7 +296,7 @@ TEST_F(TapLine, CopyToBuffer) {
     }
 }
 
-TEST_F(TapLine, CopyToBufferRefusals) {
+TEST_P(TapLine, CopyToBufferRefusals) {
     start("50", std::vector<float>(16, 0.0f));
     host::buffer_new("two", 100, 2);
     host::send_text(x, "copy_to_buffer nothing");
@@ -300,15 +304,15 @@ TEST_F(TapLine, CopyToBufferRefusals) {
     auto e = entries();
     ASSERT_EQ(e.size(), 4u) << console_dump();
     EXPECT_TRUE(e[0].is_error);
-    EXPECT_EQ(e[0].text, std::string(CLS) + ": no such buffer~ nothing");
+    EXPECT_EQ(e[0].text, CLS + ": no such buffer~ nothing");
     EXPECT_FALSE(e[1].is_error);
     EXPECT_EQ(e[1].text, "could not find buffer");
     EXPECT_TRUE(e[2].is_error);
-    EXPECT_EQ(e[2].text, std::string(CLS) + "; wavetable must be a mono");
+    EXPECT_EQ(e[2].text, CLS + "; wavetable must be a mono");
     EXPECT_EQ(e[3].text, "could not find buffer");
 }
 
-TEST_F(TapLine, MaximumDelayArgument) {
+TEST_P(TapLine, MaximumDelayArgument) {
     struct Case {
         const char* args;
         long length;  // samples at 1000 Hz
@@ -319,26 +323,20 @@ TEST_F(TapLine, MaximumDelayArgument) {
         {"120", 120, {}},
         {"3600001",
          3600000,
-         {std::string(CLS) + ": 3600001.000000 is too long, delay time set "
-                             "to max of 3600000.000000"}},
-        {"-5", 2, {std::string(CLS) + ": delay line of 0 samples is too short, using 2"}},
-        {"1.5", 2, {std::string(CLS) + ": delay line of 1 samples is too short, using 2"}},
+         {CLS + ": 3600001.000000 is too long, delay time set "
+                "to max of 3600000.000000"}},
+        {"-5", 2, {CLS + ": delay line of 0 samples is too short, using 2"}},
+        {"1.5", 2, {CLS + ": delay line of 1 samples is too short, using 2"}},
     };
     for (const Case& c : cases) {
         restart_host();
         std::vector<float> in(40, 0.0f);
         in[0] = 1.0f;
-        host::set_sample_rate(1000);
-        host::set_vector_size(16);
         host::clear_console();
-        x = make(std::string(CLS) + " " + c.args);
-        ASSERT_NE(x, nullptr);
+        start(c.args, in, std::vector<float>(200, 0.0f), {}, 1000, 16, false);
         EXPECT_EQ(lines(), c.lines) << c.args;
         // the oldest sample (delay 0 without a signal) comes a line later
         if (c.length <= 100) {
-            ASSERT_TRUE(host::connect(host::source(in), 0, x, 0));
-            ASSERT_TRUE(host::connect(host::source(std::vector<float>(200, 0.0f)), 0, x, 1));
-            out = host::tap(x, 0);
             host::dsp_start();
             auto got = next(160);
             const long want = SWEEP ? c.length : 1;  // tapdrift~ never below one sample
@@ -347,7 +345,7 @@ TEST_F(TapLine, MaximumDelayArgument) {
     }
 }
 
-TEST_F(TapLine, ZeroSampleRateAtCreation) {
+TEST_P(TapLine, ZeroSampleRateAtCreation) {
     host::set_sample_rate(0);
     host::clear_console();
     t_object* o = make(CLS);
@@ -358,17 +356,12 @@ TEST_F(TapLine, ZeroSampleRateAtCreation) {
 }
 
 // A failed allocation leaves an instance that is silent and says why.
-TEST_F(TapLine, OutOfMemoryLeavesASilentObject) {
-    host::set_sample_rate(1000);
+TEST_P(TapLine, OutOfMemoryLeavesASilentObject) {
     host::clear_console();
     host::fail_allocation(1);
-    x = make(std::string(CLS) + " 100 10");
-    ASSERT_NE(x, nullptr);
+    start("100 10", noise(100, 1));
     EXPECT_EQ(lines(), std::vector<std::string>{std::string(CLS) +
                                                 ": out of memory for a delay line of 100 samples"});
-    ASSERT_TRUE(host::connect(host::source(noise(100, 1)), 0, x, 0));
-    out = host::tap(x, 0);
-    host::dsp_start();
     for (float v : next(64)) ASSERT_EQ(v, 0.0f);
     host::send_text(x, "clear");
     host::send_text(x, "inf_hold 1");
@@ -378,7 +371,7 @@ TEST_F(TapLine, OutOfMemoryLeavesASilentObject) {
     EXPECT_EQ(host::buffer_get("dst")->b_samples[0], 0.0f);
 }
 
-TEST_F(TapLine, VectorSizesFromOne) {
+TEST_P(TapLine, VectorSizesFromOne) {
     auto in = noise(300, 5);
     for (long block : {1L, 3L, 64L, 256L}) {
         restart_host();
@@ -393,7 +386,7 @@ TEST_F(TapLine, VectorSizesFromOne) {
 
 // A new sample rate at "dsp" gives a new cleared line; tapdrift~ writes on from
 // where it was, tapsweep~ from the start.
-TEST_F(TapLine, NewSampleRateClearsTheLine) {
+TEST_P(TapLine, NewSampleRateClearsTheLine) {
     std::vector<float> in(200, 0.0f);
     for (long t = 0; t < 48; ++t) in[t] = 0.25f;
     for (long t = 48; t < 53; ++t) in[t] = 1.0f;
@@ -410,6 +403,102 @@ TEST_F(TapLine, NewSampleRateClearsTheLine) {
     const float* b = host::buffer_get("dst")->b_samples;
     const long from = SWEEP ? 0 : 48;
     for (long i = 0; i < 102; ++i) ASSERT_EQ(b[i], i >= from && i < from + 5 ? 1.0f : 0.0f) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TapLine, ::testing::Values(DRIFT, SWEEP), variant_name);
+
+// ---------------------------------------------------------------------------
+// tapdrift~ alone: hold loops the last delay, interpolation is argument 4,
+// the write position survives a new rate.
+class TapDrift : public TapLine {};
+INSTANTIATE_TEST_SUITE_P(Only, TapDrift, ::testing::Values(DRIFT), variant_name);
+
+// Hold with a 100-sample delay repeats the last 100 samples; the input is
+// ignored meanwhile.
+TEST_P(TapDrift, HoldRepeatsTheLastDelay) {
+    auto in = noise(1000, 11);
+    start("500 100", in);
+    next(304);
+    host::send_text(x, "inf_hold 1");
+    auto got = next(400);
+    for (long j = 0; j < 400; ++j) ASSERT_EQ(got[j], in[204 + j % 100]) << j;
+    host::send_text(x, "inf_hold 0");  // the input comes back in, 100 samples later
+    auto after = next(200);
+    for (long j = 100; j < 200; ++j) ASSERT_EQ(after[j], in[604 + j]) << j;
+}
+
+TEST_P(TapDrift, InterpolationIsTheFourthArgument) {
+    for (long flag : {0L, 1L}) {
+        restart_host();
+        std::vector<float> in(100, 0.0f);
+        in[0] = 1.0f;
+        start("50 7.25 0 " + std::to_string(flag), in);
+        auto got = next(100);
+        EXPECT_EQ(got[7], flag ? 0.75f : 1.0f);
+        EXPECT_EQ(got[8], flag ? 0.25f : 0.0f);
+    }
+}
+
+// A line shortened under the write position: the next block reports it (with
+// the class name in hold) and restarts at 0.
+TEST_P(TapDrift, BadPhaseAfterAShorterLine) {
+    for (bool hold : {false, true}) {
+        restart_host();
+        start("50 10", std::vector<float>(200, 0.5f));
+        next(48);
+        if (hold) host::send_text(x, "inf_hold 1");
+        host::dsp_stop();
+        host::set_sample_rate(500);  // 25 samples
+        host::clear_console();
+        host::dsp_start();
+        next(16);
+        ASSERT_EQ(entries().size(), 1u) << console_dump();
+        EXPECT_TRUE(entries()[0].is_error);
+        EXPECT_EQ(entries()[0].text, hold ? "tapdrift~: bad phase 48" : "bad phase 48");
+        host::buffer_new("dst", 27, 1);
+        host::send_text(x, "copy_to_buffer dst");
+        const float* b = host::buffer_get("dst")->b_samples;
+        for (long i = 0; i < 27; ++i)
+            ASSERT_EQ(b[i], !hold && i < 16 ? 0.5f : 0.0f) << i;  // written from 0
+    }
+}
+
+// ---------------------------------------------------------------------------
+// tapsweep~ alone: hold plays the whole line, interpolation starts on, a
+// number's delay is held within the line.
+class TapSweep : public TapLine {};
+INSTANTIATE_TEST_SUITE_P(Only, TapSweep, ::testing::Values(SWEEP), variant_name);
+
+// Hold plays the whole line as it stands, over and over.
+TEST_P(TapSweep, HoldRepeatsTheWholeLine) {
+    auto in = noise(500, 13);
+    start("50 10", in);
+    next(128);
+    host::send_text(x, "inf_hold 1.5");
+    auto got = next(200);
+    for (long j = 0; j < 200; ++j) ASSERT_EQ(got[j], in[78 + j % 50]) << j;
+}
+
+TEST_P(TapSweep, InterpolationStartsOnWhateverTheFourthArgument) {
+    std::vector<float> in(100, 0.0f);
+    in[0] = 1.0f;
+    start("50 7.25 0 0", in);
+    auto got = next(100);
+    EXPECT_EQ(got[7], 0.75f);
+    EXPECT_EQ(got[8], 0.25f);
+}
+
+// A delay number beyond a line made shorter by a new rate reads at length - 1.
+TEST_P(TapSweep, NumberDelayClampedToTheLine) {
+    std::vector<float> in(200, 0.0f);
+    in[20] = 1.0f;
+    start("50 40", in);
+    host::send_text(x, "interpolate 0");
+    host::dsp_stop();
+    host::set_sample_rate(500);  // 25 samples, and 40 ms stay 40 samples
+    host::dsp_start();
+    auto got = next(100);
+    for (long t = 0; t < 100; ++t) ASSERT_EQ(got[t], t == 20 + 24 ? 1.0f : 0.0f) << t;
 }
 
 }  // namespace
