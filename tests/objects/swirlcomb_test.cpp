@@ -30,7 +30,8 @@ struct Swept {
         double p = static_cast<double>(written.size()) - static_cast<double>(length) + s;
         long j = static_cast<long>(std::floor(p));
         double f = p - static_cast<double>(j);
-        return at(j) * (1 - f) + at(j + 1) * f;
+        const double r = at(j) * (1 - f) + at(j + 1) * f;
+        return std::isfinite(r) ? r : 0.0;  // a read that is not finite counts as 0
     }
 };
 
@@ -292,6 +293,28 @@ TEST_F(Swirlcomb, FailedMemory) {
         if (c.nth > 1) {  // the table stays, the line that was made is gone
             EXPECT_EQ(host::outstanding_bytes(x), 65536 * sizeof(float)) << c.nth;
         }
+    }
+}
+
+// A sample of the input that is not finite reaches the output once through
+// the dry path; in the lines it is read back as 0 and does not circulate.
+TEST_F(Swirlcomb, ANonFiniteInputSampleDoesNotCirculate) {
+    const long n = 3000;
+    auto in = noise(n, 19);
+    in[50] = NAN;
+    in[900] = -INFINITY;
+    start("10 0.4 3 5 0.8", {in});
+    auto got = next(n);
+    Model m(441);
+    m.increment1 = 3.0f * INC;
+    m.increment2 = 5.0f * INC;
+    for (long t = 0; t < n; ++t) {
+        const double want = m.step(in[t], 0.4, 0.8);
+        if (t == 50 || t == 900) {
+            EXPECT_FALSE(std::isfinite(got[t])) << t;
+            continue;
+        }
+        ASSERT_NEAR(got[t], want, 1e-4) << t;
     }
 }
 

@@ -3,6 +3,7 @@
 // hold and interpolation (TapDrift, TapSweep). At 1000 Hz a millisecond is
 // one sample, which keeps the delays of these tests whole numbers.
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ std::string variant_name(const ::testing::TestParamInfo<Variant>& info) {
 
 // A plain model of the line, written from the description of what is read:
 // delay k >= 1 reads the sample written k samples ago, k = 0 the one written a
-// whole line ago; interpolation moves toward the sample one older than k.
+// whole line ago; interpolation moves toward the sample one older than k. A
+// delayed value that is not finite counts as 0.
 struct Model {
     long length;
     std::vector<double> written;  // everything written, oldest first
@@ -47,6 +49,7 @@ struct Model {
         double f = d - static_cast<double>(k);
         double a = ago(k == 0 ? length : k);
         double delayed = interpolate ? a + (ago(k + 1) - a) * f : a;
+        if (!std::isfinite(delayed)) delayed = 0;
         if (filter) {
             memory = (coef * memory + delayed) / (coef + 1.0);
             delayed = memory;
@@ -403,6 +406,141 @@ TEST_P(TapLine, NewSampleRateClearsTheLine) {
     const float* b = host::buffer_get("dst")->b_samples;
     const long from = SWEEP ? 0 : 48;
     for (long i = 0; i < 102; ++i) ASSERT_EQ(b[i], i >= from && i < from + 5 ? 1.0f : 0.0f) << i;
+}
+
+// Feedback numbers that are not finite: protect limits them as it limits the
+// signals (NaN to the lower limit); without protect the line takes them, and
+// once the feedback is finite again so is the line.
+TEST_P(TapLine, FeedbackNumbersThatAreNotFinite) {
+    struct Case {
+        double number;
+        float protected_feedback;
+    } cases[] = {{NAN, -1.0f}, {INFINITY, 1.0f}, {-INFINITY, -1.0f}};
+    for (const Case& c : cases) {
+        restart_host();
+        std::vector<float> in(200, 0.0f);
+        in[0] = 1.0f;
+        start("50 10", in);
+        host::send_text(x, "interpolate 0");
+        host::send_text(x, "protect 1");
+        host::send_float(x, c.number, 2);
+        auto got = next(32);
+        EXPECT_EQ(got[10], 1.0f) << c.number;
+        EXPECT_EQ(got[20], c.protected_feedback) << c.number;
+        host::clear_console();
+        host::send_text(x, "show");
+        EXPECT_EQ(lines(), std::vector<std::string>{c.protected_feedback > 0
+                                                        ? "feedback 1.000000 delay 10.000000"
+                                                        : "feedback -1.000000 delay 10.000000"});
+    }
+    // protect off: a NaN feedback fills the line with NaN, which is read as 0
+    restart_host();
+    auto in = noise(400, 21);
+    start("50 10 0.5", in);
+    host::send_text(x, "interpolate 0");
+    next(48);
+    host::send_float(x, NAN, 2);
+    next(48);
+    host::send_float(x, 0.5, 2);
+    next(304);
+    Model m{50, {}};
+    for (long t = 0; t < 400; ++t) {
+        const double feedback = t >= 48 && t < 96 ? NAN : 0.5;
+        const double want = m.step(in[t], 10, feedback, false);
+        const float got = output()[static_cast<std::size_t>(t)];
+        ASSERT_TRUE(std::isfinite(got)) << t;
+        ASSERT_NEAR(got, want, 1e-5) << t;
+    }
+}
+
+// A sample that is not finite in the input is written into the line once and
+// read back as 0, at any feedback and through the filter: it does not
+// circulate.
+TEST_P(TapLine, ANonFiniteInputSampleDoesNotCirculate) {
+    struct Case {
+        float bad;
+        double feedback;
+        bool interpolate, filter;
+    } cases[] = {{NAN, 0.0, false, false},
+                 {INFINITY, 0.7, true, false},
+                 {-INFINITY, -0.7, false, true},
+                 {NAN, 0.9, true, true}};
+    for (const Case& c : cases) {
+        restart_host();
+        auto in = noise(300, 4);
+        in[5] = c.bad;
+        in[77] = c.bad;
+        start("50 10.5 " + std::to_string(c.feedback), in);
+        host::send_text(x, c.interpolate ? "interpolate 1" : "interpolate 0");
+        if (c.filter) host::send_text(x, "filter 1");
+        auto got = next(300);
+        Model m{50, {}};
+        for (long t = 0; t < 300; ++t) {
+            const double want = m.step(in[t], 10.5, c.feedback, c.interpolate, c.filter);
+            ASSERT_TRUE(std::isfinite(got[t])) << c.feedback << " " << t;
+            ASSERT_NEAR(got[t], want, 1e-5) << c.feedback << " " << t;
+        }
+    }
+}
+
+// The loop filter's pole is coef / (coef + 1): a coefficient at or below -0.5
+// (or not finite) is refused and the one before stays; above it the filter runs.
+TEST_P(TapLine, FilterCoefficientsAtOrBelowMinusHalfAreRefused) {
+    struct Case {
+        double coef;
+        bool taken;
+    } cases[] = {{-0.5, false},     {-1.0, false}, {-7.0, false}, {NAN, false},
+                 {INFINITY, false}, {-0.49, true}, {3.0, true}};
+    for (const Case& c : cases) {
+        restart_host();
+        auto in = noise(400, 8);
+        start("50 6 0", in);  // feedback 0: at -0.49 the filter is stable, the loop not
+        host::send_text(x, "interpolate 0");
+        host::send_text(x, "filter 1");
+        host::clear_console();
+        tk::t_atom a{};
+        a.a_type = tk::A_FLOAT;
+        a.a_w.w_float = static_cast<float>(c.coef);
+        ASSERT_TRUE(host::send(x, "coef", {a}));
+        if (c.taken) {
+            EXPECT_TRUE(lines().empty()) << console_dump();
+        } else {
+            char want[160];
+            std::snprintf(want, sizeof want,
+                          "%s: coef %f refused: the filter is stable only above -0.500000",
+                          CLS.c_str(), static_cast<double>(static_cast<float>(c.coef)));
+            ASSERT_EQ(entries().size(), 1u) << console_dump();
+            EXPECT_TRUE(entries()[0].is_error);
+            EXPECT_EQ(entries()[0].text, want);
+        }
+        auto got = next(400);
+        Model m{50, {}};
+        const double coef = c.taken ? static_cast<double>(static_cast<float>(c.coef)) : 0.5;
+        for (long t = 0; t < 400; ++t)
+            ASSERT_NEAR(got[t], m.step(in[t], 6, 0, false, true, coef), 1e-4) << c.coef << " " << t;
+    }
+}
+
+// A delay time becomes samples as ms x 0.001 x rate in double, rounded once to
+// float, from a number and from a signal alike. At 44100 Hz, 1.00685 ms is
+// 44.4020844 samples so (44.4020882 in float arithmetic): the echo of an
+// impulse splits by that fraction.
+TEST_P(TapLine, DelayTimesBecomeSamplesByOneRule) {
+    const float ms = 1.00685f;
+    const auto d = static_cast<float>(static_cast<double>(ms) * 0.001 * 44100.0);
+    const float f = d - std::floor(d);
+    ASSERT_NE(d, ms * (0.001f * 44100.0f)) << "a value where the two roundings differ";
+    for (bool signal : {false, true}) {
+        restart_host();
+        std::vector<float> in(128, 0.0f);
+        in[0] = 1.0f;
+        start("50", in, signal ? std::vector<float>(128, ms) : std::vector<float>{}, {}, 44100, 64);
+        host::send_text(x, "interpolate 1");
+        if (!signal) host::send_float(x, ms, 1);
+        auto got = next(128);
+        EXPECT_EQ(got[44], 1.0f - f) << signal;
+        EXPECT_EQ(got[45], f) << signal;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TapLine, ::testing::Values(DRIFT, SWEEP), variant_name);
