@@ -172,6 +172,11 @@ TEST_F(Zidida, ARateChangeKeepsTheBoundsInMilliseconds) {
     EXPECT_EQ(lines(), std::vector<std::string>{"zidida~: warning: zero sampling rate!"});
     EXPECT_EQ(say("info"), (std::vector<std::string>{"minswap: 30.000000, maxswap: 60.000000",
                                                      "buffer size: 1000.000000"}));
+    // the host's 0 differs from R (44100 before and after): the setup ran
+    // again, and the DC coefficient is back at 0.995
+    buffer("buf", std::vector<float>(44100, 1.0f), 1);
+    say("offsetguard");
+    EXPECT_NEAR(contents("buf")[1], 0.995f, 1e-6f);
 }
 
 TEST_F(Zidida, DspWithoutABuffer) {

@@ -205,14 +205,16 @@ void rate_changed(Zidida* x, float old_rate) {
 }
 
 // The rate is followed whether or not the buffer binds; the routine that
-// samples the input is added only with a buffer.
+// samples the input is added only with a buffer. The host's own rate is
+// compared with R, so a rate of 0 (R := 44100) runs the setup again too.
 void zidida_dsp(Zidida* x, tk::t_signal** sp, short*) {
     Sound s;
     const bool bound = bind(x, s);
     if (!bound) tk::error("%s needs a valid buffer", tk::class_name());
     const float old_rate = x->sample_rate;
-    tk::dsp_rate(x, x->sample_rate, sp, zidida_rate,
-                 [old_rate](Zidida* z) { rate_changed(z, old_rate); });
+    const float host_rate = sp && sp[0] ? sp[0]->s_sr : 0.0f;
+    tk::dsp_rate(x, x->sample_rate, sp, zidida_rate);  // R, and the warning line for 0
+    if (host_rate != old_rate) rate_changed(x, old_rate);
     if (bound) tk::add_perform<zidida_perform>(x, sp);
 }
 
