@@ -73,8 +73,7 @@ struct Slot {
     int frame_count;        // frames of the current sound, at most m / 2
     int countdown;          // samples left before the note sounds
     int channels;           // 1 or 2
-    // hand-over to the preparation (pending is read and written atomically)
-    int pending;              // 1 from the click until its preparation starts
+    // hand-over to the preparation (its mark is the record's `pending`)
     float pending_amplitude;  // the click's value
 };
 
@@ -111,8 +110,11 @@ struct Rucklemill {
     // pending slots in click order: a ring of slot_count indices; a slot enters
     // when its pending mark rises, so the ring never holds more than slot_count
     int* ring;
-    unsigned long ring_written;  // entries written by the clicks
-    unsigned long ring_read;     // entries taken by the queued routine
+    std::atomic<unsigned long> ring_written;  // entries written by the clicks
+    std::atomic<unsigned long> ring_read;     // entries taken by the queued routine
+    // per slot, 1 from a click until its preparation starts: set by the audio
+    // thread, cleared by the queue
+    std::atomic<int> pending[MOST_SLOTS];
 };
 
 constexpr const char* rucklemill_inlets[] = {"(signal) Click Trigger"};
@@ -127,15 +129,9 @@ std::span<Slot> slots_of(Rucklemill* x) {
     return {x->slots, static_cast<std::size_t>(x->slot_count)};
 }
 
-// The slot's pending flag, shared by the audio thread (which sets it at a
-// click) and the queue (which clears it when it starts the preparation).
-std::atomic_ref<int> pending_of(Slot& s) {
-    return std::atomic_ref<int>(s.pending);
-}
-
-// A ring counter, written by one side and read by the other.
-std::atomic_ref<unsigned long> counter(unsigned long& c) {
-    return std::atomic_ref<unsigned long>(c);
+// The slot's pending mark.
+std::atomic<int>& pending_of(Rucklemill* x, const Slot& s) {
+    return x->pending[&s - x->slots];
 }
 
 // A float drawn uniformly in [a, b].
@@ -433,11 +429,11 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
 void rucklemill_deferred(Rucklemill* x) {
     const auto count = static_cast<unsigned long>(x->slot_count);
     for (;;) {
-        const unsigned long read = x->ring_read;
-        if (read == counter(x->ring_written).load(std::memory_order_acquire)) return;
+        const unsigned long read = x->ring_read.load(std::memory_order_relaxed);
+        if (read == x->ring_written.load(std::memory_order_acquire)) return;
         Slot& s = x->slots[x->ring[read % count]];
-        counter(x->ring_read).store(read + 1, std::memory_order_release);
-        if (!pending_of(s).exchange(0, std::memory_order_acq_rel)) continue;
+        x->ring_read.store(read + 1, std::memory_order_release);
+        if (!pending_of(x, s).exchange(0, std::memory_order_acq_rel)) continue;
         prepare_note(x, s, s.pending_amplitude);
     }
 }
@@ -631,11 +627,11 @@ void rucklemill_play(Rucklemill* x, const tk::t_buffer* buf, const float* click,
         s.amplitude = v;
         s.countdown = static_cast<int>(std::clamp<long>(x->latency, -1, 1L << 30));
         s.pending_amplitude = v;
-        if (!pending_of(s).exchange(1, std::memory_order_acq_rel)) {
-            const unsigned long written = x->ring_written;
+        if (!pending_of(x, s).exchange(1, std::memory_order_acq_rel)) {
+            const unsigned long written = x->ring_written.load(std::memory_order_relaxed);
             x->ring[written % static_cast<unsigned long>(x->slot_count)] =
                 static_cast<int>(&s - x->slots);
-            counter(x->ring_written).store(written + 1, std::memory_order_release);
+            x->ring_written.store(written + 1, std::memory_order_release);
         }
         tk::defer<rucklemill_deferred>(x);
         sound(s, j);
