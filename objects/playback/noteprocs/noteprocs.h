@@ -77,93 +77,63 @@ struct ParameterDraw {
 
 inline constexpr int max_parameters = max_process_floats - 1;
 
-// The parameters of each process, in the order they stand after its code and
-// are drawn, in code order. The table is also what the parameter counts are.
+// The table's forms of the draws.
+namespace draws {
+constexpr ParameterDraw u(float a, float b) {
+    return {Draw::uniform, a, b};
+}
+constexpr ParameterDraw integer(float a, float n) {
+    return {Draw::integer, a, n};
+}
+constexpr ParameterDraw above(float b) {
+    return {Draw::above_previous, 0, b};
+}
+constexpr ParameterDraw band(float a, float b) {
+    return {Draw::band, a, b};
+}
+constexpr ParameterDraw again() {
+    return {Draw::previous, 0, 0};
+}
+constexpr ParameterDraw constant(float a) {
+    return {Draw::constant, a, 0};
+}
+}  // namespace draws
+
+// The parameters of each process, in code order, as they stand after its code
+// and in the order they are drawn. The table is also what the parameter
+// counts are.
 inline constexpr ParameterDraw process_draws[process_count][max_parameters] = {
-    // transpose: factor
-    {{Draw::uniform, 0.25f, 3}},
-    // ringmod: frequency
-    {{Draw::uniform, 100, 2000}},
-    // flange
-    {{Draw::uniform, 100, 400},
-     {Draw::uniform, 600, 4000},
-     {Draw::uniform, 0.1f, 2},
-     {Draw::uniform, 0.1f, 0.95f},
-     {Draw::uniform, 0, 0.9f}},
-    // butterworth: type, cutoff or centre, band-pass bandwidth
-    {{Draw::integer, 0, 3}, {Draw::uniform, 70, 3000}, {Draw::band, 0.05f, 0.6f}},
-    // truncation
-    {{Draw::uniform, 0.05f, 0.15f}, {Draw::uniform, 0.01f, 0.05f}},
-    // sweepreson
-    {{Draw::uniform, 100, 300},
-     {Draw::uniform, 600, 6000},
-     {Draw::uniform, 0.01f, 0.2f},
-     {Draw::uniform, 0.05f, 2},
-     {Draw::uniform, 0, 1}},
-    // comber
-    {{Draw::uniform, 0.001f, 0.035f}, {Draw::uniform, 0.25f, 0.98f}, {Draw::uniform, 0.05f, 0.5f}},
-    // slidecomb
-    {{Draw::uniform, 0.001f, 0.03f},
-     {Draw::uniform, 0.001f, 0.03f},
-     {Draw::uniform, 0.05f, 0.95f},
-     {Draw::uniform, 0.05f, 0.5f}},
-    // reverb1
-    {{Draw::uniform, 0.25f, 0.99f}, {Draw::uniform, 0.1f, 1}, {Draw::uniform, 0.2f, 0.8f}},
-    // ellipse: filter number
-    {{Draw::integer, 0, 11}},
-    // distort
-    {{Draw::uniform, 0.01f, 0.25f}, {Draw::above_previous, 0, 0.9f}, {Draw::constant, 1}},
-    // feed1
-    {{Draw::uniform, 0.001f, 0.1f},
-     {Draw::above_previous, 0, 0.1f},
-     {Draw::uniform, 0.01f, 0.5f},
-     {Draw::above_previous, 0, 0.5f},
-     {Draw::uniform, 0.05f, 1}},
-    // retrograde: none
-    {},
-    // flam1: attacks, ...
-    {{Draw::integer, 4, 20},
-     {Draw::uniform, 0.3f, 0.8f},
-     {Draw::uniform, 0.5f, 1.2f},
-     {Draw::uniform, 0.025f, 0.15f}},
-    // flam2
-    {{Draw::integer, 4, 20},
-     {Draw::uniform, 0.1f, 0.9f},
-     {Draw::uniform, 0.2f, 1.2f},
-     {Draw::uniform, 0.025f, 0.15f},
-     {Draw::uniform, 0.025f, 0.15f}},
-    // flurrytick
-    {{Draw::integer, 4, 20},
-     {Draw::uniform, 0.1f, 0.9f},
-     {Draw::uniform, 0.2f, 1.2f},
-     {Draw::uniform, 0.025f, 0.15f},
-     {Draw::uniform, 0.025f, 0.15f},
-     {Draw::uniform, -5, 5}},
-    // comb4: four frequencies, the feedback twice
-    {{Draw::uniform, 100, 900},
-     {Draw::uniform, 100, 900},
-     {Draw::uniform, 100, 900},
-     {Draw::uniform, 100, 900},
-     {Draw::uniform, 0.5f, 0.99f},
-     {Draw::previous}},
-    // ringfeed
-    {{Draw::uniform, 90, 1500},
-     {Draw::uniform, 90, 1500},
-     {Draw::uniform, 0.2f, 0.95f},
-     {Draw::uniform, 90, 1500},
-     {Draw::uniform, 0.01f, 0.4f},
-     {Draw::uniform, 0.05f, 1}},
-    // resonenv: attack, decay, release, four frequencies, bandwidth factor
-    {{Draw::uniform, 0.01f, 0.1f},
-     {Draw::uniform, 0.01f, 0.05f},
-     {Draw::uniform, 0.05f, 0.5f},
-     {Draw::uniform, 150, 4000},
-     {Draw::uniform, 150, 4000},
-     {Draw::uniform, 150, 4000},
-     {Draw::uniform, 150, 4000},
-     {Draw::uniform, 0.03f, 0.7f}},
-    // stereovib
-    {{Draw::uniform, 0.025f, 0.5f}, {Draw::uniform, 0.025f, 0.5f}, {Draw::uniform, 0.001f, 0.01f}},
+    {draws::u(0.25f, 3)},   // transpose
+    {draws::u(100, 2000)},  // ringmod
+    {draws::u(100, 400), draws::u(600, 4000), draws::u(0.1f, 2), draws::u(0.1f, 0.95f),
+     draws::u(0, 0.9f)},                                                   // flange
+    {draws::integer(0, 3), draws::u(70, 3000), draws::band(0.05f, 0.6f)},  // butterworth
+    {draws::u(0.05f, 0.15f), draws::u(0.01f, 0.05f)},                      // truncation
+    {draws::u(100, 300), draws::u(600, 6000), draws::u(0.01f, 0.2f), draws::u(0.05f, 2),
+     draws::u(0, 1)},                                                           // sweepreson
+    {draws::u(0.001f, 0.035f), draws::u(0.25f, 0.98f), draws::u(0.05f, 0.5f)},  // comber
+    {draws::u(0.001f, 0.03f), draws::u(0.001f, 0.03f), draws::u(0.05f, 0.95f),
+     draws::u(0.05f, 0.5f)},                                            // slidecomb
+    {draws::u(0.25f, 0.99f), draws::u(0.1f, 1), draws::u(0.2f, 0.8f)},  // reverb1
+    {draws::integer(0, 11)},                                            // ellipse
+    {draws::u(0.01f, 0.25f), draws::above(0.9f), draws::constant(1)},   // distort
+    {draws::u(0.001f, 0.1f), draws::above(0.1f), draws::u(0.01f, 0.5f), draws::above(0.5f),
+     draws::u(0.05f, 1)},  // feed1
+    {},                    // retrograde
+    {draws::integer(4, 20), draws::u(0.3f, 0.8f), draws::u(0.5f, 1.2f),
+     draws::u(0.025f, 0.15f)},  // flam1
+    {draws::integer(4, 20), draws::u(0.1f, 0.9f), draws::u(0.2f, 1.2f), draws::u(0.025f, 0.15f),
+     draws::u(0.025f, 0.15f)},  // flam2
+    {draws::integer(4, 20), draws::u(0.1f, 0.9f), draws::u(0.2f, 1.2f), draws::u(0.025f, 0.15f),
+     draws::u(0.025f, 0.15f), draws::u(-5, 5)},  // flurrytick
+    {draws::u(100, 900), draws::u(100, 900), draws::u(100, 900), draws::u(100, 900),
+     draws::u(0.5f, 0.99f), draws::again()},  // comb4
+    {draws::u(90, 1500), draws::u(90, 1500), draws::u(0.2f, 0.95f), draws::u(90, 1500),
+     draws::u(0.01f, 0.4f), draws::u(0.05f, 1)},  // ringfeed
+    {draws::u(0.01f, 0.1f), draws::u(0.01f, 0.05f), draws::u(0.05f, 0.5f), draws::u(150, 4000),
+     draws::u(150, 4000), draws::u(150, 4000), draws::u(150, 4000),
+     draws::u(0.03f, 0.7f)},                                                    // resonenv
+    {draws::u(0.025f, 0.5f), draws::u(0.025f, 0.5f), draws::u(0.001f, 0.01f)},  // stereovib
 };
 
 // Parameters that always follow the code of a process: its table entries but
