@@ -754,7 +754,25 @@ void add_perform(R* x, t_signal* const* sp) {
 // it cannot be, "<class>: out of memory" is posted, nothing is added (the
 // outlets stay silent) and the result is false.
 template <auto Fn, auto Mute = nullptr, class R>
-bool add_perform_list(R* x, t_signal* const* sp, long inlets, long outlets);
+bool add_perform_list(R* x, t_signal* const* sp, long inlets, long outlets) {
+    using T = detail::perform_traits<Fn>;
+    static_assert(std::is_same_v<typename T::record, R>, "the routine takes this record");
+    const auto count = static_cast<std::size_t>(inlets + outlets + 4);
+    t_int* words = new_array<t_int>(count);
+    if (!words) {
+        class_error("out of memory");
+        return false;
+    }
+    words[0] = reinterpret_cast<t_int>(x);
+    words[1] = static_cast<t_int>(inlets);
+    words[2] = static_cast<t_int>(outlets);
+    for (long k = 0; k < inlets + outlets; ++k)
+        words[3 + k] = reinterpret_cast<t_int>(sp[k]->s_vec);
+    words[count - 1] = static_cast<t_int>(sp[0]->s_n);
+    dsp_addv(detail::list_perform<Fn, Mute>, static_cast<long>(count), words);
+    free_array(words, count);
+    return true;
+}
 
 // ---------------------------------------------------------------------------
 // Clocks and the low-priority queue, typed: Fn is void fn(R*).
@@ -774,27 +792,6 @@ void defer(R* x) {
         reinterpret_cast<t_object*>(x),
         [](t_object* o, t_symbol*, short, t_atom*) { Fn(detail::record<R>(o)); }, nullptr, 0,
         nullptr);
-}
-
-template <auto Fn, auto Mute, class R>
-bool add_perform_list(R* x, t_signal* const* sp, long inlets, long outlets) {
-    using T = detail::perform_traits<Fn>;
-    static_assert(std::is_same_v<typename T::record, R>, "the routine takes this record");
-    const auto count = static_cast<std::size_t>(inlets + outlets + 4);
-    t_int* words = new_array<t_int>(count);
-    if (!words) {
-        class_error("out of memory");
-        return false;
-    }
-    words[0] = reinterpret_cast<t_int>(x);
-    words[1] = static_cast<t_int>(inlets);
-    words[2] = static_cast<t_int>(outlets);
-    for (long k = 0; k < inlets + outlets; ++k)
-        words[3 + k] = reinterpret_cast<t_int>(sp[k]->s_vec);
-    words[count - 1] = static_cast<t_int>(sp[0]->s_n);
-    dsp_addv(detail::list_perform<Fn, Mute>, static_cast<long>(count), words);
-    free_array(words, count);
-    return true;
 }
 
 }  // namespace tk
