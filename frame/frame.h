@@ -650,7 +650,8 @@ void free_array(T*& p, std::size_t n) {
 // sp[0 .. In + Out - 1] in order. With a mute field given, a block with the
 // field non-zero writes zeros to every outlet and the routine is not called.
 // A "dsp" that adds no routine (a refused rate, an unbound buffer) leaves the
-// outlets silent: both hosts zero them, so no object adds a zeros routine.
+// outlets silent (the hosts' side of it is in host_api.h): no object adds a
+// routine that only writes zeros.
 
 template <std::size_t In, std::size_t Out>
 struct Signals {
