@@ -14,11 +14,6 @@ constexpr long GRIST_ARGUMENTS = 10;
 
 }  // namespace
 
-float draw(double lo, double hi) {
-    const double r = static_cast<double>(std::rand() % 32767) / 32767.0;
-    return static_cast<float>(lo + (hi - lo) * r);
-}
-
 Gains pan_gains(double pan) {
     return {static_cast<float>(std::cos(pan * HALF_PI)),
             static_cast<float>(std::sin(pan * HALF_PI))};
@@ -142,10 +137,10 @@ Start draw_start(const Batch& b, long k) {
     if (b.steady)
         s.delay = static_cast<long>((static_cast<long long>(k) * b.horizon_samples) / b.events);
     else
-        s.delay = truncate<long>(draw(0.0, static_cast<double>(b.horizon_samples)));
-    s.duration = truncate<long>(draw(b.min_dur_samples, b.max_dur_samples));
-    s.gains = pan_gains(draw(b.min_pan, b.max_pan));
-    s.amplitude = draw(b.min_amp, b.max_amp);
+        s.delay = truncate<long>(draw_below<double>(0.0, static_cast<double>(b.horizon_samples)));
+    s.duration = truncate<long>(draw_below<double>(b.min_dur_samples, b.max_dur_samples));
+    s.gains = pan_gains(draw_below<double>(b.min_pan, b.max_pan));
+    s.amplitude = draw_below<double>(b.min_amp, b.max_amp);
     return s;
 }
 
@@ -165,7 +160,7 @@ float deviation(const Batch& b) {
     const double d = b.pitch_deviation;
     if (d == 0) return 1.0f;
     const double hi = d + 1.0;
-    return draw(1.0 / hi, hi);
+    return draw_below<double>(1.0 / hi, hi);
 }
 
 bool blocked(const Batch& b, float value, bool both) {

@@ -1,6 +1,7 @@
-// The grain engines' shared parts: the bounded random draw, the batch
-// parameters and their messages, the batch scheduler, the scale, and the
-// mixing loop that adds every sounding grain of a pool into two outlets.
+// The grain engines' shared parts: the batch parameters and their messages,
+// the batch scheduler, the scale, and the mixing loop that adds every sounding
+// grain of a pool into two outlets. Batch parameters are drawn with
+// tk::draw_below (dsp/random.h) in double precision.
 //
 // Units: times in samples unless named _ms; pan 0 (left) to 1 (right); a
 // grain's window phase in frames of the window buffer. The pitch bounds of a
@@ -21,17 +22,13 @@
 #include <span>
 
 #include "buffers/buffers.h"
+#include "dsp/random.h"
 
 namespace tk::grains {
 
 inline constexpr long POOL_SIZE = 512;    // grain slots per instance
 inline constexpr long SCALE_SIZE = 8192;  // scale members at most
 inline constexpr double HALF_PI = 1.5707963267948966;
-
-// A draw between two bounds: lo + (hi - lo) * ((rand() % 32767) / 32767.0),
-// in double and rounded to float. Lies in [lo, hi) for lo < hi (hi is never
-// reached), in (hi, lo] for lo > hi.
-float draw(double lo, double hi);
 
 // Equal-power pan gains: cos and sin of pan * pi / 2.
 struct Gains {
