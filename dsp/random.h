@@ -26,11 +26,19 @@ float draw_across(T lo, T hi) {
     return static_cast<float>(lo + (hi - lo) * r);
 }
 
+// The value of draw_below for a given remainder (0 to DRAW_MODULUS - 1). The
+// draw is monotonic in it, so remainders 0 and DRAW_MODULUS - 1 give the ends
+// of what a draw can reach.
+template <class T>
+float draw_below_at(T lo, T hi, int remainder) {
+    static_assert(std::is_floating_point_v<T>);
+    const T r = static_cast<T>(remainder) / static_cast<T>(DRAW_MODULUS);
+    return static_cast<float>(lo + (hi - lo) * r);
+}
+
 template <class T>
 float draw_below(T lo, T hi) {
-    static_assert(std::is_floating_point_v<T>);
-    const T r = static_cast<T>(std::rand() % DRAW_MODULUS) / static_cast<T>(DRAW_MODULUS);
-    return static_cast<float>(lo + (hi - lo) * r);
+    return draw_below_at(lo, hi, std::rand() % DRAW_MODULUS);
 }
 
 }  // namespace tk

@@ -1,6 +1,7 @@
 // The grain engines' shared parts (see grainlib.h).
 #include "grainlib.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace tk::grains {
@@ -53,7 +54,7 @@ void grist(Batch& b, const Args& args, float sample_rate) {
         return;
     }
     auto f = [&](long i) { return static_cast<float>(args.number(i)); };
-    b.events = args.integer(0);
+    b.events = args.whole<std::int32_t>(0);
     b.horizon_ms = f(1);
     b.min_pitch = f(2);
     b.max_pitch = f(3);
@@ -92,7 +93,7 @@ void setscale(Batch& b, const Args& args) {
 
 void set_events(Batch& b, double f) {
     if (f > 0)
-        b.events = truncate<long>(f);
+        b.events = truncate<std::int32_t>(f);
     else
         post("events must be positive!");
 }
@@ -180,6 +181,21 @@ bool blocked(const Batch& b, float value, bool both) {
 
 void report_short(long count) {
     if (count > 0) class_error("%ld grains refused: duration below one sample", count);
+}
+
+bool duration_reachable(const Batch& b) {
+    // the draws at the two ends of the remainder, whichever is longer
+    const double lo = b.min_dur_samples, hi = b.max_dur_samples;
+    const float first = draw_below_at(lo, hi, 0);
+    const float last = draw_below_at(lo, hi, DRAW_MODULUS - 1);
+    if (truncate<long>(first > last ? first : last) >= 1) return true;
+    class_error("batch refused: no grain of %f to %f ms lasts one sample",
+                static_cast<double>(b.min_dur_ms), static_cast<double>(b.max_dur_ms));
+    return false;
+}
+
+void report_refused_run() {
+    class_error("batch ended: %ld grains in a row were refused", POOL_SIZE);
 }
 
 buffers::View bound_view(t_symbol* name, const t_buffer* bound) {
