@@ -297,18 +297,9 @@ void sporecast_pitchspray(Sporecast* x) {
     if (!grains::scale_defined(b)) return;
     tk::buffers::View sound, window;
     if (!grain_buffers(x, sound, window)) return;
-    grains::Range range{0, b.scale_length, grains::Range::Miss::none};
-    if (b.constrain_scale) {
-        range = grains::constrained_range(b);
-        if (range.miss == grains::Range::Miss::low)
-            tk::post(
-                "could not constrain minimum index  - your grist parameters are out of range "
-                "for this scale");
-        else if (range.miss == grains::Range::Miss::high)
-            tk::post(
-                "could not constrain maximum index - your grist parameters are out of range "
-                "for this scale");
-    }
+    const grains::Range range = b.constrain_scale
+                                    ? grains::constrained_range(b)
+                                    : grains::Range{0, b.scale_length, grains::Range::Miss::none};
     grains::run_batch(
         b, x->pool, is_free,
         // no grain has been drawn yet: the batch's transposition stands for its increment
@@ -317,6 +308,15 @@ void sporecast_pitchspray(Sporecast* x) {
         },
         [&](Grain& g, const grains::Start& s) {
             start_grain(g, s, window.frames);
+            // a constraint that fell back to the whole scale, said for every grain
+            if (range.miss == grains::Range::Miss::low)
+                tk::post(
+                    "could not constrain minimum index  - your grist parameters are out of range "
+                    "for this scale");
+            else if (range.miss == grains::Range::Miss::high)
+                tk::post(
+                    "could not constrain maximum index - your grist parameters are out of range "
+                    "for this scale");
             const long index = tk::truncate<long>(tk::draw_below<double>(range.lo, range.hi));
             const float base = b.scale[index] * b.transpose;
             g.increment = base;
