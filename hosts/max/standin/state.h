@@ -13,7 +13,8 @@
 // chain.cpp (the DSP chain), scheduler.cpp (clocks and the low-priority
 // queue), buffer.cpp (buffer~ as Max's record), ledger.cpp (t_getbytes and
 // its ledger), console.cpp (post, error and the console), and the one file
-// that loads an external (load_windows.cpp).
+// that opens an external (load_windows.cpp; load_linux.cpp with the Mach-O
+// loader of macho.cpp).
 #pragma once
 
 #include <algorithm>
@@ -200,9 +201,14 @@ void run_queue();
 // ---- buffer.cpp
 Buffer* buffer_named(const char* name);
 
-// ---- the one file that opens an external (load_windows.cpp)
-// Maps the external at `path` into the host and returns its entry, or null
-// with the reason in *why. Nothing of it has run yet.
-main_fn open_external(const char* path, std::string* why);
+// ---- the one file that opens an external (load_windows.cpp, load_linux.cpp)
+// What an opened external is started with: Max's `ext_main(r)`, or `main`.
+struct Entry {
+    main_fn main = nullptr;
+    void (*ext_main)(void*) = nullptr;
+};
+// Maps the external at `path` into the host and returns its entry, or one
+// without either with the reason in *why. Nothing of it has run yet.
+Entry open_external(const char* path, std::string* why);
 
 }  // namespace standin::core
