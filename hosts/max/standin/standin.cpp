@@ -13,6 +13,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +43,7 @@ using none_fn = void (*)(void*);
 using assist_fn = void (*)(void*, void*, long, long, char*);
 using defer_fn = void (*)(void*, t_symbol*, short, t_atom*);
 using main_fn = int (*)();
+using notify_method = t_max_err (*)(t_object*, t_symbol*, t_symbol*, void*, void*);
 
 // A stored handler in the form it is called with.
 template <class F>
@@ -107,9 +111,26 @@ struct Clock {
     unsigned long order;
 };
 
+// A buffer~ with Max's lock on its samples: readers count themselves in
+// `lock` (buffer_locksamples); a reallocation sets WRITING, which turns new
+// readers away (their lock gives null), waits until the readers are out, then
+// replaces the samples.
 struct Buffer {
     t_buffer b;
     long views;
+    long dirty;  // buffer_setdirty calls
+    std::atomic<long> lock;
+};
+constexpr long WRITING = 1L << 30;
+
+// A buffer reference: the buffer its name was bound to when it last heard of
+// it (at buffer_ref_new, buffer_ref_set, and each buffer_ref_notify its owner
+// passes on). Without those notifications it keeps a freed buffer, as Max's do.
+struct BufferRef {
+    t_object header;  // o_messlist is &ref_marker
+    void* owner;
+    t_symbol* name;
+    Buffer* bound;
 };
 
 struct Routine {
@@ -131,7 +152,7 @@ struct Line {
     bool is_error;
 };
 
-char clock_marker, buffer_marker;  // o_messlist of clocks and buffers
+char clock_marker, buffer_marker, ref_marker;  // o_messlist of clocks, buffers, references
 
 struct State {
     std::map<std::string, std::unique_ptr<Class>> classes;
@@ -140,6 +161,8 @@ struct State {
     std::unordered_map<std::string, std::unique_ptr<t_symbol>> symbols;
     std::unordered_map<t_object*, std::unique_ptr<Object>> objects;
     std::vector<Clock*> clocks;
+    std::vector<BufferRef*> refs;
+    long lock_errors = 0;  // unbalanced unlocks, reallocations kept waiting by a lock
     std::vector<Deferred> queue;
     std::vector<Line> console;
     bool echo = false;
@@ -214,6 +237,9 @@ bool is_clock(void* x) {
 }
 bool is_buffer(void* x) {
     return x && static_cast<t_object*>(x)->o_messlist == &buffer_marker;
+}
+bool is_ref(void* x) {
+    return x && static_cast<t_object*>(x)->o_messlist == &ref_marker;
 }
 
 void add_message(const std::string& sel, method fn, std::vector<short> types) {
@@ -408,10 +434,57 @@ Buffer* buffer_named(const char* name) {
     return is_buffer(s->s_thing) ? reinterpret_cast<Buffer*>(s->s_thing) : nullptr;
 }
 
+// Sample memory and buffer records are whole pages of their own, given back
+// to the system when freed: a stale read of them faults.
+void* pages(std::size_t bytes) {
+    return VirtualAlloc(nullptr, bytes ? bytes : 1, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+}
+void unmap(void* p) {
+    if (p) VirtualFree(p, 0, MEM_RELEASE);
+}
+float* new_samples(long frames, long chans) {
+    return static_cast<float*>(
+        pages((static_cast<std::size_t>(frames) * chans + 1) * sizeof(float)));
+}
+
 void release_samples(t_buffer& b) {
     if (b.b_samples) fill_nan(b.b_samples, static_cast<std::size_t>(b.b_frames) * b.b_nchans);
-    std::free(b.b_samples);
+    unmap(b.b_samples);
     b.b_samples = nullptr;
+}
+
+// Shuts new readers out and waits for those in (at most two seconds: a lock
+// held that long was never given back).
+void begin_writing(Buffer& b) {
+    b.lock.fetch_add(WRITING, std::memory_order_acquire);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (b.lock.load(std::memory_order_acquire) != WRITING) {
+        if (std::chrono::steady_clock::now() > until) {
+            ++S().lock_errors;
+            host_error("standin: buffer~ %s reallocated while its samples are locked",
+                       b.b.b_name ? b.b.b_name->s_name : "?");
+            return;
+        }
+        std::this_thread::yield();
+    }
+}
+void end_writing(Buffer& b) {
+    b.lock.fetch_sub(WRITING, std::memory_order_release);
+}
+
+// Tells the owners of the references to `name` that a buffer was bound to it
+// or is about to be freed, through their "notify", as Max does.
+void notify_refs(t_symbol* name, Buffer* b, bool binding) {
+    static t_symbol* const bound = gensym("globalsymbol_binding");
+    static t_symbol* const unbound = gensym("globalsymbol_unbinding");
+    std::vector<BufferRef*> refs = S().refs;  // a notify may make or free references
+    for (BufferRef* r : refs) {
+        if (r->name != name || !object_of(r->owner)) continue;
+        const Message* m = object_of(r->owner)->c->find("notify");
+        if (!m) continue;
+        as<notify_method>(m->fn)(static_cast<t_object*>(r->owner), name, binding ? bound : unbound,
+                                 b, nullptr);
+    }
 }
 
 void run_clocks() {
@@ -506,6 +579,11 @@ void freeobject(t_object* x) {
 }
 
 t_max_err object_free(void* x) {
+    if (is_ref(x)) {
+        std::erase(S().refs, static_cast<BufferRef*>(x));
+        delete static_cast<BufferRef*>(x);
+        return 0;
+    }
     freeobject(static_cast<t_object*>(x));
     return 0;
 }
@@ -694,6 +772,69 @@ int sys_getmaxblksize() {
 }
 int sys_getdspstate() {
     return S().running ? 1 : 0;
+}
+
+t_buffer_ref* buffer_ref_new(t_object* self, t_symbol* name) {
+    auto* r = new BufferRef{};
+    r->header.o_messlist = &ref_marker;
+    r->header.o_magic = MAGIC;
+    r->owner = self;
+    r->name = name;
+    r->bound = name ? buffer_named(name->s_name) : nullptr;
+    S().refs.push_back(r);
+    return reinterpret_cast<t_buffer_ref*>(r);
+}
+void buffer_ref_set(t_buffer_ref* ref, t_symbol* name) {
+    auto* r = reinterpret_cast<BufferRef*>(ref);
+    if (!is_ref(r)) return;
+    r->name = name;
+    r->bound = name ? buffer_named(name->s_name) : nullptr;
+}
+t_buffer_obj* buffer_ref_getobject(t_buffer_ref* ref) {
+    auto* r = reinterpret_cast<BufferRef*>(ref);
+    return is_ref(r) && r->bound ? &r->bound->b.b_obj : nullptr;
+}
+t_max_err buffer_ref_notify(t_buffer_ref* ref, t_symbol*, t_symbol* msg, void* sender, void*) {
+    auto* r = reinterpret_cast<BufferRef*>(ref);
+    if (!is_ref(r)) return 0;
+    if (msg == gensym("globalsymbol_binding") && is_buffer(sender) &&
+        reinterpret_cast<Buffer*>(sender)->b.b_name == r->name)
+        r->bound = reinterpret_cast<Buffer*>(sender);
+    else if (msg == gensym("globalsymbol_unbinding") && sender == r->bound)
+        r->bound = nullptr;
+    return 0;
+}
+float* buffer_locksamples(t_buffer_obj* x) {
+    if (!is_buffer(x)) return nullptr;
+    auto* b = reinterpret_cast<Buffer*>(x);
+    if (b->lock.fetch_add(1, std::memory_order_acquire) >= WRITING) {
+        b->lock.fetch_sub(1, std::memory_order_release);
+        return nullptr;
+    }
+    if (!b->b.b_valid || !b->b.b_samples) {
+        b->lock.fetch_sub(1, std::memory_order_release);
+        return nullptr;
+    }
+    return b->b.b_samples;
+}
+void buffer_unlocksamples(t_buffer_obj* x) {
+    if (!is_buffer(x)) return;
+    auto* b = reinterpret_cast<Buffer*>(x);
+    if ((b->lock.fetch_sub(1, std::memory_order_release) & (WRITING - 1)) == 0) {
+        b->lock.fetch_add(1, std::memory_order_relaxed);
+        ++S().lock_errors;
+        host_error("standin: buffer_unlocksamples without a lock");
+    }
+}
+t_atom_long buffer_getframecount(t_buffer_obj* x) {
+    return is_buffer(x) ? reinterpret_cast<Buffer*>(x)->b.b_frames : 0;
+}
+t_atom_long buffer_getchannelcount(t_buffer_obj* x) {
+    return is_buffer(x) ? reinterpret_cast<Buffer*>(x)->b.b_nchans : 0;
+}
+t_max_err buffer_setdirty(t_buffer_obj* x) {
+    if (is_buffer(x)) ++reinterpret_cast<Buffer*>(x)->dirty;
+    return 0;
 }
 
 char* t_getbytes(long size) {
@@ -993,17 +1134,18 @@ long routines() {
 t_buffer* buffer_new(const char* name, long frames, long chans) {
     if (!name) return nullptr;
     buffer_delete(name);
-    auto* b = static_cast<Buffer*>(std::calloc(1, sizeof(Buffer)));
-    if (!b) return nullptr;
+    void* room = pages(sizeof(Buffer));
+    if (!room) return nullptr;
+    auto* b = new (room) Buffer{};
     b->b.b_obj.o_messlist = &buffer_marker;
     b->b.b_obj.o_magic = MAGIC;
     b->b.b_name = gensym(name);
     b->b.b_frames = frames > 0 ? frames : 0;
     b->b.b_nchans = chans > 0 ? chans : 1;
-    b->b.b_samples = static_cast<float*>(
-        std::calloc(static_cast<std::size_t>(b->b.b_frames) * b->b.b_nchans + 1, sizeof(float)));
+    b->b.b_samples = new_samples(b->b.b_frames, b->b.b_nchans);
     b->b.b_valid = 1;
     gensym(name)->s_thing = &b->b.b_obj;
+    notify_refs(b->b.b_name, b, true);
     return &b->b;
 }
 
@@ -1012,9 +1154,9 @@ void buffer_resize(const char* name, long frames, long chans) {
     if (!b) return;
     frames = frames > 0 ? frames : 0;
     chans = chans > 0 ? chans : 1;
-    auto* fresh = static_cast<float*>(
-        std::calloc(static_cast<std::size_t>(frames) * chans + 1, sizeof(float)));
+    float* fresh = new_samples(frames, chans);
     if (!fresh) return;
+    begin_writing(*b);
     for (long f = 0; f < frames && f < b->b.b_frames; ++f)
         for (long c = 0; c < chans && c < b->b.b_nchans; ++c)
             fresh[f * chans + c] = b->b.b_samples[f * b->b.b_nchans + c];
@@ -1022,14 +1164,18 @@ void buffer_resize(const char* name, long frames, long chans) {
     b->b.b_samples = fresh;
     b->b.b_frames = frames;
     b->b.b_nchans = chans;
+    end_writing(*b);
 }
 
 void buffer_delete(const char* name) {
     Buffer* b = buffer_named(name);
     if (!b) return;
     gensym(name)->s_thing = nullptr;
+    notify_refs(b->b.b_name, b, false);
+    begin_writing(*b);
     release_samples(b->b);
-    std::free(b);
+    b->~Buffer();
+    unmap(b);
 }
 
 t_buffer* buffer_find(const char* name) {
@@ -1040,6 +1186,20 @@ t_buffer* buffer_find(const char* name) {
 long buffer_views(const char* name) {
     Buffer* b = buffer_named(name);
     return b ? b->views : 0;
+}
+long buffer_dirty(const char* name) {
+    Buffer* b = buffer_named(name);
+    return b ? b->dirty : 0;
+}
+long buffer_locks(const char* name) {
+    Buffer* b = buffer_named(name);
+    return b ? b->lock.load() : 0;
+}
+long buffer_refs() {
+    return static_cast<long>(S().refs.size());
+}
+long lock_errors() {
+    return S().lock_errors;
 }
 
 long console_count() {

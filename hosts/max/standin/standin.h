@@ -82,6 +82,11 @@ TK_STANDIN_API void buffer_resize(const char* name, long frames, long chans);
 TK_STANDIN_API void buffer_delete(const char* name);
 TK_STANDIN_API max::t_buffer* buffer_find(const char* name);  // null when there is none
 TK_STANDIN_API long buffer_views(const char* name);           // "dblclick" count
+TK_STANDIN_API long buffer_dirty(const char* name);           // buffer_setdirty count
+TK_STANDIN_API long buffer_locks(const char* name);           // sample locks held now
+TK_STANDIN_API long buffer_refs();                            // references not yet freed
+// buffer_unlocksamples without a lock, and reallocations a lock kept waiting
+TK_STANDIN_API long lock_errors();
 
 // ---- console
 TK_STANDIN_API long console_count();
@@ -111,4 +116,14 @@ TK_STANDIN_API int sys_getdspstate();
 TK_STANDIN_API char* t_getbytes(long size);
 TK_STANDIN_API void* t_freebytes(void* p, long size);
 TK_STANDIN_API char* t_resizebytes(char* p, long old_size, long new_size);
+TK_STANDIN_API max::t_buffer_ref* buffer_ref_new(max::t_object* self, max::t_symbol* name);
+TK_STANDIN_API void buffer_ref_set(max::t_buffer_ref* ref, max::t_symbol* name);
+TK_STANDIN_API max::t_buffer_obj* buffer_ref_getobject(max::t_buffer_ref* ref);
+TK_STANDIN_API max::t_max_err buffer_ref_notify(max::t_buffer_ref* ref, max::t_symbol* s,
+                                                max::t_symbol* msg, void* sender, void* data);
+TK_STANDIN_API float* buffer_locksamples(max::t_buffer_obj* b);
+TK_STANDIN_API void buffer_unlocksamples(max::t_buffer_obj* b);
+TK_STANDIN_API max::t_atom_long buffer_getframecount(max::t_buffer_obj* b);
+TK_STANDIN_API max::t_atom_long buffer_getchannelcount(max::t_buffer_obj* b);
+TK_STANDIN_API max::t_max_err buffer_setdirty(max::t_buffer_obj* b);
 }  // namespace standin::audio
