@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     char why[256] = "";
-    if (!standin::load((std::string(argv[1]) + "/maxprobe~.mxe64").c_str(), why, sizeof why)) {
+    if (!standin::load((std::string(argv[1]) + "/maxprobe~" TK_MAX_SUFFIX).c_str(), why,
+                       sizeof why)) {
         std::fprintf(stderr, "maxprobe~: %s\n", why);
         return 1;
     }

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
 
     // load: the banner, a signal class named after its file
     char why[256] = "";
-    if (!standin::load((dir + "/" + name + ".mxe64").c_str(), why, sizeof why)) {
+    if (!standin::load((dir + "/" + name + TK_MAX_SUFFIX).c_str(), why, sizeof why)) {
         fail(name + ": does not load: " + why);
         return 1;
     }

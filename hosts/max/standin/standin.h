@@ -1,6 +1,6 @@
-// Driving the Windows stand-in host: what the wine tests do with MaxAPI.dll
-// beyond Max's own C interface (max_abi.h). Plain C types only, since each
-// side of a DLL boundary links its own C++ runtime.
+// Driving the Max stand-in host: what the tests do with it beyond Max's own C
+// interface (max_abi.h). Plain C types only, since on Windows each side of a
+// DLL boundary links its own C++ runtime.
 //
 // Everything runs on the calling thread: a block runs every routine of the
 // chain on double vectors, then the clocks that are due, then the low-priority
@@ -11,7 +11,9 @@
 
 #include "hosts/max/max_abi.h"
 
-#if defined(TK_MAX_STANDIN_CORE)
+#if !defined(_WIN64)
+#define TK_STANDIN_API __attribute__((visibility("default")))
+#elif defined(TK_MAX_STANDIN_CORE)
 #define TK_STANDIN_API __declspec(dllexport)
 #else
 #define TK_STANDIN_API __declspec(dllimport)
@@ -20,8 +22,9 @@
 namespace standin {
 
 // ---- externals and classes
-// Loads an external and runs its `main`; false (with a reason) when it cannot
-// or `main` does not return 0.
+// Loads an external (a Windows .mxe64, or on Linux a macOS .mxo bundle or its
+// Mach-O file) and runs its entry; false (with a reason) when it cannot or the
+// entry does not return 0.
 TK_STANDIN_API bool load(const char* path, char* why, std::size_t room);
 TK_STANDIN_API bool class_known(const char* name);
 TK_STANDIN_API bool class_is_signal(const char* name);  // z_add_signalmethod was called
