@@ -82,7 +82,11 @@ void end_writing(Buffer& b) {
 void notify_refs(t_symbol* name, Buffer* b, bool binding) {
     static t_symbol* const bound = gensym("globalsymbol_binding");
     static t_symbol* const unbound = gensym("globalsymbol_unbinding");
-    std::vector<BufferRef*> refs = S().refs;  // a notify may make or free references
+    std::vector<BufferRef*> refs;
+    {
+        Hold h(host_lock());
+        refs = S().refs;  // a notify may make or free references
+    }
     for (BufferRef* r : refs) {
         Object* o = r->name == name ? object_of(r->owner) : nullptr;
         const Message* m = o ? o->c->find("notify") : nullptr;
@@ -98,12 +102,26 @@ namespace standin::core {
 
 Buffer* buffer_named(const char* name) {
     t_symbol* s = gensym(name);
+    Hold h(host_lock());
     return is_buffer(s->s_thing) ? reinterpret_cast<Buffer*>(s->s_thing) : nullptr;
 }
 
 void free_ref(BufferRef* r) {
+    Hold h(host_lock());
     std::erase(S().refs, r);
     delete r;
+}
+
+// A deleted buffer's samples go at once; its record stays (invalid, without
+// samples) until no routine runs, since a reference found just before the
+// deletion may still be locking it.
+void release_deleted() {
+    Hold h(host_lock());
+    for (Buffer* b : S().deleted) {
+        b->~Buffer();
+        unmap(b);
+    }
+    S().deleted.clear();
 }
 
 }  // namespace standin::core
@@ -123,7 +141,10 @@ t_buffer* buffer_new(const char* name, long frames, long chans) {
     b->b.b_nchans = chans > 0 ? chans : 1;
     b->b.b_samples = new_samples(b->b.b_frames, b->b.b_nchans);
     b->b.b_valid = 1;
-    gensym(name)->s_thing = &b->b.b_obj;
+    {
+        Hold h(host_lock());
+        gensym(name)->s_thing = &b->b.b_obj;
+    }
     notify_refs(b->b.b_name, b, true);
     return &b->b;
 }
@@ -136,6 +157,7 @@ void buffer_resize(const char* name, long frames, long chans) {
     float* fresh = new_samples(frames, chans);
     if (!fresh) return;
     begin_writing(*b);
+    Hold h(host_lock());
     for (long f = 0; f < frames && f < b->b.b_frames; ++f)
         for (long c = 0; c < chans && c < b->b.b_nchans; ++c)
             fresh[f * chans + c] = b->b.b_samples[f * b->b.b_nchans + c];
@@ -149,12 +171,19 @@ void buffer_resize(const char* name, long frames, long chans) {
 void buffer_delete(const char* name) {
     Buffer* b = buffer_named(name);
     if (!b) return;
-    gensym(name)->s_thing = nullptr;
+    {
+        Hold h(host_lock());
+        gensym(name)->s_thing = nullptr;
+    }
     notify_refs(b->b.b_name, b, false);
     begin_writing(*b);
+    Hold h(host_lock());
     release_samples(b->b);
-    b->~Buffer();
-    unmap(b);
+    b->b.b_valid = 0;
+    b->b.b_frames = 0;
+    b->b.b_obj.o_messlist = nullptr;  // no longer a buffer~ to anyone who asks
+    S().deleted.push_back(b);
+    end_writing(*b);
 }
 
 t_buffer* buffer_find(const char* name) {
@@ -186,6 +215,7 @@ long lock_errors() {
 namespace standin::audio {
 
 t_buffer_ref* buffer_ref_new(t_object* self, t_symbol* name) {
+    Hold h(host_lock());
     auto* r = new BufferRef{};
     r->header.o_messlist = &ref_marker;
     r->header.o_magic = MAGIC;
@@ -198,16 +228,20 @@ t_buffer_ref* buffer_ref_new(t_object* self, t_symbol* name) {
 void buffer_ref_set(t_buffer_ref* ref, t_symbol* name) {
     auto* r = reinterpret_cast<BufferRef*>(ref);
     if (!is_ref(r)) return;
+    Hold h(host_lock());
     r->name = name;
     r->bound = name ? buffer_named(name->s_name) : nullptr;
 }
 t_buffer_obj* buffer_ref_getobject(t_buffer_ref* ref) {
     auto* r = reinterpret_cast<BufferRef*>(ref);
-    return is_ref(r) && r->bound ? &r->bound->b.b_obj : nullptr;
+    if (!is_ref(r)) return nullptr;
+    Hold h(host_lock());
+    return r->bound ? &r->bound->b.b_obj : nullptr;
 }
 t_max_err buffer_ref_notify(t_buffer_ref* ref, t_symbol*, t_symbol* msg, void* sender, void*) {
     auto* r = reinterpret_cast<BufferRef*>(ref);
     if (!is_ref(r)) return 0;
+    Hold h(host_lock());
     if (msg == gensym("globalsymbol_binding") && is_buffer(sender) &&
         reinterpret_cast<Buffer*>(sender)->b.b_name == r->name)
         r->bound = reinterpret_cast<Buffer*>(sender);
@@ -216,8 +250,8 @@ t_max_err buffer_ref_notify(t_buffer_ref* ref, t_symbol*, t_symbol* msg, void* s
     return 0;
 }
 float* buffer_locksamples(t_buffer_obj* x) {
-    if (!is_buffer(x)) return nullptr;
     auto* b = reinterpret_cast<Buffer*>(x);
+    if (!b) return nullptr;
     if (b->lock.fetch_add(1, std::memory_order_acquire) >= WRITING || !b->b.b_valid ||
         !b->b.b_samples) {
         b->lock.fetch_sub(1, std::memory_order_release);
@@ -226,8 +260,8 @@ float* buffer_locksamples(t_buffer_obj* x) {
     return b->b.b_samples;
 }
 void buffer_unlocksamples(t_buffer_obj* x) {
-    if (!is_buffer(x)) return;
     auto* b = reinterpret_cast<Buffer*>(x);
+    if (!b) return;
     if ((b->lock.fetch_sub(1, std::memory_order_release) & (WRITING - 1)) == 0) {
         b->lock.fetch_add(1, std::memory_order_relaxed);
         ++S().lock_errors;
@@ -235,13 +269,16 @@ void buffer_unlocksamples(t_buffer_obj* x) {
     }
 }
 t_atom_long buffer_getframecount(t_buffer_obj* x) {
-    return is_buffer(x) ? reinterpret_cast<Buffer*>(x)->b.b_frames : 0;
+    Hold h(host_lock());
+    return x ? reinterpret_cast<Buffer*>(x)->b.b_frames : 0;
 }
 t_atom_long buffer_getchannelcount(t_buffer_obj* x) {
-    return is_buffer(x) ? reinterpret_cast<Buffer*>(x)->b.b_nchans : 0;
+    Hold h(host_lock());
+    return x ? reinterpret_cast<Buffer*>(x)->b.b_nchans : 0;
 }
 t_max_err buffer_setdirty(t_buffer_obj* x) {
-    if (is_buffer(x)) ++reinterpret_cast<Buffer*>(x)->dirty;
+    Hold h(host_lock());
+    if (x) ++reinterpret_cast<Buffer*>(x)->dirty;
     return 0;
 }
 

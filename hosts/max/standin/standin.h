@@ -2,9 +2,13 @@
 // interface (max_abi.h). Plain C types only, since on Windows each side of a
 // DLL boundary links its own C++ runtime.
 //
-// Everything runs on the calling thread: a block runs every routine of the
-// chain on double vectors, then the clocks that are due, then the low-priority
-// queue.
+// run() does everything on the calling thread: a block runs every routine of
+// the chain on double vectors, then the clocks that are due, then the
+// low-priority queue. A test may instead take Max's three threads apart: one
+// thread calling run_audio (the audio thread), one run_scheduler and sending
+// messages (the scheduler), one run_main, sending messages and changing
+// buffers (the main thread), all at once. Instances are made and destroyed,
+// and audio started and stopped, while only one thread runs.
 #pragma once
 
 #include <cstddef>
@@ -71,6 +75,9 @@ TK_STANDIN_API void dsp_stop();
 // Runs blocks of the chain (none while audio is off), each followed by the
 // clocks then due and the low-priority queue; time advances by the block.
 TK_STANDIN_API void run(long blocks);
+TK_STANDIN_API void run_audio(long blocks);  // the chain only; time advances by the blocks
+TK_STANDIN_API void run_scheduler();         // the clocks due by now
+TK_STANDIN_API void run_main();              // the low-priority queue
 // The double vector of a signal inlet (written before a block) or outlet (read
 // after it), valid until the next dsp_start; null when there is none.
 TK_STANDIN_API double* input(max::t_object* x, long inlet);

@@ -12,6 +12,13 @@ State& S() {
     return s;
 }
 
+std::recursive_mutex& host_lock() {
+    static std::recursive_mutex m;
+    return m;
+}
+thread_local bool in_perform = false;
+thread_local long current_inlet = 0;
+
 Object* object_of(void* x) {
     auto it = S().objects.find(static_cast<t_object*>(x));
     return it == S().objects.end() ? nullptr : it->second.get();

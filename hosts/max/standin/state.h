@@ -27,6 +27,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -100,7 +101,6 @@ struct Object {
     std::vector<std::unique_ptr<Outlet>> outlets;  // left to right
     long signal_inlets = 0;
     bool dsp_set_up = false;
-    long current_inlet = 0;                              // proxy_getinlet
     long connected_inlets = -1, connected_outlets = -1;  // the first so many; -1 all
     // chain
     std::vector<std::vector<double>> ins, outs;
@@ -165,17 +165,17 @@ struct State {
     std::unordered_map<t_object*, std::unique_ptr<Object>> objects;
     std::vector<Clock*> clocks;
     std::vector<BufferRef*> refs;
-    long lock_errors = 0;  // unbalanced unlocks, reallocations kept waiting by a lock
+    std::vector<Buffer*> deleted;  // records of deleted buffers, released at dsp_stop
+    long lock_errors = 0;          // unbalanced unlocks, reallocations kept waiting by a lock
     std::vector<Deferred> queue;
     std::vector<Line> console;
     bool echo = false;
     // audio
     double sr = 44100;
     long vs = 64;
-    bool running = false;
-    bool in_perform = false;
-    long block = 0;
-    double now_ms = 0;
+    std::atomic<bool> running{false};
+    std::atomic<long> block{0};
+    std::atomic<double> now_ms{0};
     unsigned long clock_order = 0;
     std::vector<Routine> routines;
     Object* building = nullptr;
@@ -189,6 +189,16 @@ struct State {
 };
 
 State& S();
+
+// Threads. The tests may run the chain, the scheduler and the main thread's
+// work on three threads at once (standin.h). What they share here is kept
+// under one lock, taken only around the host's own bookkeeping (symbols,
+// console, ledger, clocks, queue, outlets' logs, buffer references), never
+// while an object's code runs.
+std::recursive_mutex& host_lock();
+using Hold = std::lock_guard<std::recursive_mutex>;
+extern thread_local bool in_perform;     // this thread runs the chain's routines
+extern thread_local long current_inlet;  // proxy_getinlet of the message this thread sends
 
 // ---- console.cpp
 void line(bool is_error, std::string text);
@@ -223,6 +233,7 @@ void run_queue();
 // ---- buffer.cpp
 Buffer* buffer_named(const char* name);
 void free_ref(BufferRef* r);
+void release_deleted();  // with no routine running
 
 // ---- the one file that opens an external (load_windows.cpp, load_linux.cpp)
 // What an opened external is started with: Max's `ext_main(r)`, or `main`.
