@@ -443,6 +443,27 @@ constexpr bool allocated(const P*... p) {
 }
 
 // ---------------------------------------------------------------------------
+// Heavy work beside audio. Where messages run beside audio (Max), a handler
+// holds its instance while it runs, so perform waits for it; work that takes
+// long (a table rebuilt, storage reallocated, a sound prepared) is done aside,
+// on memory the handler owns alone, and published afterwards in one short step:
+//
+//     float* fresh = tk::new_array<float>(n);        // nothing shared yet
+//     tk::aside(x, [&] { fill_table(fresh, n, params); });
+//     std::swap(x->table, fresh);                    // the instance is held again
+//     tk::free_array(fresh, old_n);
+//
+// Meanwhile the instance's other code may run (perform, other messages), so the
+// work reads nothing of the record that they write. In a host with one thread
+// it is a plain call.
+template <class R, class Work>
+void aside(R* x, Work&& work) {
+    aside_begin(reinterpret_cast<t_object*>(x));
+    work();
+    aside_end(reinterpret_cast<t_object*>(x));
+}
+
+// ---------------------------------------------------------------------------
 // Assist texts.
 
 struct AssistTable {

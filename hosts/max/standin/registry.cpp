@@ -71,6 +71,7 @@ void addftx(method fn, short n) {
 
 t_symbol* gensym(const char* name) {
     std::string key = name ? name : "";
+    Hold h(host_lock());
     auto& slot = S().symbols[key];
     if (!slot) {
         slot = std::make_unique<t_symbol>();
