@@ -42,6 +42,28 @@ class FlushSubnormals {
 
   private:
     unsigned saved_;
+#elif defined(__aarch64__)
+    FlushSubnormals() {
+        __asm__ volatile("mrs %0, fpcr" : "=r"(saved_));
+        __asm__ volatile("msr fpcr, %0" : : "r"(saved_ | (1ul << 24)));
+    }  // FZ
+    ~FlushSubnormals() {
+        __asm__ volatile("msr fpcr, %0" : : "r"(saved_));
+    }
+
+  private:
+    unsigned long saved_;
+#elif defined(__ARM_FP)
+    FlushSubnormals() {
+        __asm__ volatile("vmrs %0, fpscr" : "=r"(saved_));
+        __asm__ volatile("vmsr fpscr, %0" : : "r"(saved_ | (1u << 24)));
+    }  // FZ
+    ~FlushSubnormals() {
+        __asm__ volatile("vmsr fpscr, %0" : : "r"(saved_));
+    }
+
+  private:
+    unsigned saved_;
 #endif
 };
 
