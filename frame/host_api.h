@@ -120,7 +120,9 @@ void outlet_bang(t_outlet* o);
 void outlet_float(t_outlet* o, double f);
 void outlet_list(t_outlet* o, t_symbol* s, short argc, t_atom* argv);
 
-// DSP chain.
+// DSP chain. A host zeroes, every block, the signal outlets of an instance
+// whose "dsp" added no routine (a refused rate, an unbound buffer): objects rely
+// on this and add no routine that only writes zeros.
 void dsp_add(perf_routine fn, long n, ...);           // n words of t_int
 void dsp_addv(perf_routine fn, long n, t_int* args);  // the array may be released after
 float sys_getsr();

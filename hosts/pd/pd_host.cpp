@@ -260,7 +260,7 @@ std::vector<t_atom> from_pd(int argc, const ::t_atom* argv) {
     return out;
 }
 
-// Converts atoms to the registered types (the rule both hosts share).
+// Converts atoms to the registered types (the rule every host shares).
 bool convert(const std::vector<short>& types, const std::vector<t_atom>& in,
              std::vector<t_atom>& out) {
     return atoms::convert(types, in, out);
@@ -268,7 +268,7 @@ bool convert(const std::vector<short>& types, const std::vector<t_atom>& in,
 
 // ---- the deferred queue: a Pd clock with delay 0 empties it
 
-common::DeferredQueue queue;  // the rule both hosts share
+common::DeferredQueue queue;  // the rule every host shares
 PdClock* queue_clock = nullptr;
 
 void run_queue(void*) {

@@ -392,6 +392,30 @@ TEST(Butterworth, HighPassBandPassAndRefusal) {
     EXPECT_EQ(rig.lines[0], "4 not a valid Butterworth filter");
 }
 
+// At 4000 Hz, frequencies past 0.45 x rate (1800 Hz) are taken as 1800 Hz:
+// the results are those at 1800 Hz and finite, where a cutoff past Nyquist
+// would make the section unstable.
+TEST(Butterworth, FrequenciesStayBelowNyquist) {
+    const std::vector<float> beyond[] = {{3, 0, 2500}, {3, 1, 2999}, {3, 2, 2500, 2400}};
+    const std::vector<float> held[] = {{3, 0, 1800}, {3, 1, 1800}, {3, 2, 1800, 1800}};
+    const auto in = noise(4000, 7);
+    for (int k = 0; k < 3; ++k) {
+        Rig rig(4000, 1);
+        rig.load(in, 1);
+        const auto got = rig.apply(beyond[k]);
+        rig.load(in, 1);
+        const auto expected = rig.apply(held[k]);
+        for (float v : got) ASSERT_TRUE(std::isfinite(v)) << k;
+        EXPECT_EQ(got, expected) << k;
+    }
+    // below the limit nothing changes: 1799 Hz is not 1800 Hz
+    Rig rig(4000, 1);
+    rig.load(in, 1);
+    const auto below = rig.apply({3, 0, 1799});
+    rig.load(in, 1);
+    EXPECT_NE(below, rig.apply({3, 0, 1800}));
+}
+
 TEST(Butterworth, StereoChannelsAreFilteredSeparately) {
     Rig rig;
     auto left = noise(500, 3), right = noise(500, 4);

@@ -29,13 +29,15 @@ constexpr Runner runners[process_count] = {
 
 // Long decays and the tiny-gain filters reach subnormal floats, which cost the
 // processor tens of times more than normal ones; a process runs with them
-// flushed to zero, and the caller's mode is restored afterwards.
+// flushed to zero, and the caller's mode is restored afterwards. On x86 the
+// MXCSR's FTZ and DAZ bits do it, on ARM the FZ bit (24) of the FPCR (64-bit)
+// or FPSCR (32-bit); elsewhere the mode is left alone.
 class FlushSubnormals {
   public:
 #if defined(__SSE__)
     FlushSubnormals() : saved_(_mm_getcsr()) {
         _mm_setcsr(saved_ | 0x8040);
-    }  // FTZ and DAZ
+    }
     ~FlushSubnormals() {
         _mm_setcsr(saved_);
     }
@@ -44,25 +46,27 @@ class FlushSubnormals {
     unsigned saved_;
 #elif defined(__aarch64__)
     FlushSubnormals() {
-        __asm__ volatile("mrs %0, fpcr" : "=r"(saved_));
-        __asm__ volatile("msr fpcr, %0" : : "r"(saved_ | (1ul << 24)));
-    }  // FZ
+        asm volatile("mrs %0, fpcr" : "=r"(saved_));
+        asm volatile("msr fpcr, %0" : : "r"(saved_ | flush_to_zero));
+    }
     ~FlushSubnormals() {
-        __asm__ volatile("msr fpcr, %0" : : "r"(saved_));
+        asm volatile("msr fpcr, %0" : : "r"(saved_));
     }
 
   private:
-    unsigned long saved_;
-#elif defined(__ARM_FP)
+    static constexpr unsigned long long flush_to_zero = 1ull << 24;
+    unsigned long long saved_;
+#elif defined(__arm__) && defined(__ARM_FP)
     FlushSubnormals() {
-        __asm__ volatile("vmrs %0, fpscr" : "=r"(saved_));
-        __asm__ volatile("vmsr fpscr, %0" : : "r"(saved_ | (1u << 24)));
-    }  // FZ
+        asm volatile("vmrs %0, fpscr" : "=r"(saved_));
+        asm volatile("vmsr fpscr, %0" : : "r"(saved_ | flush_to_zero));
+    }
     ~FlushSubnormals() {
-        __asm__ volatile("vmsr fpscr, %0" : : "r"(saved_));
+        asm volatile("vmsr fpscr, %0" : : "r"(saved_));
     }
 
   private:
+    static constexpr unsigned flush_to_zero = 1u << 24;
     unsigned saved_;
 #endif
 };

@@ -242,9 +242,14 @@ bool cascade_filter(const Context& cx, const float* set, float* const* x, int ch
     return true;
 }
 
+// Frequencies of a Butterworth section stay below this share of the rate: at
+// Nyquist and beyond, tan(pi f / sr) changes sign and the section is unstable.
+constexpr double butterworth_highest = 0.45;
+
 void butterworth(const Context& cx, Sound& s, const float* p) {
     const int type = to_int(p[0]);
-    const double f = p[1], sr = cx.sample_rate;
+    const double sr = cx.sample_rate;
+    const double f = std::min<double>(p[1], butterworth_highest * sr);
     switch (type) {
         case 0:
             run_sections(s, lowpass(f, sr));
@@ -253,7 +258,7 @@ void butterworth(const Context& cx, Sound& s, const float* p) {
             run_sections(s, highpass(f, sr));
             break;
         case 2:
-            run_sections(s, bandpass(f, p[2], sr));
+            run_sections(s, bandpass(f, std::min<double>(p[2], butterworth_highest * sr), sr));
             break;
         default:
             report(cx, "%d not a valid Butterworth filter", type);

@@ -13,11 +13,12 @@
 // frames. A slot's work area holds two halves of m floats (m = max_duration x
 // 2 x 0.001 x sample rate at construction); a sound is at most m / 2 frames.
 //
-// Hand-over: every click marks its slot pending (with its value) and queues
-// the preparation; a slot whose mark rises enters a ring of slot indices in
-// click order. The queued routine takes the ring's entries in order and
-// prepares each, so two clicks before the queue runs are both prepared, and
-// each preparation costs the same whatever the number of slots.
+// Hand-over: every click marks its slot pending (with its value); a slot whose
+// mark rises enters a ring of slot indices in click order and queues the
+// preparation once. The queued routine takes the ring's entries in order and
+// prepares each, so two clicks before the queue runs are both prepared, each
+// preparation costs the same whatever the number of slots, and clicks on a
+// slot still pending take no more places in the host's queue.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -51,8 +52,9 @@ constexpr int LIST_SIZE = rm::process_list_size;
 constexpr int MOST_PROCESSES = (LIST_SIZE - 2) / rm::max_process_floats;
 constexpr float PAN_LOW = 0.1f, PAN_HIGH = 0.9f;
 // Work areas are indexed with int; all of them together hold at most 2^28
-// floats (1 GiB): more is refused as out of memory rather than taken.
-constexpr double MOST_WORK_FLOATS = 1 << 28;
+// floats (1 GiB): more is refused with a line naming the limit rather than
+// taken (the areas are cleared when allocated, so every page would be touched).
+constexpr long MOST_WORK_FLOATS = 1L << 28;
 constexpr tk::ZeroRate rucklemill_rate{};  // 44100 at creation; "dsp" posts the warning
 
 void fill_sine(std::span<float> table) {
@@ -73,8 +75,7 @@ struct Slot {
     int frame_count;        // frames of the current sound, at most m / 2
     int countdown;          // samples left before the note sounds
     int channels;           // 1 or 2
-    // hand-over to the preparation (pending is read and written atomically)
-    int pending;              // 1 from the click until its preparation starts
+    // hand-over to the preparation (its mark is the record's `pending`)
     float pending_amplitude;  // the click's value
 };
 
@@ -111,8 +112,11 @@ struct Rucklemill {
     // pending slots in click order: a ring of slot_count indices; a slot enters
     // when its pending mark rises, so the ring never holds more than slot_count
     int* ring;
-    unsigned long ring_written;  // entries written by the clicks
-    unsigned long ring_read;     // entries taken by the queued routine
+    std::atomic<unsigned long> ring_written;  // entries written by the clicks
+    std::atomic<unsigned long> ring_read;     // entries taken by the queued routine
+    // per slot, 1 from a click until its preparation starts: set by the audio
+    // thread, cleared by the queue
+    std::atomic<int> pending[MOST_SLOTS];
 };
 
 constexpr const char* rucklemill_inlets[] = {"(signal) Click Trigger"};
@@ -127,15 +131,9 @@ std::span<Slot> slots_of(Rucklemill* x) {
     return {x->slots, static_cast<std::size_t>(x->slot_count)};
 }
 
-// The slot's pending flag, shared by the audio thread (which sets it at a
-// click) and the queue (which clears it when it starts the preparation).
-std::atomic_ref<int> pending_of(Slot& s) {
-    return std::atomic_ref<int>(s.pending);
-}
-
-// A ring counter, written by one side and read by the other.
-std::atomic_ref<unsigned long> counter(unsigned long& c) {
-    return std::atomic_ref<unsigned long>(c);
+// The slot's pending mark.
+std::atomic<int>& pending_of(Rucklemill* x, const Slot& s) {
+    return x->pending[&s - x->slots];
 }
 
 // A float drawn uniformly in [a, b].
@@ -433,11 +431,11 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
 void rucklemill_deferred(Rucklemill* x) {
     const auto count = static_cast<unsigned long>(x->slot_count);
     for (;;) {
-        const unsigned long read = x->ring_read;
-        if (read == counter(x->ring_written).load(std::memory_order_acquire)) return;
+        const unsigned long read = x->ring_read.load(std::memory_order_relaxed);
+        if (read == x->ring_written.load(std::memory_order_acquire)) return;
         Slot& s = x->slots[x->ring[read % count]];
-        counter(x->ring_read).store(read + 1, std::memory_order_release);
-        if (!pending_of(s).exchange(0, std::memory_order_acq_rel)) continue;
+        x->ring_read.store(read + 1, std::memory_order_release);
+        if (!pending_of(x, s).exchange(0, std::memory_order_acq_rel)) continue;
         prepare_note(x, s, s.pending_amplitude);
     }
 }
@@ -481,6 +479,8 @@ bool allocate(Rucklemill* x) {
     return x->sine_table != nullptr;
 }
 
+void rucklemill_free(Rucklemill* x);
+
 Rucklemill* rucklemill_new(const tk::Args& args) {
     auto* x = tk::new_object<Rucklemill>();
     if (!x) return nullptr;
@@ -510,15 +510,22 @@ Rucklemill* rucklemill_new(const tk::Args& args) {
 
     // m: the longest sound in floats of interleaved stereo
     const long m = tk::ms_to_samples(2 * x->max_duration, x->sample_rate);
-    if (2.0 * static_cast<double>(m) * static_cast<double>(x->slot_count) > MOST_WORK_FLOATS) {
+    if (2.0 * static_cast<double>(m) * static_cast<double>(x->slot_count) >
+        static_cast<double>(MOST_WORK_FLOATS)) {
+        tk::class_error(
+            "%ld slots of %ld floats pass the limit of %ld floats (1 GiB) for all work areas",
+            x->slot_count, 2 * m, MOST_WORK_FLOATS);
         x->slot_count = 0;
-        return tk::out_of_memory(x);
+        rucklemill_free(x);
+        return nullptr;
     }
     x->half_length = static_cast<int>(std::max(2L, m));  // room for a sound of 1 frame
     x->work_length = 2 * x->half_length;
     if (!allocate(x)) return tk::out_of_memory(x);
 
     flat_odds(x);
+    // a factor never set is no transposition
+    std::fill(std::begin(x->tcycle), std::end(x->tcycle), 1.0f);
     x->max_process = DEFAULT_MAX_PROCESS;
     x->min_process = 0;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -631,22 +638,24 @@ void rucklemill_play(Rucklemill* x, const tk::t_buffer* buf, const float* click,
         s.amplitude = v;
         s.countdown = static_cast<int>(std::clamp<long>(x->latency, -1, 1L << 30));
         s.pending_amplitude = v;
-        if (!pending_of(s).exchange(1, std::memory_order_acq_rel)) {
-            const unsigned long written = x->ring_written;
+        if (!pending_of(x, s).exchange(1, std::memory_order_acq_rel)) {
+            const unsigned long written = x->ring_written.load(std::memory_order_relaxed);
             x->ring[written % static_cast<unsigned long>(x->slot_count)] =
                 static_cast<int>(&s - x->slots);
-            counter(x->ring_written).store(written + 1, std::memory_order_release);
+            x->ring_written.store(written + 1, std::memory_order_release);
+            // one queued routine per entry: a slot already in the ring is
+            // prepared by the routine its entry queued
+            tk::defer<rucklemill_deferred>(x);
         }
-        tk::defer<rucklemill_deferred>(x);
         sound(s, j);
     }
 }
 
 // Direct mode, one slot from sample k on, once its countdown is over: reads
 // the buffer at `increment` frames per sample, with player~'s interpolating
-// read, until the position leaves it. The shared read takes float positions:
-// reading forward, it reads a view that starts at the frame under the block's
-// first position, so the fraction keeps its precision in any buffer.
+// read, until the position leaves it. The frame comes from the double
+// position and only the fraction is rounded to float, so the read keeps its
+// precision in any buffer and never passes the last frame.
 template <int C, bool Forward>
 void direct_run(Slot& s, const tk::t_buffer* buf, const Block& b, long k, double increment) {
     const long frames = buf->b_frames;
@@ -656,9 +665,7 @@ void direct_run(Slot& s, const tk::t_buffer* buf, const Block& b, long k, double
         s.free = 1;
         return;
     }
-    const long base = Forward ? static_cast<long>(position) : 0;
-    const tk::Frames<C> view{buf->b_samples + base * C, frames - base};
-    const double offset = static_cast<double>(base);
+    const tk::Frames<C> view{buf->b_samples, frames};
     const float amp = s.amplitude;
     // The reads of a run of samples go to a scratch first, so that adding them
     // to the outlets is a loop of its own.
@@ -669,9 +676,10 @@ void direct_run(Slot& s, const tk::t_buffer* buf, const Block& b, long k, double
         const long n = std::min(RUN, b.n - k);
         long done = 0;
         while (done < n) {
-            const auto at = static_cast<float>(position - offset);
-            read[0][done] = view.interpolated(at, Forward, 0);
-            if constexpr (C == 2) read[1][done] = view.interpolated(at, Forward, 1);
+            const auto f = static_cast<long>(position);
+            const auto r = static_cast<float>(position - static_cast<double>(f));
+            read[0][done] = view.interpolated(f, r, Forward, 0);
+            if constexpr (C == 2) read[1][done] = view.interpolated(f, r, Forward, 1);
             ++done;
             position += increment;
             if (!(position >= 0 && position < end)) {
@@ -809,7 +817,7 @@ void rucklemill_flatodds(Rucklemill* x) {
 // Odds of `on` for process n and `off` for the others.
 void single_odds(Rucklemill* x, long n, float on, float off) {
     if (n < 0 || n >= PROCESSES) {
-        tk::error("bad %d", static_cast<int>(n));
+        tk::error("bad %ld", n);
         return;
     }
     float raw[PROCESSES];
