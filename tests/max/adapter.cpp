@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     char why[256] = "";
-    if (!standin::load((std::string(argv[1]) + "/maxprobe~.mxe64").c_str(), why, sizeof why)) {
+    if (!standin::load((std::string(argv[1]) + "/maxprobe~" TK_MAX_SUFFIX).c_str(), why,
+                       sizeof why)) {
         std::fprintf(stderr, "maxprobe~: %s\n", why);
         return 1;
     }
@@ -112,6 +113,46 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "  got:      %s\n", l.c_str());
         }
         standin::destroy(x);
+    }
+
+    // buffer~ through references: found, read and edited under a lock that the
+    // handler gives back, followed when it is deleted and made again by name
+    {
+        max::t_object* x = standin::create("maxprobe~");
+        standin::buffer_new("pb", 10, 2);
+        standin::buffer_find("pb")->b_samples[3 * 2] = 0.5f;
+        standin::console_clear();
+        standin::send_text(x, "peek pb 3");
+        standin::send_text(x, "peek pb 3");
+        const long dirty = standin::buffer_dirty("pb"), locks = standin::buffer_locks("pb");
+        const float edited = standin::buffer_find("pb")->b_samples[3 * 2];
+        standin::buffer_delete("pb");
+        standin::send_text(x, "peek pb 0");
+        standin::buffer_new("pb", 4, 1);
+        standin::send_text(x, "peek pb 0");
+        standin::buffer_resize("pb", 6, 3);
+        standin::send_text(x, "peek pb 5");
+        const std::vector<std::string> want = {
+            "maxprobe~: peek pb frames 10 chans 2 valid 1 value 0.5",
+            "maxprobe~: peek pb frames 10 chans 2 valid 1 value 1.5",
+            "maxprobe~: peek pb none",
+            "maxprobe~: peek pb frames 4 chans 1 valid 1 value 0",
+            "maxprobe~: peek pb frames 6 chans 3 valid 1 value 0",
+        };
+        if (console() != want || dirty != 2 || locks != 0 || edited != 2.5f) {
+            ++failures;
+            std::fprintf(stderr,
+                         "FAIL: buffer~ through references (dirty %ld, locks %ld, sample %g)\n",
+                         dirty, locks, static_cast<double>(edited));
+            for (const std::string& l : console()) std::fprintf(stderr, "  got: %s\n", l.c_str());
+        }
+        standin::destroy(x);
+        standin::buffer_delete("pb");
+        if (standin::buffer_refs() != 0 || standin::lock_errors() != 0) {
+            ++failures;
+            std::fprintf(stderr, "FAIL: %ld references left, %ld lock errors\n",
+                         standin::buffer_refs(), standin::lock_errors());
+        }
     }
 
     // the clock's outlet, the silent signal outlet, the assist text cut, and

@@ -3,6 +3,7 @@
 // waveform wrapping, the window ending the grain), batches made deterministic
 // by equal bounds, and the console lines of every refusal.
 #include <cmath>
+#include <cstdio>
 
 #include "tests/support/plugin_test.h"
 
@@ -339,12 +340,70 @@ TEST_F(Vireriz, DefaultBatchStaysInsideItsBounds) {
 TEST_F(Vireriz, ShortDurationsAreRefused) {
     buffers(std::vector<float>(441, 1.0f), std::vector<float>(441, 1.0f));
     start();
-    fixed_batch(5, 100, 100, 0, 1, 0.01);  // 0.441 samples
+    // 0.441 to 1.323 samples: the grains below one sample are counted in one line
+    host::send_text(x, "grist 40 100 100 100 0 1 0 1 0.01 0.03");
     host::send_text(x, "spray");
+    long refused = 0;
     auto e = entries();
-    ASSERT_EQ(e.size(), 1u);
-    EXPECT_TRUE(e[0].is_error);
-    EXPECT_EQ(e[0].text, "vireriz~: 5 grains refused: duration below one sample");
+    ASSERT_LE(e.size(), 1u);
+    if (!e.empty()) {
+        EXPECT_TRUE(e[0].is_error);
+        ASSERT_EQ(std::sscanf(e[0].text.c_str(), "vireriz~: %ld grains refused", &refused), 1)
+            << e[0].text;
+        EXPECT_EQ(e[0].text, "vireriz~: " + std::to_string(refused) +
+                                 " grains refused: duration below one sample");
+    }
+    host::clear_console();
+    host::send_text(x, "info");
+    EXPECT_EQ(lines().at(0), std::to_string(40 - refused) + " active grains");
+    // no duration can reach one sample: the batch is refused before it starts,
+    // however many events it has
+    restart_host();
+    buffers(std::vector<float>(441, 1.0f), std::vector<float>(441, 1.0f));
+    start();
+    const struct {
+        const char* grist;
+        const char* durations;
+    } batches[] = {{"grist 5 100 100 100 0 1 0 1 0.01 0.01", "0.010000 to 0.010000"},
+                   {"grist 10000000 0 0.5 1 0 1 0 1 0 0", "0.000000 to 0.000000"},
+                   {"grist 2147483647 0 0.5 1 0 1 0 1 0.02 0.01", "0.020000 to 0.010000"}};
+    for (const auto& b : batches) {
+        host::send_text(x, b.grist);
+        host::clear_console();
+        host::send_text(x, "spray");
+        e = entries();
+        ASSERT_EQ(e.size(), 1u) << b.grist;
+        EXPECT_TRUE(e[0].is_error);
+        EXPECT_EQ(e[0].text, std::string("vireriz~: batch refused: no grain of ") + b.durations +
+                                 " ms lasts one sample");
+        host::clear_console();
+        host::send_text(x, "info");
+        EXPECT_EQ(lines().at(0), "0 active grains");
+    }
+}
+
+// A batch whose grains are all refused ends after a pool's worth of them in a
+// row, whatever its count of events (the largest count is 2^31 - 1).
+TEST_F(Vireriz, ABatchOfRefusedGrainsEndsAfterAPoolsWorth) {
+    buffers(std::vector<float>(441, 1.0f), std::vector<float>(441, 1.0f));
+    start();
+    host::send_text(x, "setscale 200 400");
+    host::send_text(x, "grist 5 0 100 100 0 1 0 1 10 10");
+    host::send_text(x, "lowblock 1000");
+    for (const char* events : {"events 1e30", "events 4294967296"}) {
+        host::send_text(x, events);
+        host::clear_console();
+        host::send_text(x, "pitchspray");
+        const auto l = lines();
+        ASSERT_EQ(l.size(), 513u) << events;
+        for (std::size_t k = 0; k < 512; ++k)
+            ASSERT_EQ(l[k], "lowblock: aborted grain with 200.000000 frequency") << k;
+        EXPECT_EQ(l[512], "vireriz~: batch ended: 512 grains in a row were refused");
+        EXPECT_TRUE(entries()[512].is_error);
+    }
+    host::clear_console();
+    host::send_text(x, "info");
+    EXPECT_EQ(lines().at(0), "0 active grains");
 }
 
 TEST_F(Vireriz, PitchsprayTakesScaleMembers) {
