@@ -7,6 +7,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "dsp/random.h"
 #include "objects/playback/noteprocs/coefficients.h"
 #include "objects/playback/noteprocs/common.h"
 
@@ -271,8 +272,8 @@ void reverb1(const Context& cx, Sound& s, const float* p) {
     for (int c = 0; c < ch; ++c) {
         Loop loops[4];
         for (int k = 0; k < 4; ++k) {
-            comb_setup(st.short_delay[k], st.short_delay_floats, uniform(0.005f, 0.1f), g, false,
-                       cx.sample_rate);
+            comb_setup(st.short_delay[k], st.short_delay_floats,
+                       tk::draw_across<float>(0.005f, 0.1f), g, false, cx.sample_rate);
             loops[k] = Loop::load(st.short_delay[k]);
         }
         run_loops<true>(loops, x + c, ch, wet_part[c], false, within);

@@ -10,6 +10,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "dsp/random.h"
 #include "objects/playback/noteprocs/common.h"
 
 namespace tk::noteprocs {
@@ -111,17 +112,18 @@ int append_drawn(float* list, int n, int code) {
             case Draw::none:
                 return n;
             case Draw::uniform:
-                list[n++] = uniform(p.a, p.b);
+                list[n++] = tk::draw_across<float>(p.a, p.b);
                 break;
             case Draw::integer:
                 list[n++] =
                     static_cast<float>(static_cast<int>(p.a) + below(static_cast<int>(p.b)));
                 break;
             case Draw::above_previous:
-                list[n++] = uniform(previous, p.b);
+                list[n++] = tk::draw_across<float>(previous, p.b);
                 break;
             case Draw::band:
-                if (tk::truncate<int>(list[first]) == 2) list[n++] = uniform(p.a, p.b) * previous;
+                if (tk::truncate<int>(list[first]) == 2)
+                    list[n++] = tk::draw_across<float>(p.a, p.b) * previous;
                 break;
             case Draw::previous:
                 list[n++] = previous;

@@ -48,10 +48,9 @@ enum class Process : int {
 
 // ---------------------------------------------------------------- drawing
 
-// A uniform draw in [lo, hi] from the standard generator.
-inline float uniform(float lo, float hi) {
-    return lo + (hi - lo) * (static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX));
-}
+// The draws are the standard generator's: tk::draw_across<float> (dsp/random.h)
+// for a float in [a, b], `below` for an integer.
+
 // An integer drawn uniformly in 0 .. n - 1.
 inline int below(int n) {
     return std::rand() % n;
@@ -61,10 +60,10 @@ inline int below(int n) {
 // the parameter before it ("previous").
 enum class Draw : unsigned char {
     none,            // past the process's last parameter
-    uniform,         // uniform(a, b)
+    uniform,         // a float in [a, b]
     integer,         // a + below(b), as a float
-    above_previous,  // uniform(previous, b): never below the parameter before
-    band,            // uniform(a, b) x previous, drawn only when the first
+    above_previous,  // a float in [previous, b]: never below the parameter before
+    band,            // a float in [a, b] x previous, drawn only when the first
                      // parameter is 2 (butterworth's band-pass bandwidth)
     previous,        // the parameter before, again
     constant,        // a

@@ -30,6 +30,7 @@
 #include <numbers>
 #include <span>
 
+#include "dsp/random.h"
 #include "dsp/shared_table.h"
 
 namespace rucklemill {
@@ -69,7 +70,6 @@ std::atomic<int>& pending_of(Rucklemill* x, const Slot& s) {
 }
 
 using procs::below;
-using procs::uniform;
 
 // The buffer~ now bound to the name, if it has samples and 1 or 2 channels.
 const tk::t_buffer* current_buffer(const Rucklemill* x) {
@@ -149,7 +149,7 @@ int draw_process_list(Rucklemill* x) {
     const int hi = std::max(x->min_process, x->max_process);
     const int count = lo + below(hi - lo + 1);
     for (int k = 0; k < count && n + procs::max_process_floats <= LIST_SIZE; ++k)
-        n = procs::append_drawn(list, n, pick_process(x, uniform(0, 1)));
+        n = procs::append_drawn(list, n, pick_process(x, tk::draw_across<float>(0, 1)));
     return n;
 }
 
@@ -185,7 +185,8 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
         return;
     }
 
-    const float pan = uniform(PAN_LOW, PAN_HIGH) * static_cast<float>(std::numbers::pi / 2);
+    const float pan =
+        tk::draw_across<float>(PAN_LOW, PAN_HIGH) * static_cast<float>(std::numbers::pi / 2);
     const int channels = static_cast<int>(b->b_nchans);
     const int floats = static_cast<int>(b->b_frames) * channels;
     std::memcpy(s.work, b->b_samples, static_cast<std::size_t>(floats) * sizeof(float));
