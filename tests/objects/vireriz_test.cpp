@@ -528,6 +528,25 @@ TEST_F(Vireriz, MuteFreezesAndUnmuteResumes) {
     a.insert(a.end(), b.begin(), b.end());
     ref.resize(a.size(), 0.0);
     EXPECT_LT(test::max_difference(a, floats(ref)), 1e-6f);
+    // the flag holds the low 16 bits of the truncated number: 65536 is off
+    const struct {
+        const char* mute;
+        bool silent;
+    } flags[] = {{"mute 65536", false},
+                 {"mute 65537", true},
+                 {"mute -1", true},
+                 {"mute 131072.5", false},
+                 {"mute 0.9", false}};
+    for (const auto& f : flags) {
+        host::send_text(x, "mute 0");
+        host::send_text(x, "grain 10 100 1 0");
+        host::send_text(x, f.mute);
+        bool silent = true;
+        for (float v : next(64)) silent = silent && v == 0.0f;
+        EXPECT_EQ(silent, f.silent) << f.mute;
+        host::send_text(x, "mute 0");
+        next(512);  // the grain ends
+    }
 }
 
 TEST_F(Vireriz, ARateChangeSilencesGrainsAndZeroRateIsReplaced) {
