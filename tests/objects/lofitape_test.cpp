@@ -89,7 +89,9 @@ TEST_F(Lofitape, RecordingKeepsTheFirstInputOfEachCellAndPassesTheInputThrough) 
     for (long i = 0; i < cells; ++i) {
         const double want = static_cast<double>(first_sample(i, step) + 1);
         ASSERT_NEAR(dumped[i], want, 1.0) << "cell " << i;  // float phase: within a sample
-        ASSERT_NEAR(dump_sync[i], static_cast<double>(i + 1) / cells, 1e-6) << "cell " << i;
+        // the phase over the length, divided in float: the double quotient rounded once
+        ASSERT_EQ(dump_sync[i], static_cast<float>(static_cast<double>(i + 1) / cells))
+            << "cell " << i;
     }
     // cells are in recording order, one sample each, and the dump then ends
     for (long i = 1; i < cells; ++i) ASSERT_GT(dumped[i], dumped[i - 1]);
