@@ -58,7 +58,8 @@ inline constexpr float DEFAULT_SAMPLE_RATE = 44100.0f;
 // Arguments: creation arguments and the atoms of a message, read alike.
 
 // A number truncated toward zero into T, saturating at T's limits (NaN gives 0):
-// the rule for every float argument that sets a count, an index or a flag.
+// the rule for every float argument that sets a count or an index (a flag
+// keeps the low 16 bits instead: tk::flag).
 template <class T = long>
 constexpr T truncate(double f) {
     static_assert(std::is_integral_v<T>);
