@@ -49,11 +49,17 @@ std::vector<std::string> console() {
     return lines;
 }
 
+// The object's integer is a C long: 32 bits on Windows, 64 where longs are
+// (LP64: macOS, and the stand-in built for Linux).
+constexpr bool long32 = sizeof(long) == 4;
+
 // At 44100 Hz and 64-sample blocks a block is 1.45 ms.
 const Case cases[] = {
-    {"atoms: 64-bit integers within 32 bits stay integers, beyond become floats",
+    {"atoms: 64-bit integers within the object's integer stay integers, beyond become floats",
      {text("atoms 1 -7 2.5 foo 3000000000 -3000000000")},
-     {"maxprobe~: atoms long 1 long -7 float 2.5 symbol foo float 3e+09 float -3e+09"}},
+     {long32 ? "maxprobe~: atoms long 1 long -7 float 2.5 symbol foo float 3e+09 float -3e+09"
+             : "maxprobe~: atoms long 1 long -7 float 2.5 symbol foo long 3000000000 long "
+               "-3000000000"}},
     {"a list that starts with a number reaches \"atoms\" only by name",
      {text("atoms 0.25")},
      {"maxprobe~: atoms float 0.25"}},
@@ -63,7 +69,8 @@ const Case cases[] = {
       "maxprobe~: int 7 at inlet 0", "maxprobe~: int 9 at inlet 1"}},
     {"a 64-bit integer saturates at the object's integer",
      {int_at(0, 5e9), int_at(0, -5e9)},
-     {"maxprobe~: int 2147483647 at inlet 0", "maxprobe~: int -2147483648 at inlet 0"}},
+     {long32 ? "maxprobe~: int 2147483647 at inlet 0" : "maxprobe~: int 5000000000 at inlet 0",
+      long32 ? "maxprobe~: int -2147483648 at inlet 0" : "maxprobe~: int -5000000000 at inlet 0"}},
     {"a clock fires when due, and only then",
      {text("clock 10"), blocks(6), text("atoms"), blocks(1)},
      {"maxprobe~: atoms", "maxprobe~: clock"}},

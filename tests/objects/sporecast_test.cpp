@@ -11,7 +11,7 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
 // Channel c of frame f: differs at every frame and between channels.
 float sample(long f, long c) {
@@ -77,11 +77,8 @@ std::vector<float> floats(const std::vector<double>& v) {
     return {v.begin(), v.end()};
 }
 
-class Sporecast : public PluginTest {
+class Sporecast : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* left = nullptr;
-    t_object* right = nullptr;
     std::vector<float> snd, window;
     long chans = 1;
 
@@ -94,26 +91,23 @@ class Sporecast : public PluginTest {
         host::buffer_new("window", static_cast<long>(window.size()), 1);
         host::buffer_fill("window", window, 1);
     }
+    // "sporecast~" with `before` sent, both outlets tapped, audio started.
     void start(std::vector<std::string> before = {}) {
-        x = make("sporecast~");
+        open("sporecast~", {}, before);
         ASSERT_NE(x, nullptr);
-        for (auto& m : before) host::send_text(x, m);
-        left = host::tap(x, 0);
-        right = host::tap(x, 1);
-        host::dsp_start();
         host::clear_console();
     }
     // The next n samples of both outlets.
     void next(long n, std::vector<float>& l, std::vector<float>& r) {
-        const std::size_t from = host::tapped(left).size();
+        const std::size_t from = output(0).size();
         run_samples(n);
-        auto cut = [&](t_object* tap) {
-            const auto& all = host::tapped(tap);
+        auto cut = [&](long outlet) {
+            const auto& all = output(outlet);
             return std::vector<float>(all.begin() + static_cast<long>(from),
                                       all.begin() + static_cast<long>(from) + n);
         };
-        l = cut(left);
-        r = cut(right);
+        l = cut(0);
+        r = cut(1);
     }
     void expect(long n, const std::vector<Ref>& grains, float tolerance = 1e-6f) {
         std::vector<float> l, r;

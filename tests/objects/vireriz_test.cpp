@@ -10,7 +10,7 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
 // Waveform and window values that differ at every frame.
 std::vector<float> ramp(long frames, double scale, double offset) {
@@ -49,11 +49,8 @@ void add_grain(std::vector<double>& out, const std::vector<float>& wave,
     }
 }
 
-class Vireriz : public PluginTest {
+class Vireriz : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* left = nullptr;
-    t_object* right = nullptr;
     std::vector<float> wave, window;
 
     void buffers(std::vector<float> w, std::vector<float> win) {
@@ -64,22 +61,18 @@ class Vireriz : public PluginTest {
         host::buffer_new("window", static_cast<long>(window.size()), 1);
         host::buffer_fill("window", window, 1);
     }
+    // Both outlets tapped (next(n, 0) left, next(n, 1) right), audio started.
     void start(const std::string& text = "vireriz~") {
-        x = make(text);
+        open(text);
         ASSERT_NE(x, nullptr);
-        left = host::tap(x, 0);
-        right = host::tap(x, 1);
-        host::dsp_start();
         host::clear_console();
     }
-    // The next n samples of outlet c (0 left, 1 right), from the block that
-    // runs next.
-    std::vector<float> next(long n, int c = 0) { return next_samples(c ? right : left, n); }
+    // The next n samples of the left outlet, and of the right one into r.
     std::vector<float> both_next(long n, std::vector<float>& r) {
-        const std::size_t from = host::tapped(right).size();
+        const std::size_t from = output(1).size();
         auto l = next(n);
-        r.assign(host::tapped(right).begin() + static_cast<long>(from),
-                 host::tapped(right).begin() + static_cast<long>(from) + n);
+        r.assign(output(1).begin() + static_cast<long>(from),
+                 output(1).begin() + static_cast<long>(from) + n);
         return l;
     }
     // A batch with every bound equal: delay, duration, pan, amplitude and
@@ -177,13 +170,13 @@ TEST_F(Vireriz, GrainMatchesTheReference) {
     add_grain(r, wave, window, {0, 441, 1.0, 0.8, cr});
     add_grain(l, wave, window, {64, 882, 2.5, -0.5, std::cos(M_PI / 2)});
     add_grain(r, wave, window, {64, 882, 2.5, -0.5, 1.0});
-    const auto from = host::tapped(left).size() - 64;
+    const auto from = output(0).size() - 64;
     host::run(23);
-    ASSERT_GE(host::tapped(left).size(), from + 1500);
-    std::vector<float> gl(host::tapped(left).begin() + static_cast<long>(from),
-                          host::tapped(left).begin() + static_cast<long>(from) + 1500);
-    std::vector<float> gr(host::tapped(right).begin() + static_cast<long>(from),
-                          host::tapped(right).begin() + static_cast<long>(from) + 1500);
+    ASSERT_GE(output(0).size(), from + 1500);
+    std::vector<float> gl(output(0).begin() + static_cast<long>(from),
+                          output(0).begin() + static_cast<long>(from) + 1500);
+    std::vector<float> gr(output(1).begin() + static_cast<long>(from),
+                          output(1).begin() + static_cast<long>(from) + 1500);
     EXPECT_LT(test::max_difference(gl, floats(l)), 1e-6f);
     EXPECT_LT(test::max_difference(gr, floats(r)), 1e-6f);
     EXPECT_EQ(gl[1000], 0.0f);  // both grains over
@@ -528,6 +521,25 @@ TEST_F(Vireriz, MuteFreezesAndUnmuteResumes) {
     a.insert(a.end(), b.begin(), b.end());
     ref.resize(a.size(), 0.0);
     EXPECT_LT(test::max_difference(a, floats(ref)), 1e-6f);
+    // the flag holds the low 16 bits of the truncated number: 65536 is off
+    const struct {
+        const char* mute;
+        bool silent;
+    } flags[] = {{"mute 65536", false},
+                 {"mute 65537", true},
+                 {"mute -1", true},
+                 {"mute 131072.5", false},
+                 {"mute 0.9", false}};
+    for (const auto& f : flags) {
+        host::send_text(x, "mute 0");
+        host::send_text(x, "grain 10 100 1 0");
+        host::send_text(x, f.mute);
+        bool silent = true;
+        for (float v : next(64)) silent = silent && v == 0.0f;
+        EXPECT_EQ(silent, f.silent) << f.mute;
+        host::send_text(x, "mute 0");
+        next(512);  // the grain ends
+    }
 }
 
 TEST_F(Vireriz, ARateChangeSilencesGrainsAndZeroRateIsReplaced) {

@@ -101,7 +101,7 @@ bool load(const char* path, char* why, std::size_t room) {
     while (!name.empty() && (name.back() == '/' || name.back() == '\\')) name.pop_back();
     std::size_t slash = name.find_last_of("/\\");
     if (slash != std::string::npos) name = name.substr(slash + 1);
-    for (const char* suffix : {".mxe64", ".mxo"})
+    for (const char* suffix : {".mxe64", ".mxo", ".so"})
         if (std::size_t dot = name.rfind(suffix);
             dot != std::string::npos && dot + std::strlen(suffix) == name.size())
             name = name.substr(0, dot);

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 
@@ -435,7 +434,7 @@ void ruzadaz_max_segdur(Ruzadaz* x, double ms) {
 }
 
 void ruzadaz_lock(Ruzadaz* x, double f) {
-    x->lock = static_cast<std::int16_t>(tk::truncate<long>(f));
+    x->lock = tk::flag(f);  // 16 bits, sign-extended
 }
 
 void ruzadaz_taper(Ruzadaz* x, double ms) {
