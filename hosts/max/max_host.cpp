@@ -123,6 +123,25 @@ Instance* instance_of(t_object* x) {
     return x ? static_cast<Instance*>(x->o_host) : nullptr;
 }
 
+// The box whose code runs on this thread: error lines go through it
+// (object_error), so that Max's console leads to it. Set for the length of
+// every call into an object; Max calls objects from several threads.
+thread_local Box* speaking = nullptr;
+struct Speaking {
+    Box* saved;
+    explicit Speaking(Box* b) : saved(speaking) { speaking = b; }
+    ~Speaking() { speaking = saved; }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+};
+
+void say_error_text(const char* text) {
+    if (speaking)
+        max::object_error(&speaking->ob.z_ob, "%s", text);
+    else
+        max::error("%s", text);
+}
+
 void say_error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void say_error(const char* fmt, ...) {
     char text[1024];
@@ -130,7 +149,7 @@ void say_error(const char* fmt, ...) {
     va_start(ap, fmt);
     std::vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
-    max::error("%s", text);
+    say_error_text(text);
 }
 
 // ---- atoms both ways
@@ -187,6 +206,7 @@ long number_inlet(Box* b) {
 
 void box_float(Box* b, double f) {
     Instance* i = b->inst;
+    Speaking speaks(b);
     set_inlet(i, number_inlet(b));
     if (i->c->fl)
         i->c->fl(i->rec, f);
@@ -198,6 +218,7 @@ void box_float(Box* b, double f) {
 
 void box_int(Box* b, max::t_atom_long n) {
     Instance* i = b->inst;
+    Speaking speaks(b);
     set_inlet(i, number_inlet(b));
     if (i->c->in)
         i->c->in(i->rec, saturate(n));
@@ -209,6 +230,7 @@ void box_int(Box* b, max::t_atom_long n) {
 
 void box_bang(Box* b) {
     Instance* i = b->inst;
+    Speaking speaks(b);
     set_inlet(i, 0);
     if (i->c->bang)
         i->c->bang(i->rec);
@@ -230,6 +252,7 @@ long position_of(const Instance* i, long n) {
 // follows for extra inlets.
 void number_at(Box* b, long n, double v) {
     Instance* i = b->inst;
+    Speaking speaks(b);
     const long at = position_of(i, n);
     set_inlet(i, at);
     if (at == 0 || !common::number_to_inlet(i->c->ftx, i->c->inx,
@@ -255,6 +278,7 @@ void add_number_inlets(std::integer_sequence<int, N...>) {
 
 void dispatch(Box* b, t_symbol* sel, const std::vector<t_atom>& args) {
     Instance* i = b->inst;
+    Speaking speaks(b);
     auto it = i->c->messages.find(sel);
     if (it == i->c->messages.end()) {
         say_error("%s: doesn't understand \"%s\"", i->c->name, sel->s_name);
@@ -309,6 +333,7 @@ void box_assist(Box* b, void* box, long kind, long index, char* dst) {
 
 void box_dblclick(Box* b) {
     Instance* i = b->inst;
+    Speaking speaks(b);
     if (i->c->dblclick) i->c->dblclick(i->rec);
 }
 
@@ -341,6 +366,7 @@ void bridge_perform(max::t_object*, max::t_object*, double** ins, long numins, d
 
 void box_dsp64(Box* b, max::t_object* context, short* counts, double sr, long max_vector, long) {
     Instance* i = b->inst;
+    Speaking speaks(b);
     if (!i->c->dsp || max_vector < 1) return;
     const long nin = i->signal_inlets, nout = i->signal_outlets;
     const auto vectors = static_cast<std::size_t>(nin + nout);
@@ -417,6 +443,7 @@ void* box_new(max::t_symbol*, long argc, max::t_atom* argv) {
     i->c = c;
     Instance* saved = creating;
     creating = i;
+    Speaking speaks(b);
     void* rec = c->ctor(c->sym, static_cast<long>(typed.size()), typed.data());
     creating = saved;
     if (rec && rec != i->rec) {
@@ -464,7 +491,10 @@ void run_slot(Slot* d, max::t_symbol*, short, max::t_atom*) {
     t_atom argv[common::DeferredQueue::MAX_ATOMS];
     std::copy(d->argv, d->argv + argc, argv);
     d->used.store(false, std::memory_order_release);
-    if (fn) fn(const_cast<t_object*>(x), sym, argc, argv);
+    if (!fn) return;
+    const Instance* i = instance_of(const_cast<t_object*>(x));
+    Speaking speaks(i ? i->box : nullptr);
+    fn(const_cast<t_object*>(x), sym, argc, argv);
 }
 
 // The routines queued for an object that goes away will not run.
@@ -648,7 +678,9 @@ long sys_getdspstate() {
 }
 
 static void clock_fire(t_clock* c) {
-    if (c->fn && c->owner) c->fn(c->owner->rec);
+    if (!c->fn || !c->owner) return;
+    Speaking speaks(c->owner->box);
+    c->fn(c->owner->rec);
 }
 t_clock* clock_new(t_object* x, clock_method fn) {
     Instance* i = instance_of(x);
@@ -715,7 +747,7 @@ void error(const char* fmt, ...) {
     va_start(ap, fmt);
     std::vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
-    max::error("%s", text);
+    say_error_text(text);
 }
 
 // Max counts bytes in a 32-bit long.

@@ -87,6 +87,8 @@ TK_STANDIN_API long buffer_views(const char* name);           // "dblclick" coun
 TK_STANDIN_API long console_count();
 TK_STANDIN_API bool console_line(long k, char* dst, std::size_t room, bool* is_error);
 TK_STANDIN_API void console_clear();
+// the object an error line was posted through (object_error), else null
+TK_STANDIN_API const void* console_object(long k);
 TK_STANDIN_API void console_echo(bool on);  // also to stderr
 
 // ---- ledger

@@ -135,6 +135,7 @@ struct Deferred {
 struct Line {
     std::string text;
     bool is_error;
+    const void* object = nullptr;  // the object an object_error line names
 };
 
 struct State {
@@ -169,7 +170,7 @@ struct State {
 State& S();
 
 // ---- console.cpp
-void line(bool is_error, std::string text);
+void line(bool is_error, std::string text, const void* object = nullptr);
 void host_error(const char* fmt, ...);
 void count_overrun(const char* fmt);
 
