@@ -69,6 +69,18 @@ def buffer_names(p):
     return names
 
 
+def buffer_size(words):
+    """(frames, channels) of [buffer~ name file] (the help's sound of that
+    name) or [buffer~ name ms channels]."""
+    import wave
+    if len(words) > 2 and words[2].endswith(".wav"):
+        with wave.open(os.path.join(ROOT, "pd", "help", words[2])) as w:
+            return w.getnframes(), w.getnchannels()
+    ms = float(words[2]) if len(words) > 2 else 0.0
+    chans = int(words[3]) if len(words) > 3 else 1
+    return max(1, int(round(ms * 44.1))), chans
+
+
 def neutral(text, buffers):
     return " ".join("snd" if w in buffers else w for w in text.split())
 
@@ -184,8 +196,7 @@ def main(argv):
             for where, p in patchers(top, os.path.basename(path)):
                 buffers, made, sent = trials(p, classes)
                 for bname, words in buffers.items():
-                    chans = words[3] if len(words) > 3 and words[3].isdigit() else "1"
-                    lines.append("buffer %s %s" % (bname, chans))
+                    lines.append("buffer %s %d %d" % ((bname,) + buffer_size(words)))
                 for ident, text in made:
                     lines.append("new %s %s" % (ident, text))
                 for ident, inlet, text in sent:

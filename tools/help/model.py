@@ -23,8 +23,32 @@ LICENSE_FIELD = "MIT (see the tildekit LICENSE file)"
 VERSION = "0.1.0"
 
 # Values for the messages an example does not send, where a plain 1 would be
-# refused or say nothing (class -> selector -> message text).
-VALUES = {}
+# refused or say nothing (class -> selector -> message text; None: in the
+# reference only, as a message that needs what the example lacks).
+VALUES = {
+    "beatloom~": {"tempo": "tempo 90", "gain": "gain 1 0.5", "transpose": "transpose 0 1.5",
+                  "copypattern": "copypattern 0 1", "recall": "recall 0", "arm": "arm 0",
+                  "show": "show 0"},
+    "pulsegrid~": {"tempo": "tempo 90"},
+    "dicetick~": {"odds": "odds 0.001", "min": "min 0.2", "max": "max 0.9"},
+    "lofitape~": {"size": "size 2000", "ksrate": "ksrate 2000"},
+    "tapcellar~": {"maxdelay": "maxdelay 500"},
+    "tapdrift~": {"coef": "coef 0.5"},
+    "tapsweep~": {"coef": "coef 0.5"},
+    "ruzadaz~": {"jitter": "jitter 0.5", "rdur": "rdur 0.5", "rinc": "rinc 0.1",
+                 "taper": "taper 20", "store_loop": "store_loop 0", "recall_loop": None},
+    "stutter~": {"taper": "taper 20", "store_loop": "store_loop 0", "recall_loop": None,
+                 "max_echo": "max_echo 6", "min_echo": "min_echo 2"},
+    "sporecast~": {"transpose": "transpose 1.5"},
+    "vireriz~": {"transpose": "transpose 1.5"},
+    "zidida~": {"maxswap": "maxswap 500", "minswap": "minswap 50", "nakedswap": None},
+    "notereel~": {"taper": "taper 20"},
+    "humwheel~": {"harmcount": "harmcount 8", "fadetype": "fadetype 2"},
+    "viviva~": {"harmonics": "harmonics 8"},
+    "mask~": {"recall": "recall 0"},
+    "rucklemill~": {"latency": "latency 256", "killproc": "killproc 0"},
+    "binsight~": {"winfac": "winfac 2", "overlap": "overlap 2"},
+}
 
 
 class Node:
@@ -235,7 +259,10 @@ def build(entry, creation_counts):
             m = g.add(Node("msg", "bang", 2, 1))
             g.connect(m, 0, main, 0)
             continue
-        text = VALUES.get(name, {}).get(sel) or message_args(doc, info, sel, inlet, buffers)
+        if sel in VALUES.get(name, {}):
+            text = VALUES[name][sel]
+        else:
+            text = message_args(doc, info, sel, inlet, buffers)
         if text is None:
             continue
         m = g.add(Node("msg", text, 2, 1))

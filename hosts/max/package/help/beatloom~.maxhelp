@@ -35,7 +35,7 @@
       "rect": [
        0,
        26,
-       925,
+       946,
        562
       ],
       "bglocked": 0,
@@ -188,7 +188,7 @@
           ""
          ],
          "patching_rect": [
-          232,
+          253,
           237,
           653,
           22
@@ -233,7 +233,7 @@
         "box": {
          "id": "obj-17",
          "maxclass": "message",
-         "text": "arm 1",
+         "text": "arm 0",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -269,7 +269,7 @@
         "box": {
          "id": "obj-19",
          "maxclass": "message",
-         "text": "copypattern 1 1",
+         "text": "copypattern 0 1",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -287,7 +287,7 @@
         "box": {
          "id": "obj-20",
          "maxclass": "message",
-         "text": "gain 1 1",
+         "text": "gain 1 0.5",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -296,7 +296,7 @@
          "patching_rect": [
           345,
           189,
-          72,
+          86,
           22
          ]
         }
@@ -312,7 +312,7 @@
           ""
          ],
          "patching_rect": [
-          437,
+          451,
           189,
           58,
           22
@@ -330,7 +330,7 @@
           ""
          ],
          "patching_rect": [
-          515,
+          529,
           189,
           86,
           22
@@ -348,7 +348,7 @@
           ""
          ],
          "patching_rect": [
-          621,
+          635,
           189,
           86,
           22
@@ -359,14 +359,14 @@
         "box": {
          "id": "obj-24",
          "maxclass": "message",
-         "text": "recall 1",
+         "text": "recall 0",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
           ""
          ],
          "patching_rect": [
-          727,
+          741,
           189,
           72,
           22
@@ -377,14 +377,14 @@
         "box": {
          "id": "obj-25",
          "maxclass": "message",
-         "text": "show 1",
+         "text": "show 0",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
           ""
          ],
          "patching_rect": [
-          819,
+          833,
           189,
           58,
           22
@@ -395,7 +395,7 @@
         "box": {
          "id": "obj-26",
          "maxclass": "message",
-         "text": "tempo 1",
+         "text": "tempo 90",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -404,7 +404,7 @@
          "patching_rect": [
           20,
           237,
-          65,
+          72,
           22
          ]
         }
@@ -413,16 +413,16 @@
         "box": {
          "id": "obj-27",
          "maxclass": "message",
-         "text": "transpose 1 1",
+         "text": "transpose 0 1.5",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
           ""
          ],
          "patching_rect": [
-          105,
+          112,
           237,
-          107,
+          121,
           22
          ]
         }

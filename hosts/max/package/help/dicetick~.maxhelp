@@ -35,7 +35,7 @@
       "rect": [
        0,
        26,
-       885,
+       913,
        418
       ],
       "bglocked": 0,
@@ -191,7 +191,7 @@
         "box": {
          "id": "obj-15",
          "maxclass": "message",
-         "text": "max 1",
+         "text": "max 0.9",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -200,7 +200,7 @@
          "patching_rect": [
           723,
           93,
-          51,
+          65,
           22
          ]
         }
@@ -209,16 +209,16 @@
         "box": {
          "id": "obj-16",
          "maxclass": "message",
-         "text": "min 1",
+         "text": "min 0.2",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
           ""
          ],
          "patching_rect": [
-          794,
+          808,
           93,
-          51,
+          65,
           22
          ]
         }
@@ -245,7 +245,7 @@
         "box": {
          "id": "obj-18",
          "maxclass": "message",
-         "text": "odds 1",
+         "text": "odds 0.001",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -254,7 +254,7 @@
          "patching_rect": [
           98,
           141,
-          58,
+          86,
           22
          ]
         }

@@ -256,7 +256,7 @@
         "box": {
          "id": "obj-16",
          "maxclass": "message",
-         "text": "fadetype 1",
+         "text": "fadetype 2",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -292,7 +292,7 @@
         "box": {
          "id": "obj-18",
          "maxclass": "message",
-         "text": "harmcount 1",
+         "text": "harmcount 8",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [

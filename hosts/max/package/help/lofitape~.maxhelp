@@ -146,7 +146,7 @@
           ""
          ],
          "patching_rect": [
-          516,
+          558,
           189,
           58,
           22
@@ -347,7 +347,7 @@
         "box": {
          "id": "obj-21",
          "maxclass": "message",
-         "text": "ksrate 1",
+         "text": "ksrate 2000",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -356,7 +356,7 @@
          "patching_rect": [
           218,
           189,
-          72,
+          93,
           22
          ]
         }
@@ -372,7 +372,7 @@
           ""
          ],
          "patching_rect": [
-          310,
+          331,
           189,
           44,
           22
@@ -383,16 +383,16 @@
         "box": {
          "id": "obj-23",
          "maxclass": "message",
-         "text": "size 1",
+         "text": "size 2000",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
           ""
          ],
          "patching_rect": [
-          374,
+          395,
           189,
-          58,
+          79,
           22
          ]
         }
@@ -408,7 +408,7 @@
           ""
          ],
          "patching_rect": [
-          452,
+          494,
           189,
           44,
           22

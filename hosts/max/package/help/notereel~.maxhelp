@@ -35,7 +35,7 @@
       "rect": [
        0,
        26,
-       788,
+       795,
        418
       ],
       "bglocked": 0,
@@ -128,7 +128,7 @@
           ""
          ],
          "patching_rect": [
-          620,
+          627,
           189,
           128,
           22
@@ -293,7 +293,7 @@
         "box": {
          "id": "obj-18",
          "maxclass": "message",
-         "text": "taper 1",
+         "text": "taper 20",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -302,7 +302,7 @@
          "patching_rect": [
           436,
           189,
-          65,
+          72,
           22
          ]
         }
@@ -318,7 +318,7 @@
           ""
          ],
          "patching_rect": [
-          521,
+          528,
           189,
           79,
           22

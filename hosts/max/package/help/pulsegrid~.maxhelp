@@ -312,7 +312,7 @@
           "bang"
          ],
          "patching_rect": [
-          484,
+          491,
           189,
           65,
           22
@@ -413,7 +413,7 @@
         "box": {
          "id": "obj-27",
          "maxclass": "message",
-         "text": "tempo 1",
+         "text": "tempo 90",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -422,7 +422,7 @@
          "patching_rect": [
           399,
           189,
-          65,
+          72,
           22
          ]
         }

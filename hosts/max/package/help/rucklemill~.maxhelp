@@ -35,7 +35,7 @@
       "rect": [
        0,
        26,
-       938,
+       952,
        721
       ],
       "bglocked": 0,
@@ -578,7 +578,7 @@
         "box": {
          "id": "obj-33",
          "maxclass": "message",
-         "text": "killproc 1",
+         "text": "killproc 0",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -596,7 +596,7 @@
         "box": {
          "id": "obj-34",
          "maxclass": "message",
-         "text": "latency 1",
+         "text": "latency 256",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -605,7 +605,7 @@
          "patching_rect": [
           381,
           396,
-          79,
+          93,
           22
          ]
         }
@@ -621,7 +621,7 @@
           ""
          ],
          "patching_rect": [
-          480,
+          494,
           396,
           58,
           22
@@ -639,7 +639,7 @@
           ""
          ],
          "patching_rect": [
-          558,
+          572,
           396,
           177,
           22
@@ -657,7 +657,7 @@
           ""
          ],
          "patching_rect": [
-          755,
+          769,
           396,
           44,
           22
@@ -675,7 +675,7 @@
           ""
          ],
          "patching_rect": [
-          819,
+          833,
           396,
           79,
           22

@@ -369,7 +369,7 @@
         "box": {
          "id": "obj-23",
          "maxclass": "message",
-         "text": "jitter 1",
+         "text": "jitter 0.5",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -378,7 +378,7 @@
          "patching_rect": [
           401,
           237,
-          72,
+          86,
           22
          ]
         }
@@ -394,7 +394,7 @@
           ""
          ],
          "patching_rect": [
-          493,
+          507,
           237,
           58,
           22
@@ -405,16 +405,16 @@
         "box": {
          "id": "obj-25",
          "maxclass": "message",
-         "text": "rdur 1",
+         "text": "rdur 0.5",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
           ""
          ],
          "patching_rect": [
-          571,
+          585,
           237,
-          58,
+          72,
           22
          ]
         }
@@ -423,24 +423,6 @@
         "box": {
          "id": "obj-26",
          "maxclass": "message",
-         "text": "recall_loop 1",
-         "numinlets": 2,
-         "numoutlets": 1,
-         "outlettype": [
-          ""
-         ],
-         "patching_rect": [
-          649,
-          237,
-          107,
-          22
-         ]
-        }
-       },
-       {
-        "box": {
-         "id": "obj-27",
-         "maxclass": "message",
          "text": "show_loop",
          "numinlets": 2,
          "numoutlets": 1,
@@ -448,7 +430,7 @@
           ""
          ],
          "patching_rect": [
-          776,
+          677,
           237,
           79,
           22
@@ -457,9 +439,27 @@
        },
        {
         "box": {
+         "id": "obj-27",
+         "maxclass": "message",
+         "text": "store_loop 0",
+         "numinlets": 2,
+         "numoutlets": 1,
+         "outlettype": [
+          ""
+         ],
+         "patching_rect": [
+          776,
+          237,
+          100,
+          22
+         ]
+        }
+       },
+       {
+        "box": {
          "id": "obj-28",
          "maxclass": "message",
-         "text": "store_loop 1",
+         "text": "taper 20",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -468,7 +468,7 @@
          "patching_rect": [
           20,
           285,
-          100,
+          72,
           22
          ]
         }
@@ -476,17 +476,17 @@
        {
         "box": {
          "id": "obj-29",
-         "maxclass": "message",
-         "text": "taper 1",
-         "numinlets": 2,
-         "numoutlets": 1,
+         "maxclass": "flonum",
+         "numinlets": 1,
+         "numoutlets": 2,
          "outlettype": [
-          ""
+          "",
+          "bang"
          ],
          "patching_rect": [
-          140,
+          112,
           285,
-          65,
+          50,
           22
          ]
         }
@@ -502,7 +502,7 @@
           "bang"
          ],
          "patching_rect": [
-          225,
+          182,
           285,
           50,
           22
@@ -512,24 +512,6 @@
        {
         "box": {
          "id": "obj-31",
-         "maxclass": "flonum",
-         "numinlets": 1,
-         "numoutlets": 2,
-         "outlettype": [
-          "",
-          "bang"
-         ],
-         "patching_rect": [
-          295,
-          285,
-          50,
-          22
-         ]
-        }
-       },
-       {
-        "box": {
-         "id": "obj-32",
          "maxclass": "slider",
          "floatoutput": 1,
          "size": 1.0,
@@ -550,7 +532,7 @@
        },
        {
         "box": {
-         "id": "obj-1022",
+         "id": "obj-1021",
          "maxclass": "comment",
          "text": "level",
          "numinlets": 1,
@@ -566,7 +548,7 @@
        },
        {
         "box": {
-         "id": "obj-33",
+         "id": "obj-32",
          "maxclass": "ezdac~",
          "numinlets": 2,
          "numoutlets": 0,
@@ -580,7 +562,7 @@
        },
        {
         "box": {
-         "id": "obj-34",
+         "id": "obj-33",
          "maxclass": "newobj",
          "text": "*~ 0",
          "numinlets": 2,
@@ -834,18 +816,6 @@
          ],
          "destination": [
           "obj-11",
-          0
-         ]
-        }
-       },
-       {
-        "patchline": {
-         "source": [
-          "obj-30",
-          0
-         ],
-         "destination": [
-          "obj-11",
           1
          ]
         }
@@ -853,7 +823,7 @@
        {
         "patchline": {
          "source": [
-          "obj-31",
+          "obj-30",
           0
          ],
          "destination": [
@@ -869,7 +839,7 @@
           0
          ],
          "destination": [
-          "obj-34",
+          "obj-33",
           0
          ]
         }
@@ -877,11 +847,11 @@
        {
         "patchline": {
          "source": [
-          "obj-32",
+          "obj-31",
           0
          ],
          "destination": [
-          "obj-34",
+          "obj-33",
           1
          ]
         }
@@ -889,11 +859,11 @@
        {
         "patchline": {
          "source": [
-          "obj-34",
+          "obj-33",
           0
          ],
          "destination": [
-          "obj-33",
+          "obj-32",
           0
          ]
         }
@@ -901,11 +871,11 @@
        {
         "patchline": {
          "source": [
-          "obj-34",
+          "obj-33",
           0
          ],
          "destination": [
-          "obj-33",
+          "obj-32",
           1
          ]
         }

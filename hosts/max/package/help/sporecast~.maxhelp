@@ -569,7 +569,7 @@
         "box": {
          "id": "obj-34",
          "maxclass": "message",
-         "text": "transpose",
+         "text": "transpose 1.5",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -578,7 +578,7 @@
          "patching_rect": [
           414,
           381,
-          79,
+          107,
           22
          ]
         }

@@ -35,7 +35,7 @@
       "rect": [
        0,
        26,
-       952,
+       950,
        418
       ],
       "bglocked": 0,
@@ -189,25 +189,7 @@
         "box": {
          "id": "obj-14",
          "maxclass": "message",
-         "text": "max_echo",
-         "numinlets": 2,
-         "numoutlets": 1,
-         "outlettype": [
-          ""
-         ],
-         "patching_rect": [
-          840,
-          93,
-          72,
-          22
-         ]
-        }
-       },
-       {
-        "box": {
-         "id": "obj-15",
-         "maxclass": "message",
-         "text": "min_echo",
+         "text": "max_echo 6",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -216,7 +198,25 @@
          "patching_rect": [
           20,
           141,
-          72,
+          86,
+          22
+         ]
+        }
+       },
+       {
+        "box": {
+         "id": "obj-15",
+         "maxclass": "message",
+         "text": "min_echo 2",
+         "numinlets": 2,
+         "numoutlets": 1,
+         "outlettype": [
+          ""
+         ],
+         "patching_rect": [
+          126,
+          141,
+          86,
           22
          ]
         }
@@ -232,7 +232,7 @@
           ""
          ],
          "patching_rect": [
-          112,
+          232,
           141,
           58,
           22
@@ -243,16 +243,16 @@
         "box": {
          "id": "obj-17",
          "maxclass": "message",
-         "text": "recall_loop",
+         "text": "show_loop",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
           ""
          ],
          "patching_rect": [
-          190,
+          310,
           141,
-          93,
+          79,
           22
          ]
         }
@@ -261,16 +261,16 @@
         "box": {
          "id": "obj-18",
          "maxclass": "message",
-         "text": "show_loop",
+         "text": "store_loop 0",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
           ""
          ],
          "patching_rect": [
-          303,
+          409,
           141,
-          79,
+          100,
           22
          ]
         }
@@ -279,16 +279,16 @@
         "box": {
          "id": "obj-19",
          "maxclass": "message",
-         "text": "store_loop",
+         "text": "taper 20",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
           ""
          ],
          "patching_rect": [
-          402,
+          529,
           141,
-          86,
+          72,
           22
          ]
         }
@@ -297,24 +297,6 @@
         "box": {
          "id": "obj-20",
          "maxclass": "message",
-         "text": "taper",
-         "numinlets": 2,
-         "numoutlets": 1,
-         "outlettype": [
-          ""
-         ],
-         "patching_rect": [
-          508,
-          141,
-          51,
-          22
-         ]
-        }
-       },
-       {
-        "box": {
-         "id": "obj-21",
-         "maxclass": "message",
          "text": "verbose 1",
          "numinlets": 2,
          "numoutlets": 1,
@@ -322,9 +304,27 @@
           ""
          ],
          "patching_rect": [
-          579,
+          621,
           141,
           79,
+          22
+         ]
+        }
+       },
+       {
+        "box": {
+         "id": "obj-21",
+         "maxclass": "flonum",
+         "numinlets": 1,
+         "numoutlets": 2,
+         "outlettype": [
+          "",
+          "bang"
+         ],
+         "patching_rect": [
+          720,
+          141,
+          50,
           22
          ]
         }
@@ -340,7 +340,7 @@
           "bang"
          ],
          "patching_rect": [
-          678,
+          790,
           141,
           50,
           22
@@ -358,7 +358,7 @@
           "bang"
          ],
          "patching_rect": [
-          748,
+          860,
           141,
           50,
           22
@@ -376,24 +376,6 @@
           "bang"
          ],
          "patching_rect": [
-          818,
-          141,
-          50,
-          22
-         ]
-        }
-       },
-       {
-        "box": {
-         "id": "obj-25",
-         "maxclass": "flonum",
-         "numinlets": 1,
-         "numoutlets": 2,
-         "outlettype": [
-          "",
-          "bang"
-         ],
-         "patching_rect": [
           20,
           189,
           50,
@@ -403,7 +385,7 @@
        },
        {
         "box": {
-         "id": "obj-26",
+         "id": "obj-25",
          "maxclass": "flonum",
          "numinlets": 1,
          "numoutlets": 2,
@@ -421,7 +403,7 @@
        },
        {
         "box": {
-         "id": "obj-27",
+         "id": "obj-26",
          "maxclass": "slider",
          "floatoutput": 1,
          "size": 1.0,
@@ -442,7 +424,7 @@
        },
        {
         "box": {
-         "id": "obj-1017",
+         "id": "obj-1016",
          "maxclass": "comment",
          "text": "level",
          "numinlets": 1,
@@ -458,7 +440,7 @@
        },
        {
         "box": {
-         "id": "obj-28",
+         "id": "obj-27",
          "maxclass": "ezdac~",
          "numinlets": 2,
          "numoutlets": 0,
@@ -472,7 +454,7 @@
        },
        {
         "box": {
-         "id": "obj-29",
+         "id": "obj-28",
          "maxclass": "newobj",
          "text": "*~ 0",
          "numinlets": 2,
@@ -606,7 +588,7 @@
          ],
          "destination": [
           "obj-11",
-          0
+          1
          ]
         }
        },
@@ -618,7 +600,7 @@
          ],
          "destination": [
           "obj-11",
-          1
+          2
          ]
         }
        },
@@ -630,7 +612,7 @@
          ],
          "destination": [
           "obj-11",
-          2
+          3
          ]
         }
        },
@@ -642,18 +624,6 @@
          ],
          "destination": [
           "obj-11",
-          3
-         ]
-        }
-       },
-       {
-        "patchline": {
-         "source": [
-          "obj-25",
-          0
-         ],
-         "destination": [
-          "obj-11",
           4
          ]
         }
@@ -661,7 +631,7 @@
        {
         "patchline": {
          "source": [
-          "obj-26",
+          "obj-25",
           0
          ],
          "destination": [
@@ -677,7 +647,7 @@
           0
          ],
          "destination": [
-          "obj-29",
+          "obj-28",
           0
          ]
         }
@@ -685,11 +655,11 @@
        {
         "patchline": {
          "source": [
-          "obj-27",
+          "obj-26",
           0
          ],
          "destination": [
-          "obj-29",
+          "obj-28",
           1
          ]
         }
@@ -697,11 +667,11 @@
        {
         "patchline": {
          "source": [
-          "obj-29",
+          "obj-28",
           0
          ],
          "destination": [
-          "obj-28",
+          "obj-27",
           0
          ]
         }
@@ -709,11 +679,11 @@
        {
         "patchline": {
          "source": [
-          "obj-29",
+          "obj-28",
           0
          ],
          "destination": [
-          "obj-28",
+          "obj-27",
           1
          ]
         }

@@ -35,7 +35,7 @@
       "rect": [
        0,
        26,
-       886,
+       900,
        564
       ],
       "bglocked": 0,
@@ -284,7 +284,7 @@
         "box": {
          "id": "obj-21",
          "maxclass": "message",
-         "text": "maxdelay 1",
+         "text": "maxdelay 500",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -293,7 +293,7 @@
          "patching_rect": [
           682,
           287,
-          86,
+          100,
           22
          ]
         }
@@ -309,7 +309,7 @@
           ""
          ],
          "patching_rect": [
-          788,
+          802,
           287,
           58,
           22

@@ -35,7 +35,7 @@
       "rect": [
        0,
        26,
-       858,
+       872,
        579
       ],
       "bglocked": 0,
@@ -279,7 +279,7 @@
         "box": {
          "id": "obj-19",
          "maxclass": "message",
-         "text": "coef 1",
+         "text": "coef 0.5",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -288,7 +288,7 @@
          "patching_rect": [
           760,
           302,
-          58,
+          72,
           22
          ]
         }

@@ -35,8 +35,8 @@
       "rect": [
        0,
        26,
-       944,
-       562
+       935,
+       610
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -131,7 +131,7 @@
          ],
          "patching_rect": [
           237,
-          381,
+          429,
           296,
           22
          ]
@@ -494,16 +494,16 @@
         "box": {
          "id": "obj-29",
          "maxclass": "message",
-         "text": "transpose",
+         "text": "transpose 1.5",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
           ""
          ],
          "patching_rect": [
-          825,
-          333,
-          79,
+          20,
+          381,
+          107,
           22
          ]
         }
@@ -523,7 +523,7 @@
          "parameter_enable": 0,
          "patching_rect": [
           20,
-          381,
+          429,
           140,
           22
          ]
@@ -539,7 +539,7 @@
          "linecount": 1,
          "patching_rect": [
           172,
-          381,
+          429,
           42,
           21
          ]
@@ -553,7 +553,7 @@
          "numoutlets": 0,
          "patching_rect": [
           20,
-          477,
+          525,
           45,
           45
          ]
@@ -571,7 +571,7 @@
          ],
          "patching_rect": [
           20,
-          429,
+          477,
           44,
           22
          ]
@@ -589,7 +589,7 @@
          ],
          "patching_rect": [
           84,
-          429,
+          477,
           44,
           22
          ]

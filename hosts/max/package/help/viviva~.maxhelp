@@ -222,7 +222,7 @@
         "box": {
          "id": "obj-15",
          "maxclass": "message",
-         "text": "harmonics 1",
+         "text": "harmonics 8",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [

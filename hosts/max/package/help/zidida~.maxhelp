@@ -146,7 +146,7 @@
           ""
          ],
          "patching_rect": [
-          451,
+          401,
           527,
           107,
           22
@@ -970,7 +970,7 @@
         "box": {
          "id": "obj-46",
          "maxclass": "message",
-         "text": "maxswap",
+         "text": "maxswap 500",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
@@ -979,7 +979,7 @@
          "patching_rect": [
           20,
           527,
-          65,
+          93,
           22
          ]
         }
@@ -988,16 +988,16 @@
         "box": {
          "id": "obj-47",
          "maxclass": "message",
-         "text": "minswap",
+         "text": "minswap 50",
          "numinlets": 2,
          "numoutlets": 1,
          "outlettype": [
           ""
          ],
          "patching_rect": [
-          105,
+          133,
           527,
-          65,
+          86,
           22
          ]
         }
@@ -1006,24 +1006,6 @@
         "box": {
          "id": "obj-48",
          "maxclass": "message",
-         "text": "nakedswap",
-         "numinlets": 2,
-         "numoutlets": 1,
-         "outlettype": [
-          ""
-         ],
-         "patching_rect": [
-          190,
-          527,
-          79,
-          22
-         ]
-        }
-       },
-       {
-        "box": {
-         "id": "obj-49",
-         "maxclass": "message",
          "text": "setbuf zidida-loop",
          "numinlets": 2,
          "numoutlets": 1,
@@ -1031,7 +1013,7 @@
           ""
          ],
          "patching_rect": [
-          289,
+          239,
           527,
           142,
           22
@@ -1040,7 +1022,7 @@
        },
        {
         "box": {
-         "id": "obj-50",
+         "id": "obj-49",
          "maxclass": "newobj",
          "text": "print zidida~",
          "numinlets": 1,
@@ -1056,7 +1038,7 @@
        },
        {
         "box": {
-         "id": "obj-1040",
+         "id": "obj-1039",
          "maxclass": "comment",
          "text": "what it reports goes to the console",
          "numinlets": 1,
@@ -1072,7 +1054,7 @@
        },
        {
         "box": {
-         "id": "obj-51",
+         "id": "obj-50",
          "maxclass": "slider",
          "floatoutput": 1,
          "size": 1.0,
@@ -1093,7 +1075,7 @@
        },
        {
         "box": {
-         "id": "obj-1041",
+         "id": "obj-1040",
          "maxclass": "comment",
          "text": "level",
          "numinlets": 1,
@@ -1109,7 +1091,7 @@
        },
        {
         "box": {
-         "id": "obj-52",
+         "id": "obj-51",
          "maxclass": "ezdac~",
          "numinlets": 2,
          "numoutlets": 0,
@@ -1123,7 +1105,7 @@
        },
        {
         "box": {
-         "id": "obj-53",
+         "id": "obj-52",
          "maxclass": "newobj",
          "text": "*~ 0",
          "numinlets": 2,
@@ -1141,7 +1123,7 @@
        },
        {
         "box": {
-         "id": "obj-54",
+         "id": "obj-53",
          "maxclass": "toggle",
          "numinlets": 1,
          "numoutlets": 1,
@@ -1159,7 +1141,7 @@
        },
        {
         "box": {
-         "id": "obj-1044",
+         "id": "obj-1043",
          "maxclass": "comment",
          "text": "start the clicks",
          "numinlets": 1,
@@ -1742,23 +1724,11 @@
        {
         "patchline": {
          "source": [
+          "obj-15",
+          0
+         ],
+         "destination": [
           "obj-49",
-          0
-         ],
-         "destination": [
-          "obj-15",
-          0
-         ]
-        }
-       },
-       {
-        "patchline": {
-         "source": [
-          "obj-15",
-          0
-         ],
-         "destination": [
-          "obj-50",
           0
          ]
         }
@@ -1770,7 +1740,7 @@
           1
          ],
          "destination": [
-          "obj-50",
+          "obj-49",
           0
          ]
         }
@@ -1782,7 +1752,7 @@
           2
          ],
          "destination": [
-          "obj-50",
+          "obj-49",
           0
          ]
         }
@@ -1794,7 +1764,7 @@
           0
          ],
          "destination": [
-          "obj-53",
+          "obj-52",
           0
          ]
         }
@@ -1802,11 +1772,35 @@
        {
         "patchline": {
          "source": [
+          "obj-50",
+          0
+         ],
+         "destination": [
+          "obj-52",
+          1
+         ]
+        }
+       },
+       {
+        "patchline": {
+         "source": [
+          "obj-52",
+          0
+         ],
+         "destination": [
           "obj-51",
           0
+         ]
+        }
+       },
+       {
+        "patchline": {
+         "source": [
+          "obj-52",
+          0
          ],
          "destination": [
-          "obj-53",
+          "obj-51",
           1
          ]
         }
@@ -1815,30 +1809,6 @@
         "patchline": {
          "source": [
           "obj-53",
-          0
-         ],
-         "destination": [
-          "obj-52",
-          0
-         ]
-        }
-       },
-       {
-        "patchline": {
-         "source": [
-          "obj-53",
-          0
-         ],
-         "destination": [
-          "obj-52",
-          1
-         ]
-        }
-       },
-       {
-        "patchline": {
-         "source": [
-          "obj-54",
           0
          ],
          "destination": [
