@@ -5,7 +5,7 @@
    80,
    80,
    668,
-   655
+   859
   ],
   "bglocked": 0,
   "openinpresentation": 0,
@@ -728,7 +728,7 @@
        0,
        26,
        668,
-       605
+       809
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -968,15 +968,15 @@
         "box": {
          "id": "obj-15",
          "maxclass": "comment",
-         "text": "mute [<flag>]: non-zero silences the outlets",
+         "text": "mute [<flag>]: non-zero suspends the analysis (the input is not recorded): the\nmagnitude and frequency outlets carry zeros while the index outlet still counts\n0, 1, 2, ... in every block",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 3,
          "patching_rect": [
           40,
           467,
           567,
-          21
+          51
          ]
         }
        },
@@ -990,7 +990,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          494,
+          524,
           567,
           21
          ]
@@ -1006,7 +1006,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          521,
+          551,
           567,
           21
          ]
@@ -1022,9 +1022,41 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          548,
+          578,
           567,
           21
+         ]
+        }
+       },
+       {
+        "box": {
+         "id": "obj-19",
+         "maxclass": "comment",
+         "text": "The frequency of a bin is its centre plus the phase change since the last frame\ntimes R / (2 pi D), with the change brought into -pi to pi. Bins 0 (DC) and N/2\n(Nyquist) have a real value only, so their phase is 0 or -pi: when that value\nchanges sign the change is exactly pi, which in single precision is 3.14159274 and\nis left as it is. A change from positive to negative therefore reads as the centre\nminus R / (2 D), from negative to positive as the centre plus R / (2 D): -344.53 and\n+344.53 Hz around 0 Hz at 44100 Hz with 64-sample vectors.",
+         "numinlets": 1,
+         "numoutlets": 0,
+         "linecount": 7,
+         "patching_rect": [
+          20,
+          605,
+          588,
+          111
+         ]
+        }
+       },
+       {
+        "box": {
+         "id": "obj-20",
+         "maxclass": "comment",
+         "text": "A change of the host's sample rate or vector size at \"dsp\" starts the analysis\nafresh (history and phases cleared); a host rate of 0 does too, and the analysis\nthen runs at 44100 Hz.",
+         "numinlets": 1,
+         "numoutlets": 0,
+         "linecount": 3,
+         "patching_rect": [
+          20,
+          722,
+          588,
+          51
          ]
         }
        }

@@ -5,7 +5,7 @@
    80,
    80,
    668,
-   1072
+   1237
   ],
   "bglocked": 0,
   "openinpresentation": 0,
@@ -1287,7 +1287,7 @@
        0,
        26,
        668,
-       1022
+       1187
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -1367,15 +1367,15 @@
         "box": {
          "id": "obj-5",
          "maxclass": "comment",
-         "text": "duration (float, ms): the longest sound a note can hold",
+         "text": "duration (float, ms): the longest sound a note can hold; each slot takes a work\narea of 4 x duration x 0.001 x sample rate floats, and all of them together at\nmost 268435456 floats (1 GiB): more is refused with a line naming the limit",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 3,
          "patching_rect": [
           40,
           257,
           567,
-          21
+          51
          ]
         }
        },
@@ -1389,7 +1389,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          284,
+          314,
           567,
           36
          ]
@@ -1405,7 +1405,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          326,
+          356,
           567,
           21
          ]
@@ -1421,7 +1421,7 @@
          "linecount": 1,
          "patching_rect": [
           20,
-          353,
+          383,
           588,
           21
          ]
@@ -1437,7 +1437,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          380,
+          410,
           567,
           21
          ]
@@ -1453,7 +1453,7 @@
          "linecount": 1,
          "patching_rect": [
           20,
-          407,
+          437,
           588,
           21
          ]
@@ -1469,7 +1469,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          434,
+          464,
           567,
           21
          ]
@@ -1485,7 +1485,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          461,
+          491,
           567,
           21
          ]
@@ -1501,7 +1501,7 @@
          "linecount": 1,
          "patching_rect": [
           20,
-          488,
+          518,
           588,
           21
          ]
@@ -1517,7 +1517,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          515,
+          545,
           567,
           21
          ]
@@ -1533,7 +1533,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          542,
+          572,
           567,
           21
          ]
@@ -1549,7 +1549,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          569,
+          599,
           567,
           21
          ]
@@ -1565,7 +1565,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          596,
+          626,
           567,
           21
          ]
@@ -1581,7 +1581,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          623,
+          653,
           567,
           21
          ]
@@ -1591,15 +1591,15 @@
         "box": {
          "id": "obj-19",
          "maxclass": "comment",
-         "text": "maximum_process <n>: the most processes in one note's chain (0 and up)",
+         "text": "maximum_process <n>: the most processes in one note's chain (0 to 204; more is\nheld at 204, what a chain holds)",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 2,
          "patching_rect": [
           40,
-          650,
+          680,
           567,
-          21
+          36
          ]
         }
        },
@@ -1607,15 +1607,15 @@
         "box": {
          "id": "obj-20",
          "maxclass": "comment",
-         "text": "minimum_process <n>: the fewest processes in one note's chain (0 and up)",
+         "text": "minimum_process <n>: the fewest processes in one note's chain (0 to 204; more is\nheld at 204); above the maximum, the count is drawn between the two",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 2,
          "patching_rect": [
           40,
-          677,
+          722,
           567,
-          21
+          36
          ]
         }
        },
@@ -1629,7 +1629,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          704,
+          764,
           567,
           36
          ]
@@ -1645,7 +1645,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          746,
+          806,
           567,
           21
          ]
@@ -1661,7 +1661,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          773,
+          833,
           567,
           21
          ]
@@ -1677,7 +1677,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          800,
+          860,
           567,
           21
          ]
@@ -1687,15 +1687,15 @@
         "box": {
          "id": "obj-25",
          "maxclass": "comment",
-         "text": "tcycle <factors...>: the transposition factors (above 0, up to 1024) that\n\"block_dsp\" cycles through",
+         "text": "tcycle <factors...>: a cycle of transposition factors (above 0, up to 1024 of\nthem) taken in turn by the notes in both modes. A processed note starts with a\ntransposition by the next factor, before its drawn processes. In the direct mode\nevery note sounding in a block moves at the cycle's current factor, and a click\nmoves the cycle on: a note is heard at the factor after the one its click took. A\nrefused factor (0 or below) keeps the entry's previous factor, 1 (no\ntransposition) until one is set",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 2,
+         "linecount": 7,
          "patching_rect": [
           40,
-          827,
+          887,
           567,
-          36
+          111
          ]
         }
        },
@@ -1703,15 +1703,15 @@
         "box": {
          "id": "obj-26",
          "maxclass": "comment",
-         "text": "gozero: the cycle of factors starts again from its first",
+         "text": "gozero: the cycle of factors starts again from its first: the next processed note\ntakes it; in the direct mode the following blocks move at it, and the next\nclick's note is heard at the second",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 3,
          "patching_rect": [
           40,
-          869,
+          1004,
           567,
-          21
+          51
          ]
         }
        },
@@ -1725,7 +1725,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          896,
+          1061,
           567,
           21
          ]
@@ -1741,7 +1741,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          923,
+          1088,
           567,
           36
          ]
@@ -1757,7 +1757,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          965,
+          1130,
           567,
           21
          ]

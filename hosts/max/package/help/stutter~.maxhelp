@@ -5,7 +5,7 @@
    80,
    80,
    668,
-   1129
+   1174
   ],
   "bglocked": 0,
   "openinpresentation": 0,
@@ -712,7 +712,7 @@
        0,
        26,
        668,
-       1079
+       1124
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -792,15 +792,15 @@
         "box": {
          "id": "obj-5",
          "maxclass": "comment",
-         "text": "channels (int): the buffer's channels",
+         "text": "channels (int): the number of outlets: 2 (or 0, the default) gives two, any other\nvalue one; outlet c plays the buffer's channel c, or its last channel when it has\nfewer",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 3,
          "patching_rect": [
           40,
           182,
           567,
-          21
+          51
          ]
         }
        },
@@ -814,7 +814,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          209,
+          239,
           567,
           21
          ]
@@ -830,7 +830,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          236,
+          266,
           567,
           21
          ]
@@ -846,7 +846,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          263,
+          293,
           567,
           21
          ]
@@ -862,7 +862,7 @@
          "linecount": 1,
          "patching_rect": [
           20,
-          290,
+          320,
           588,
           21
          ]
@@ -878,7 +878,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          317,
+          347,
           567,
           21
          ]
@@ -894,7 +894,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          344,
+          374,
           567,
           21
          ]
@@ -910,7 +910,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          371,
+          401,
           567,
           21
          ]
@@ -926,7 +926,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          398,
+          428,
           567,
           21
          ]
@@ -942,7 +942,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          425,
+          455,
           567,
           21
          ]
@@ -958,7 +958,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          452,
+          482,
           567,
           21
          ]
@@ -974,7 +974,7 @@
          "linecount": 1,
          "patching_rect": [
           20,
-          479,
+          509,
           588,
           21
          ]
@@ -990,7 +990,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          506,
+          536,
           567,
           21
          ]
@@ -1006,7 +1006,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          533,
+          563,
           567,
           21
          ]
@@ -1022,7 +1022,7 @@
          "linecount": 1,
          "patching_rect": [
           20,
-          560,
+          590,
           588,
           21
          ]
@@ -1038,7 +1038,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          587,
+          617,
           567,
           21
          ]
@@ -1054,7 +1054,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          614,
+          644,
           567,
           21
          ]
@@ -1064,15 +1064,15 @@
         "box": {
          "id": "obj-22",
          "maxclass": "comment",
-         "text": "float (inlet 2) <ms>: the longest loop, at most half the buffer",
+         "text": "float (inlet 2) <ms>: the longest loop, at most 49 % of the buffer's duration\nonce audio has seen the buffer",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 2,
          "patching_rect": [
           40,
-          641,
+          671,
           567,
-          21
+          36
          ]
         }
        },
@@ -1086,7 +1086,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          668,
+          713,
           567,
           36
          ]
@@ -1102,7 +1102,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          710,
+          755,
           567,
           36
          ]
@@ -1118,7 +1118,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          752,
+          797,
           567,
           21
          ]
@@ -1134,7 +1134,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          779,
+          824,
           567,
           21
          ]
@@ -1150,7 +1150,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          806,
+          851,
           567,
           21
          ]
@@ -1166,7 +1166,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          833,
+          878,
           567,
           21
          ]
@@ -1182,7 +1182,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          860,
+          905,
           567,
           21
          ]
@@ -1198,7 +1198,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          887,
+          932,
           567,
           21
          ]
@@ -1214,7 +1214,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          914,
+          959,
           567,
           21
          ]
@@ -1230,7 +1230,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          941,
+          986,
           567,
           21
          ]
@@ -1246,7 +1246,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          968,
+          1013,
           567,
           21
          ]
@@ -1262,7 +1262,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          995,
+          1040,
           567,
           21
          ]
@@ -1278,7 +1278,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          1022,
+          1067,
           567,
           21
          ]

@@ -5,7 +5,7 @@
    80,
    80,
    668,
-   721
+   808
   ],
   "bglocked": 0,
   "openinpresentation": 0,
@@ -421,7 +421,7 @@
        0,
        26,
        668,
-       671
+       758
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -725,15 +725,15 @@
         "box": {
          "id": "obj-19",
          "maxclass": "comment",
-         "text": "protect [<flag>]: non-zero limits the feedback",
+         "text": "protect [<flag>]: non-zero limits the feedback to -0.425 to 0.425 at every\nsample, whether it comes from a number, a signal or the argument; on from\ncreation, and \"protect\" without a number turns it off",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 3,
          "patching_rect": [
           40,
           560,
           567,
-          21
+          51
          ]
         }
        },
@@ -747,7 +747,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          587,
+          617,
           567,
           21
          ]
@@ -763,9 +763,25 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          614,
+          644,
           567,
           21
+         ]
+        }
+       },
+       {
+        "box": {
+         "id": "obj-22",
+         "maxclass": "comment",
+         "text": "A delayed sample that is not finite (an infinity or NaN from the input or the\nfeedback) is read as 0 in both lines, so it reaches the output once through the dry\npath and does not circulate.",
+         "numinlets": 1,
+         "numoutlets": 0,
+         "linecount": 3,
+         "patching_rect": [
+          20,
+          671,
+          588,
+          51
          ]
         }
        }

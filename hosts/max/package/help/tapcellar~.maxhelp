@@ -5,7 +5,7 @@
    80,
    80,
    668,
-   904
+   1036
   ],
   "bglocked": 0,
   "openinpresentation": 0,
@@ -715,7 +715,7 @@
        0,
        26,
        668,
-       854
+       986
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -1051,15 +1051,15 @@
         "box": {
          "id": "obj-21",
          "maxclass": "comment",
-         "text": "protect <flag>: non-zero holds the feedback within -1 to 1",
+         "text": "protect <flag>: non-zero holds a feedback number within -1 to 1 and each sample\nof a feedback signal within -0.99 to 0.99",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 2,
          "patching_rect": [
           40,
           674,
           567,
-          21
+          36
          ]
         }
        },
@@ -1073,7 +1073,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          701,
+          716,
           567,
           36
          ]
@@ -1089,7 +1089,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          743,
+          758,
           567,
           21
          ]
@@ -1105,7 +1105,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          770,
+          785,
           567,
           21
          ]
@@ -1121,9 +1121,25 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          797,
+          812,
           567,
           21
+         ]
+        }
+       },
+       {
+        "box": {
+         "id": "obj-26",
+         "maxclass": "comment",
+         "text": "A delay time becomes frames as ms x 0.001 x the sample rate, in double precision,\nrounded once to a float, for numbers and signals alike. A delayed sample that is not\nfinite (an infinity or NaN from an input or the feedback) is read as 0, so it stays\nin the buffer~ for one pass of the line and does not circulate, at any feedback. A\nsample of the delay signal that is not finite reads one frame behind and is not kept\nas the delay time. With protect on, a feedback number that is not a number is taken\nas -1, as a feedback signal sample that is not a number is taken as -0.99.",
+         "numinlets": 1,
+         "numoutlets": 0,
+         "linecount": 7,
+         "patching_rect": [
+          20,
+          839,
+          588,
+          111
          ]
         }
        }

@@ -5,7 +5,7 @@
    80,
    80,
    668,
-   847
+   979
   ],
   "bglocked": 0,
   "openinpresentation": 0,
@@ -758,7 +758,7 @@
        0,
        26,
        668,
-       797
+       929
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -1062,15 +1062,15 @@
         "box": {
          "id": "obj-19",
          "maxclass": "comment",
-         "text": "coef <coefficient>: the filter's coefficient",
+         "text": "coef <coefficient>: the filter's coefficient, above -0.5 (at or below it the\nfilter would diverge, and the value is refused); the filter is memory = (coef x\nmemory + delayed) / (coef + 1), default 0.5",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 3,
          "patching_rect": [
           40,
           605,
           567,
-          21
+          51
          ]
         }
        },
@@ -1084,7 +1084,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          632,
+          662,
           567,
           21
          ]
@@ -1100,7 +1100,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          659,
+          689,
           567,
           21
          ]
@@ -1116,7 +1116,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          686,
+          716,
           567,
           21
          ]
@@ -1132,7 +1132,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          713,
+          743,
           567,
           21
          ]
@@ -1148,9 +1148,25 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          740,
+          770,
           567,
           21
+         ]
+        }
+       },
+       {
+        "box": {
+         "id": "obj-25",
+         "maxclass": "comment",
+         "text": "A delay time becomes samples as ms x 0.001 x the sample rate, in double precision,\nrounded once to a float, for numbers and signals alike. A delayed sample that is not\nfinite (an infinity or NaN from the input or the feedback) is read as 0, so it\npasses the line once and does not circulate, at any feedback. With protect on, a\nfeedback number that is not a number is taken as -1, as a feedback signal sample\nthat is not a number is taken as -0.99.",
+         "numinlets": 1,
+         "numoutlets": 0,
+         "linecount": 6,
+         "patching_rect": [
+          20,
+          797,
+          588,
+          96
          ]
         }
        }

@@ -5,7 +5,7 @@
    80,
    80,
    668,
-   667
+   724
   ],
   "bglocked": 0,
   "openinpresentation": 0,
@@ -391,7 +391,7 @@
        0,
        26,
        668,
-       617
+       674
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -679,15 +679,15 @@
         "box": {
          "id": "obj-18",
          "maxclass": "comment",
-         "text": "protect [<flag>]: non-zero holds the feedback within -0.99 to 0.99",
+         "text": "protect [<flag>]: non-zero holds the feedback (number or signal) within -0.99 to\n0.99; on from creation, and \"protect\" without a number turns it off",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 2,
          "patching_rect": [
           40,
           533,
           567,
-          21
+          36
          ]
         }
        },
@@ -701,9 +701,25 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          560,
+          575,
           567,
           21
+         ]
+        }
+       },
+       {
+        "box": {
+         "id": "obj-20",
+         "maxclass": "comment",
+         "text": "A delayed sample that is not finite (an infinity or NaN from the input or the\nfeedback) is read as 0, so it passes the line once and does not circulate.",
+         "numinlets": 1,
+         "numoutlets": 0,
+         "linecount": 2,
+         "patching_rect": [
+          20,
+          602,
+          588,
+          36
          ]
         }
        }

@@ -5,7 +5,7 @@
    80,
    80,
    668,
-   1333
+   1393
   ],
   "bglocked": 0,
   "openinpresentation": 0,
@@ -1841,7 +1841,7 @@
        0,
        26,
        668,
-       1283
+       1343
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -2257,15 +2257,15 @@
         "box": {
          "id": "obj-26",
          "maxclass": "comment",
-         "text": "detect_onsets <start> <end> <threshold> <fftsize>: lists the times where the\nstrongest frequencies change markedly",
+         "text": "detect_onsets <start> <end> <threshold> <fftsize>: lists the times where the\nstrongest frequencies change markedly; it orders the bins below 11000 Hz, and at\nrates below 22000 Hz, where the last bin lies lower, the bins it has (a line says\nso)",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 2,
+         "linecount": 4,
          "patching_rect": [
           40,
           854,
           567,
-          36
+          66
          ]
         }
        },
@@ -2273,15 +2273,15 @@
         "box": {
          "id": "obj-27",
          "maxclass": "comment",
-         "text": "detect_subband_onsets <start> <end> <threshold> <fftsize>: posts a\nspectral-change measure for five bands, frame by frame",
+         "text": "detect_subband_onsets <start> <end> <threshold> <fftsize>: posts a\nspectral-change measure for five bands (edges 500, 1000, 2000, 4000 and 8000 Hz),\nframe by frame; at rates below 16000 Hz the edges beyond the last bin are cut\nthere (a line says so)",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 2,
+         "linecount": 4,
          "patching_rect": [
           40,
-          896,
+          926,
           567,
-          36
+          66
          ]
         }
        },
@@ -2295,7 +2295,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          938,
+          998,
           567,
           36
          ]
@@ -2311,7 +2311,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          980,
+          1040,
           567,
           36
          ]
@@ -2327,7 +2327,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          1022,
+          1082,
           567,
           21
          ]
@@ -2343,7 +2343,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          1049,
+          1109,
           567,
           21
          ]
@@ -2359,7 +2359,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          1076,
+          1136,
           567,
           21
          ]
@@ -2375,7 +2375,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          1103,
+          1163,
           567,
           21
          ]
@@ -2391,7 +2391,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          1130,
+          1190,
           567,
           36
          ]
@@ -2407,7 +2407,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          1172,
+          1232,
           567,
           21
          ]
@@ -2423,7 +2423,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          1199,
+          1259,
           567,
           21
          ]
@@ -2439,7 +2439,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          1226,
+          1286,
           567,
           21
          ]
