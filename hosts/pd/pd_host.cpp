@@ -795,6 +795,10 @@ void defer_low(t_object* x, defer_method fn, t_symbol* s, short argc, t_atom* ar
     if (queue_clock) ::clock_delay(queue_clock, 0);
 }
 
+// One thread runs everything here: nothing to open or wait for.
+void aside_begin(t_object*) {}
+void aside_end(t_object*) {}
+
 t_symbol* gensym(const char* name) {
     return interner()(name ? name : "");
 }

@@ -6,14 +6,15 @@
 
 namespace standin::core {
 
-main_fn open_external(const char* path, std::string* why) {
+Entry open_external(const char* path, std::string* why) {
     HMODULE m = LoadLibraryA(path);
     if (!m) {
         *why = "LoadLibrary failed, error " + std::to_string(GetLastError());
-        return nullptr;
+        return {};
     }
-    auto entry = reinterpret_cast<main_fn>(reinterpret_cast<void*>(GetProcAddress(m, "main")));
-    if (!entry) *why = "no main";
+    Entry entry;
+    entry.main = reinterpret_cast<main_fn>(reinterpret_cast<void*>(GetProcAddress(m, "main")));
+    if (!entry.main) *why = "no main";
     return entry;
 }
 

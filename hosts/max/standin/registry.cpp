@@ -71,6 +71,7 @@ void addftx(method fn, short n) {
 
 t_symbol* gensym(const char* name) {
     std::string key = name ? name : "";
+    Hold h(host_lock());
     auto& slot = S().symbols[key];
     if (!slot) {
         slot = std::make_unique<t_symbol>();
@@ -92,16 +93,24 @@ bool load(const char* path, char* why, std::size_t room) {
         return false;
     };
     std::string reason;
-    main_fn entry = open_external(path, &reason);
-    if (!entry) return fail(reason);
-    // the class is named after the file, as Max names a class made with setup
+    const Entry entry = open_external(path ? path : "", &reason);
+    if (!entry.main && !entry.ext_main) return fail(reason);
+    // the class is named after the file (or the bundle), as Max names a class
+    // made with setup
     std::string name = path;
+    while (!name.empty() && (name.back() == '/' || name.back() == '\\')) name.pop_back();
     std::size_t slash = name.find_last_of("/\\");
     if (slash != std::string::npos) name = name.substr(slash + 1);
-    std::size_t dot = name.rfind(".mxe64");
-    if (dot != std::string::npos) name = name.substr(0, dot);
+    for (const char* suffix : {".mxe64", ".mxo", ".so"})
+        if (std::size_t dot = name.rfind(suffix);
+            dot != std::string::npos && dot + std::strlen(suffix) == name.size())
+            name = name.substr(0, dot);
     S().loading = name;
-    int rc = entry();
+    int rc = 0;
+    if (entry.ext_main)
+        entry.ext_main(nullptr);
+    else
+        rc = entry.main();
     S().loading.clear();
     if (rc != 0) return fail("main returned " + std::to_string(rc));
     if (!class_known(name.c_str())) return fail("main made no class");
