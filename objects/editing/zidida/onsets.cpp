@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dsp/numbers.h"
 #include "ordering.h"
 #include "spectral/spectral.h"
 #include "zidida.h"
@@ -19,7 +20,6 @@ constexpr float ONSET_TOP_HZ = 11000.0f;      // bins below it are ordered
 constexpr float REFRACTORY_MS = 100.0f;
 constexpr float MAX_WINDOW_S = 0.25f;  // chunk length bounds of "events" and "pevents"
 constexpr float MIN_WINDOW_S = 0.001f;
-constexpr float TWO_PI = 6.283185307179586f;
 constexpr float BAND_EDGES_HZ[] = {500.0f, 1000.0f, 2000.0f, 4000.0f, 8000.0f};
 constexpr int BANDS = 5;
 
@@ -126,7 +126,7 @@ bool plan_of(Zidida* x, const Sound& s, const tk::Args& args, bool end_zero_is_w
     p.hop = p.n / 2;
     p.frames = p.end > p.start ? (p.end - p.start) / p.hop : 0;
     p.fundamental = rate / static_cast<float>(p.n);
-    p.factor = rate / (TWO_PI * static_cast<float>(p.hop));
+    p.factor = rate / (tk::two_pi_f * static_cast<float>(p.hop));
     p.hop_ms = 1000.0f * static_cast<float>(p.hop) / rate;
     return true;
 }

@@ -11,6 +11,7 @@
 // sample. The sample rate is not used.
 #include <cmath>
 
+#include "dsp/numbers.h"
 #include "frame/frame.h"
 
 namespace {
@@ -80,7 +81,7 @@ Ziruder* ziruder_new(double size) {
     x->delay_length = 4 * g;
     for (long i = 0; i < g; ++i)
         x->window[i] = static_cast<float>(
-            0.5 - 0.5 * std::cos(2.0 * M_PI * static_cast<double>(i) / static_cast<double>(g)));
+            0.5 - 0.5 * std::cos(2.0 * tk::pi * static_cast<double>(i) / static_cast<double>(g)));
     for (int k = 0; k < HEADS; ++k) {
         x->read_position[k] = static_cast<float>(static_cast<double>(g) * k / HEADS);
         x->window_index[k] = g * k / HEADS;

@@ -6,14 +6,13 @@
 #include <xmmintrin.h>
 #endif
 
+#include "dsp/numbers.h"
 #include "objects/playback/noteprocs/coefficients.h"
 #include "objects/playback/noteprocs/common.h"
 
 namespace tk::noteprocs::detail {
 
 namespace {
-
-constexpr double pi = std::numbers::pi;
 
 // Runs one second-order section per channel over the current sound.
 void run_sections(Sound& s, Section section) {
@@ -204,7 +203,7 @@ Section bandpass(double f, double b, double sr) {
 }
 
 void Resonator::setup(float f, float b, int scale, bool keep, float sr) {
-    constexpr float two_pi = static_cast<float>(2 * pi);
+    constexpr float two_pi = two_pi_f;
     c3 = std::exp(-two_pi * b / sr);
     c2 = 4 * c3 / (c3 + 1) * std::cos(two_pi * f / sr);
     if (scale == 0)

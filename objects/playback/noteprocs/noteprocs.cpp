@@ -5,7 +5,8 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <numbers>
+
+#include "dsp/numbers.h"
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -165,7 +166,7 @@ void shared_state_attach(SharedState& state, float* block, float sample_rate) {
 
 void fill_sine_table(float* table) {
     for (int i = 0; i < sine_table_size; ++i)
-        table[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / sine_table_size));
+        table[i] = static_cast<float>(std::sin(2 * tk::pi * i / sine_table_size));
 }
 
 int run_process(const Context& cx, Sound& s, const float* list, int position, int list_length) {

@@ -27,9 +27,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <numbers>
 #include <span>
 
+#include "dsp/numbers.h"
 #include "dsp/random.h"
 #include "dsp/shared_table.h"
 
@@ -183,8 +183,7 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
         return;
     }
 
-    const float pan =
-        tk::draw_across<float>(PAN_LOW, PAN_HIGH) * static_cast<float>(std::numbers::pi / 2);
+    const float pan = tk::draw_across<float>(PAN_LOW, PAN_HIGH) * static_cast<float>(tk::pi / 2);
     const int channels = static_cast<int>(b->b_nchans);
     const int floats = static_cast<int>(b->b_frames) * channels;
     std::memcpy(s.work, b->b_samples, static_cast<std::size_t>(floats) * sizeof(float));
