@@ -27,7 +27,7 @@ struct Glide {
     // parameters
     float target;        // the gain glided to
     float glide_ms;      // glide time, milliseconds, 0 or above
-    float sr;            // sample rate, never 0
+    float sample_rate;   // sample rate, never 0
     long glide_samples;  // glide time in samples
     short mute;          // non-zero: outlet silent
     // perform state
@@ -45,7 +45,7 @@ constexpr tk::AssistTable glide_assist{glide_inlets, glide_outlets};
 // [template] 5. Helpers and the rate-dependent init: what depends on the
 // sample rate is computed here, once, never in perform.
 void glide_rate_changed(Glide* x) {
-    x->glide_samples = tk::ms_to_samples(x->glide_ms, x->sr);
+    x->glide_samples = tk::ms_to_samples(x->glide_ms, x->sample_rate);
 }
 
 // [template] 6. new, free. Read arguments through tk::Args with defaults,
@@ -58,7 +58,7 @@ Glide* glide_new(const tk::Args& args) {
     tk::outlet_new(&x->header.z_ob, "signal");
     x->target = x->gain = 1;
     x->glide_ms = static_cast<float>(tk::positive_or(args.number_or(0, 0), DEFAULT_GLIDE_MS));
-    x->sr = tk::new_sample_rate(glide_rate);
+    x->sample_rate = tk::new_sample_rate(glide_rate);
     glide_rate_changed(x);
     return x;
 }
@@ -87,7 +87,7 @@ void glide_perform(Glide* x, const tk::Signals<1, 1>& s) {
 // [template] 8. "dsp": the rate rule (returns false: add nothing, the host
 // keeps the outlets silent), connection counts, then one routine.
 void glide_dsp(Glide* x, tk::t_signal** sp, short*) {
-    if (!tk::dsp_rate(x, x->sr, sp, glide_rate, glide_rate_changed)) return;
+    if (!tk::dsp_rate(x, x->sample_rate, sp, glide_rate, glide_rate_changed)) return;
     tk::add_perform<glide_perform, &Glide::mute>(x, sp);
 }
 

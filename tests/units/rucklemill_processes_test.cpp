@@ -24,7 +24,7 @@ struct Rig {
     SharedState state;
     std::vector<std::string> lines;
     Context cx;
-    Sound s;
+    WorkArea s;
 
     explicit Rig(float rate = 44100, double max_seconds = 4, float sized_rate = 0)
         : sr(rate), m(static_cast<int>(max_seconds * 2 * rate)) {
@@ -39,7 +39,7 @@ struct Rig {
             &state, rate, sine.data(),
             [](void* user, const char* text) { static_cast<Rig*>(user)->lines.emplace_back(text); },
             this};
-        s = Sound{work.data(), m, 2 * m, 0, m, 0, 1};
+        s = WorkArea{work.data(), m, 2 * m, 0, m, 0, 1};
     }
     // Makes `samples` (interleaved) the current sound.
     void load(const std::vector<float>& samples, int channels) {

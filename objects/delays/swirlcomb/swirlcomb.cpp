@@ -70,7 +70,7 @@ void swirlcomb_free_lines(Swirlcomb* x) {
 
 // What depends on the sample rate: increments and two new cleared lines, the
 // sweeps and the lines started again.
-void swirlcomb_init(Swirlcomb* x) {
+void swirlcomb_rate_changed(Swirlcomb* x) {
     x->table_increment = Sweep::size / x->sample_rate;
     x->increment1 = x->speed1 * x->table_increment;
     x->increment2 = x->speed2 * x->table_increment;
@@ -105,7 +105,7 @@ Swirlcomb* swirlcomb_new(const tk::Args& args) {
     x->protect = 1;
     x->table = Table::acquire();
     if (!x->table) tk::class_error("out of memory for the sweep table");
-    swirlcomb_init(x);
+    swirlcomb_rate_changed(x);
     return x;
 }
 
@@ -179,7 +179,7 @@ void swirlcomb_dsp(Swirlcomb* x, tk::t_signal** sp, short* count) {
     x->speed1_connected = count[2] ? 1 : 0;
     x->speed2_connected = count[3] ? 1 : 0;
     x->depth_connected = count[4] ? 1 : 0;
-    tk::dsp_rate(x, x->sample_rate, sp, swirlcomb_rate, swirlcomb_init);
+    tk::dsp_rate(x, x->sample_rate, sp, swirlcomb_rate, swirlcomb_rate_changed);
     tk::add_perform<swirlcomb_perform, &Swirlcomb::mute>(x, sp);
 }
 

@@ -76,7 +76,7 @@ void tapline_make_line(TapLine* x) {
 
 // A new rate at "dsp": a new cleared line (the delay in samples stays).
 template <class V>
-void tapline_new_rate(TapLine* x) {
+void tapline_rate_changed(TapLine* x) {
     tapline_make_line(x);
     if constexpr (!V::keeps_write_on_resize) x->write = 0;
 }
@@ -317,7 +317,7 @@ template <class V>
 void tapline_dsp(TapLine* x, tk::t_signal** sp, short* count) {
     x->delay_connected = count[1] ? 1 : 0;
     x->feedback_connected = count[2] ? 1 : 0;
-    tk::dsp_rate(x, x->sample_rate, sp, tapline_rate, tapline_new_rate<V>);
+    tk::dsp_rate(x, x->sample_rate, sp, tapline_rate, tapline_rate_changed<V>);
     tk::add_perform<tapline_perform<V>, &TapLine::mute>(x, sp);
 }
 

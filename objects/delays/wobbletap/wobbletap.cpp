@@ -66,7 +66,7 @@ constexpr tk::ZeroRate wobbletap_rate{
 
 // What depends on the sample rate: increments and a new cleared line, the
 // sweep and the line started again.
-void wobbletap_init(Wobbletap* x) {
+void wobbletap_rate_changed(Wobbletap* x) {
     x->table_increment = Sweep::size / x->sample_rate;
     x->increment = x->speed * x->table_increment;
     x->phase = 0.0f;
@@ -92,7 +92,7 @@ Wobbletap* wobbletap_new(const tk::Args& args) {
     x->protect = 1;
     x->table = Table::acquire();
     if (!x->table) tk::class_error("out of memory for the sweep table");
-    wobbletap_init(x);
+    wobbletap_rate_changed(x);
     return x;
 }
 
@@ -168,7 +168,7 @@ void wobbletap_dsp(Wobbletap* x, tk::t_signal** sp, short* count) {
     x->depth_connected = count[2] ? 1 : 0;
     x->feedback_connected = count[3] ? 1 : 0;
     x->override_connected = count[4] ? 1 : 0;
-    if (!tk::dsp_rate(x, x->sample_rate, sp, wobbletap_rate, wobbletap_init)) return;
+    if (!tk::dsp_rate(x, x->sample_rate, sp, wobbletap_rate, wobbletap_rate_changed)) return;
     tk::add_perform<wobbletap_perform, &Wobbletap::mute>(x, sp);
 }
 

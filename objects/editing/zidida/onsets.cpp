@@ -90,7 +90,7 @@ struct Analysis {
     }
     // Frame f of the plan into frame[f % 2]: D new samples of channel 0 after
     // the D of the frame before, windowed and transformed.
-    const float* make_frame(const Sound& s, const Plan& p, Frame f) {
+    const float* make_frame(const BufferView& s, const Plan& p, Frame f) {
         const int hop = p.hop;
         for (int i = 0; i < hop; ++i) history[i] = history[i + hop];
         const float* in = s.samples + (p.start + f * hop) * s.chans;
@@ -105,7 +105,8 @@ struct Analysis {
 
 // The argument check and the plan of both spectral analyses; false after the
 // console line that says why the call is refused.
-bool plan_of(Zidida* x, const Sound& s, const tk::Args& args, bool end_zero_is_whole, Plan& p) {
+bool plan_of(Zidida* x, const BufferView& s, const tk::Args& args, bool end_zero_is_whole,
+             Plan& p) {
     p.start = frames_of(x, args.number(0));
     p.end = frames_of(x, args.number(1));
     if (end_zero_is_whole && p.end == 0) p.end = s.frames;
@@ -141,7 +142,7 @@ bool obtain(Analysis& a, int n) {
 // ---------------------------------------------------------------------------
 // RMS of chunks.
 
-float chunk_rms(const Sound& s, long chunk, Frame c) {
+float chunk_rms(const BufferView& s, long chunk, Frame c) {
     double sum = 0;
     const float* in = s.samples + c * chunk * s.chans;
     for (long i = 0; i < chunk; ++i) {
@@ -182,7 +183,7 @@ void zidida_detect_onsets(Zidida* x, const tk::Args& args) {
         tk::class_post("detect_onsets requires start and end times,threshold and FFTsize");
         return;
     }
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) {
         tk::error("%s needs a valid buffer", tk::class_name());
         return;
@@ -254,7 +255,7 @@ void zidida_detect_subband_onsets(Zidida* x, const tk::Args& args) {
         tk::class_post("detect_onsets requires start and end times,threshold and FFTsize");
         return;
     }
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) {
         tk::error("%s needs a valid buffer", tk::class_name());
         return;
@@ -299,7 +300,7 @@ void zidida_detect_subband_onsets(Zidida* x, const tk::Args& args) {
 }
 
 void zidida_events(Zidida* x, const tk::Args& args) {
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) return;
     const float w = window_of(args.number(0));
     const auto on = static_cast<float>(args.number(1));
@@ -339,7 +340,7 @@ void zidida_events(Zidida* x, const tk::Args& args) {
 }
 
 void zidida_pevents(Zidida* x, const tk::Args& args) {
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) return;
     const float w = window_of(args.number(0));
     const auto threshold = static_cast<float>(args.number(1));

@@ -108,6 +108,12 @@ void lofitape_init(Lofitape* x, bool rate_only) {
     x->phase_increment = x->ksrate / x->sample_rate;
 }
 
+// A new rate: the initialiser with its flag set, which recomputes only the
+// phase increment.
+void lofitape_rate_changed(Lofitape* x) {
+    lofitape_init(x, true);
+}
+
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
@@ -226,7 +232,7 @@ void lofitape_perform(Lofitape* x, const tk::Signals<1, 2>& s) {
 
 void lofitape_dsp(Lofitape* x, tk::t_signal** sp, short* count) {
     x->input_connected = count[0] != 0;
-    tk::dsp_rate(x, x->sample_rate, sp, lofitape_rate, [](Lofitape* y) { lofitape_init(y, true); });
+    tk::dsp_rate(x, x->sample_rate, sp, lofitape_rate, lofitape_rate_changed);
     tk::add_perform<lofitape_perform>(x, sp);
 }
 

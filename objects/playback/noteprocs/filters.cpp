@@ -15,7 +15,7 @@ namespace tk::noteprocs::detail {
 namespace {
 
 // Runs one second-order section per channel over the current sound.
-void run_sections(Sound& s, Section section) {
+void run_sections(WorkArea& s, Section section) {
     float* x = current(s);
     const int n = s.frame_count;
     if (s.channels == 1) {
@@ -245,7 +245,7 @@ bool cascade_filter(const Context& cx, const float* set, float* const* x, int ch
 // Nyquist and beyond, tan(pi f / sr) changes sign and the section is unstable.
 constexpr double butterworth_highest = 0.45;
 
-void butterworth(const Context& cx, Sound& s, const float* p) {
+void butterworth(const Context& cx, WorkArea& s, const float* p) {
     const int type = tk::truncate<int>(p[0]);
     const double sr = cx.sample_rate;
     const double f = std::min<double>(p[1], butterworth_highest * sr);
@@ -265,7 +265,7 @@ void butterworth(const Context& cx, Sound& s, const float* p) {
     }
 }
 
-void ellipse(const Context& cx, Sound& s, const float* p) {
+void ellipse(const Context& cx, WorkArea& s, const float* p) {
     const int k = tk::truncate<int>(p[0]);
     if (k < 0 || k >= ellipse_set_count) {
         report(cx, "there is no %d ellipse data", k);
@@ -274,7 +274,7 @@ void ellipse(const Context& cx, Sound& s, const float* p) {
     cascade_interleaved(cx, ellipse_data[k], current(s), s.frame_count, s.channels);
 }
 
-void sweepreson(const Context& cx, Sound& s, const float* p) {
+void sweepreson(const Context& cx, WorkArea& s, const float* p) {
     const float f1 = p[0], f2 = p[1];
     double phase_start = p[4];
     if (phase_start > 1) {
@@ -320,7 +320,7 @@ void sweepreson(const Context& cx, Sound& s, const float* p) {
     }
 }
 
-void resonenv(const Context& cx, Sound& s, const float* p) {
+void resonenv(const Context& cx, WorkArea& s, const float* p) {
     constexpr int N = envelope_size;
     const double sr = cx.sample_rate;
     const double T = s.frame_count / sr;

@@ -190,9 +190,9 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
     std::memset(s.work + floats, 0,
                 static_cast<std::size_t>(x->work_length - floats) * sizeof(float));
 
-    procs::Sound sound{s.work,  x->half_length, x->work_length,
-                       0,       x->half_length, static_cast<int>(b->b_frames),
-                       channels};
+    procs::WorkArea sound{s.work,  x->half_length, x->work_length,
+                          0,       x->half_length, static_cast<int>(b->b_frames),
+                          channels};
     const procs::Context context{&x->shared, x->sample_rate, x->sine_table, report_process, x};
     procs::run_processes(context, sound, x->process_list, draw_process_list(x));
 
