@@ -42,10 +42,11 @@ struct Player {
     long frame_count;
     // parameters
     float sample_rate;
-    long channels;        // 1 or 2: buffer channels and signal outlets
-    long voice_count;     // 1 to 128
-    float increment;      // constant increment from a float at inlet 1
-    short interpolation;  // selects the interpolating routines at "dsp"
+    long channels;              // 1 or 2: buffer channels and signal outlets
+    long voice_count;           // 1 to 128
+    float increment;            // constant increment from a float at inlet 1
+    short increment_connected;  // set at "dsp" while bound: it chooses the routine
+    short interpolation;        // selects the interpolating routines at "dsp"
     short mute;
     short static_increment;  // each note keeps the increment of its click
     // voices
@@ -325,6 +326,7 @@ void player_perform(Player* x, const tk::Signals<2, channels_of(R)>& s) {
 void player_dsp(Player* x, tk::t_signal** sp, short* count) {
     const bool bound = player_bind(x, x->buffer_name, true);
     tk::dsp_rate(x, x->sample_rate, sp, player_rate);
+    if (bound) x->increment_connected = count[1] != 0;
     player_free_voices(x);
     if (!bound) return;
     tk::with_inputs(
@@ -346,7 +348,7 @@ void player_dsp(Player* x, tk::t_signal** sp, short* count) {
                         x, sp);
             }
         },
-        count[1] != 0);
+        x->increment_connected != 0);
 }
 
 void player_setbuf(Player* x, tk::t_symbol* name) {

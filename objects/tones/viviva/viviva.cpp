@@ -33,6 +33,8 @@ struct Viviva {
     float si_factor;      // TABLE_SIZE / sample_rate
     float sample_rate;
     short mute;
+    short freq_connected;  // set at "dsp": they choose the routine
+    short width_connected;
     // perform state
     const float* sine_table;  // TABLE_SIZE floats: sin(2 pi i / TABLE_SIZE), shared
     float* harmonic_phases;   // MAX_HARMONICS floats: read position of harmonic k at k - 1
@@ -149,11 +151,13 @@ void viviva_perform(Viviva* x, const tk::Signals<2, 1>& s) {
 
 void viviva_dsp(Viviva* x, tk::t_signal** sp, short* count) {
     if (!tk::dsp_rate(x, x->sample_rate, sp, viviva_rate, viviva_rate_changed)) return;
+    x->freq_connected = count[0] != 0;
+    x->width_connected = count[1] != 0;
     tk::with_inputs(
         [&]<class Freq, class Width> {
             tk::add_perform<viviva_perform<Freq, Width>, &Viviva::mute>(x, sp);
         },
-        count[0] != 0, count[1] != 0);
+        x->freq_connected != 0, x->width_connected != 0);
 }
 
 void viviva_float(Viviva* x, double f) {

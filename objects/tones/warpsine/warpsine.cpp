@@ -59,6 +59,8 @@ struct Warpsine {
     float si;         // 1 / sample_rate
     float sample_rate;
     short mute;
+    short freq_connected;  // set at "dsp": they choose the routine
+    short slope_connected;
     // perform state
     float phase;              // position in the cycle, 0..1
     const float* sine_table;  // TABLE_SIZE floats: sin(2 pi i / TABLE_SIZE), shared
@@ -200,12 +202,14 @@ void warpsine_perform(Warpsine* x, const tk::Signals<2, 1>& sig) {
 }
 
 void warpsine_dsp(Warpsine* x, tk::t_signal** sp, short* count) {
+    x->freq_connected = count[0] != 0;
+    x->slope_connected = count[1] != 0;
     if (!tk::dsp_rate(x, x->sample_rate, sp, warpsine_rate, warpsine_rate_changed)) return;
     tk::with_inputs(
         [&]<class Freq, class Slope> {
             tk::add_perform<warpsine_perform<Freq, Slope>, &Warpsine::mute>(x, sp);
         },
-        count[0] != 0, count[1] != 0);
+        x->freq_connected != 0, x->slope_connected != 0);
 }
 
 void warpsine_float(Warpsine* x, double f) {
