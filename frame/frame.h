@@ -567,8 +567,8 @@ void flag_message(const char* selector) {
 // applies it in the constructor and in "dsp":
 //
 //     constexpr tk::ZeroRate thing_rate{{tk::Say::error, "zero sampling rate - set to 44100"}};
-//     x->sr = tk::new_sample_rate(thing_rate);                     // constructor
-//     if (!tk::dsp_rate(x, x->sr, sp, thing_rate, thing_init)) return;  // "dsp"
+//     x->sample_rate = tk::new_sample_rate(thing_rate);  // constructor
+//     if (!tk::dsp_rate(x, x->sample_rate, sp, thing_rate, thing_rate_changed)) return;  // "dsp"
 
 // What an object does when the host reports a sample rate of 0 (or below).
 struct ZeroRate {

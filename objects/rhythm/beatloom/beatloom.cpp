@@ -148,6 +148,8 @@ void beatloom_perform(Beatloom* x, const tk::SignalList& sig) {
     for (long s = 0; s < slots; ++s)
         if (x->connected[static_cast<std::size_t>(1 + 2 * s)])
             tk::write_zeros(trigger_vec(sig, s), n);
+    // The mute is this routine's, not the frame's: a muted sequencer still
+    // holds its increment outlets, which the frame's mute would zero.
     if (x->mute || x->no_patterns) {
         for (long s = 0; s < slots; ++s) hold_increment(x, x->slot[s], increment_vec(sig, s), 0, n);
         return;
