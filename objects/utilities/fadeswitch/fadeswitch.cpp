@@ -2,10 +2,10 @@
 // another input starts an equal-power crossfade (cos/sin over a quarter turn)
 // of fade_samples + 1 samples from the previous input to the new one.
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <system_error>
+#include <cstdio>
+#include <cstdlib>
 
 #include "frame/frame.h"
 
@@ -61,16 +61,19 @@ void fadeswitch_rate_changed(Fadeswitch* x) {
 // The number a float atom was written as: the shortest decimal that reads back
 // as the same single-precision value, so that "fadetime 0.1" means 0.1 ms and
 // not 0.100000001490116 ms.
+// The fewest significant digits that read back as the float are tried from 1
+// up (nine always do); the C library's formatting and reading run in the "C"
+// locale an external starts in.
 double written_value(double f) {
     float single = static_cast<float>(f);
     if (static_cast<double>(single) != f) return f;  // not a single-precision number
+    if (!std::isfinite(single)) return f;
     char text[64];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, single);
-    if (ec != std::errc()) return f;
-    double value = f;
-    auto [ptr, ec2] = std::from_chars(text, end, value);
-    (void)ptr;
-    return ec2 == std::errc() ? value : f;
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(single));
+        if (std::strtof(text, nullptr) == single) return std::strtod(text, nullptr);
+    }
+    return f;
 }
 
 Fadeswitch* fadeswitch_new(const tk::Args& args) {
