@@ -1,5 +1,5 @@
-// What the Max adapter hands an object, through maxprobe~ in the Windows
-// stand-in host under wine:
+// What the Max adapter hands an object, through maxprobe~ in the stand-in
+// host (the Windows external under wine, or a macOS bundle's slice):
 //
 //   tk_max_adapter <probe folder>
 //
@@ -49,11 +49,18 @@ std::vector<std::string> console() {
     return lines;
 }
 
+// The object's integer is a C `long`, as in the external: 32 bits on Windows,
+// 64 on macOS (the test program shares the external's data model).
+constexpr bool LONG_64 = sizeof(long) == 8;
+
 // At 44100 Hz and 64-sample blocks a block is 1.45 ms.
 const Case cases[] = {
-    {"atoms: 64-bit integers within 32 bits stay integers, beyond become floats",
+    {LONG_64 ? "atoms: 64-bit integers stay integers"
+             : "atoms: 64-bit integers within 32 bits stay integers, beyond become floats",
      {text("atoms 1 -7 2.5 foo 3000000000 -3000000000")},
-     {"maxprobe~: atoms long 1 long -7 float 2.5 symbol foo float 3e+09 float -3e+09"}},
+     {LONG_64 ? "maxprobe~: atoms long 1 long -7 float 2.5 symbol foo long 3000000000 long "
+                "-3000000000"
+              : "maxprobe~: atoms long 1 long -7 float 2.5 symbol foo float 3e+09 float -3e+09"}},
     {"a list that starts with a number reaches \"atoms\" only by name",
      {text("atoms 0.25")},
      {"maxprobe~: atoms float 0.25"}},
@@ -61,9 +68,11 @@ const Case cases[] = {
      {float_at(0, 0.5), float_at(1, -2), int_at(0, 7), int_at(1, 9)},
      {"maxprobe~: float 0.5 at inlet 0", "maxprobe~: float -2 at inlet 1",
       "maxprobe~: int 7 at inlet 0", "maxprobe~: int 9 at inlet 1"}},
-    {"a 64-bit integer saturates at the object's integer",
+    {LONG_64 ? "a 64-bit integer reaches the object whole"
+             : "a 64-bit integer saturates at the object's integer",
      {int_at(0, 5e9), int_at(0, -5e9)},
-     {"maxprobe~: int 2147483647 at inlet 0", "maxprobe~: int -2147483648 at inlet 0"}},
+     {LONG_64 ? "maxprobe~: int 5000000000 at inlet 0" : "maxprobe~: int 2147483647 at inlet 0",
+      LONG_64 ? "maxprobe~: int -5000000000 at inlet 0" : "maxprobe~: int -2147483648 at inlet 0"}},
     {"a clock fires when due, and only then",
      {text("clock 10"), blocks(6), text("atoms"), blocks(1)},
      {"maxprobe~: atoms", "maxprobe~: clock"}},
