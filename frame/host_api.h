@@ -136,6 +136,16 @@ void clock_unset(t_clock* c);
 void clock_free(t_clock* c);
 void defer_low(t_object* x, defer_method fn, t_symbol* s, short argc, t_atom* argv);
 
+// Threads. Where the host runs messages beside audio (Max), one thread at a
+// time runs an instance's code: its handlers, clocks, deferred routines and
+// perform routine. Between aside_begin and aside_end (called from a handler,
+// clock or deferred routine, never from perform) the instance's other code may
+// run meanwhile, perform included: the caller works only on memory of its own
+// there, and publishes the result after aside_end. Hosts with one thread do
+// nothing.
+void aside_begin(t_object* x);
+void aside_end(t_object* x);
+
 // Symbols and console.
 t_symbol* gensym(const char* name);
 void post(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

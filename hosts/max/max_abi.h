@@ -110,6 +110,14 @@ using dsp64_method = void (*)(t_object* x, t_object* context, short* counts, dou
 using perform64_method = void (*)(t_object* x, t_object* context, double** ins, long numins,
                                   double** outs, long numouts, long frames, long flags, void* user);
 
+// The supported buffer~ access: a reference follows a name; the buffer object
+// it gives is locked around every read or edit of its samples.
+struct t_buffer_ref;
+using t_buffer_obj = t_object;
+// "notify": notify(object, sender name, message, sender, data), A_CANT.
+using notify_method = t_max_err (*)(t_object* x, t_symbol* s, t_symbol* msg, void* sender,
+                                    void* data);
+
 // Both sides share these: the header, symbols and atoms.
 static_assert(sizeof(t_object) == 32);
 static_assert(offsetof(t_object, o_messlist) == 0 && offsetof(t_object, o_magic) == 8);
@@ -200,6 +208,16 @@ TK_MAX_API int sys_getdspstate();
 TK_MAX_API char* t_getbytes(long size);
 TK_MAX_API void* t_freebytes(void* p, long size);
 TK_MAX_API char* t_resizebytes(char* p, long old_size, long new_size);
+TK_MAX_API t_buffer_ref* buffer_ref_new(t_object* self, t_symbol* name);
+TK_MAX_API void buffer_ref_set(t_buffer_ref* ref, t_symbol* name);
+TK_MAX_API t_buffer_obj* buffer_ref_getobject(t_buffer_ref* ref);
+TK_MAX_API t_max_err buffer_ref_notify(t_buffer_ref* ref, t_symbol* s, t_symbol* msg, void* sender,
+                                       void* data);
+TK_MAX_API float* buffer_locksamples(t_buffer_obj* b);
+TK_MAX_API void buffer_unlocksamples(t_buffer_obj* b);
+TK_MAX_API t_atom_long buffer_getframecount(t_buffer_obj* b);
+TK_MAX_API t_atom_long buffer_getchannelcount(t_buffer_obj* b);
+TK_MAX_API t_max_err buffer_setdirty(t_buffer_obj* b);
 
 }  // extern "C"
 

@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
         {"the file as built loads", [](Bytes&) { return true; }, nullptr},
         {"a file of another kind",
          [](Bytes& b) {
-             b.assign({0x7f, 'E', 'L', 'F', 2, 1, 1, 0});
-             b.resize(64);
+             const char text[] = "#!/bin/sh\necho this is a shell script, not an external\n";
+             b.assign(text, text + sizeof text - 1);
              return true;
          },
          "not a 64-bit Mach-O file"},

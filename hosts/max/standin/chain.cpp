@@ -96,13 +96,22 @@ void connect(t_object* x, long signal_inlets, long signal_outlets) {
 void dsp_stop() {
     S().running = false;
     S().routines.clear();
+    release_deleted();
 }
 
 void run(long blocks) {
+    for (long b = 0; b < blocks; ++b) {
+        run_audio(1);
+        run_scheduler();
+        run_main();
+    }
+}
+
+void run_audio(long blocks) {
     const double block_ms = 1000.0 * static_cast<double>(S().vs) / S().sr;
     for (long b = 0; b < blocks; ++b) {
         if (S().running) {
-            S().in_perform = true;
+            in_perform = true;
             // a copy: a routine may not change the chain, but a test may look
             std::vector<Routine> chain = S().routines;
             for (auto& [x, o] : S().objects)
@@ -115,13 +124,19 @@ void run(long blocks) {
                 r.fn(r.x, &S().context, o->in_ptrs.data(), static_cast<long>(o->in_ptrs.size()),
                      o->out_ptrs.data(), static_cast<long>(o->out_ptrs.size()), S().vs, 0, r.user);
             }
-            S().in_perform = false;
+            in_perform = false;
         }
         ++S().block;  // what the clocks and deferred routines send counts after this block
         S().now_ms += block_ms;
-        run_clocks();
-        run_queue();
     }
+}
+
+void run_scheduler() {
+    run_clocks();
+}
+
+void run_main() {
+    run_queue();
 }
 
 double* input(t_object* x, long inlet) {

@@ -6,6 +6,7 @@ using namespace standin::core;
 namespace standin::core {
 
 void line(bool is_error, std::string text) {
+    Hold h(host_lock());
     if (S().echo) std::fprintf(stderr, "%s%s\n", is_error ? "error: " : "", text.c_str());
     S().console.push_back({std::move(text), is_error});
 }
@@ -30,7 +31,10 @@ void count_overrun(const char* fmt) {
         }
         ++conversions;
     }
-    if (conversions > 2) ++S().format_overruns;
+    if (conversions > 2) {
+        Hold h(host_lock());
+        ++S().format_overruns;
+    }
 }
 
 void post_v(bool is_error, const char* fmt, va_list ap) {

@@ -52,7 +52,7 @@ bool call(t_object* x, const std::string& sel, const Message& m, std::vector<t_a
 bool send_message(t_object* x, const std::string& sel, std::vector<t_atom> args) {
     Object* o = object_of(x);
     if (!o) return false;
-    o->current_inlet = 0;
+    current_inlet = 0;
     const Message* m = o->c->find(sel);
     if (!m || (!m->types.empty() && m->types[0] == A_CANT)) {
         host_error("%s: doesn't understand \"%s\"", o->c->name.c_str(), sel.c_str());
@@ -99,9 +99,9 @@ bool send_number(t_object* x, long inlet, const t_atom& a) {
         host_error("%s: doesn't understand \"%s\"", o->c->name.c_str(), is_long ? "int" : "float");
         return false;
     }
-    o->current_inlet = in.kind == InletRec::Kind::proxy ? in.number : 0;
+    current_inlet = in.kind == InletRec::Kind::proxy ? in.number : 0;
     bool done = call(x, sel, *m, {v});
-    o->current_inlet = 0;
+    current_inlet = 0;
     return done;
 }
 
@@ -115,7 +115,10 @@ void release_object(t_object* x) {
     Object* o = it->second.get();
     if (o->c->dtor) as<free_fn>(o->c->dtor)(x);
     forget_routines(o);
-    std::erase_if(S().queue, [x](const Deferred& d) { return d.x == x; });
+    {
+        Hold h(host_lock());
+        std::erase_if(S().queue, [x](const Deferred& d) { return d.x == x; });
+    }
     S().objects.erase(it);
     std::free(x);
 }
@@ -149,6 +152,10 @@ void freeobject(t_object* x) {
 }
 
 t_max_err object_free(void* x) {
+    if (is_ref(x)) {
+        free_ref(static_cast<BufferRef*>(x));
+        return 0;
+    }
     freeobject(static_cast<t_object*>(x));
     return 0;
 }
@@ -172,7 +179,7 @@ void* intin(void* x, short n) {
 
 long proxy_getinlet(t_object* x) {
     Object* o = object_of(x);
-    return o ? o->current_inlet : 0;
+    return o ? current_inlet : 0;
 }
 
 // Each new outlet stands left of those made before.
@@ -195,15 +202,18 @@ void* listout(void* x) {
     return new_outlet(x, false);
 }
 void* outlet_bang(void* o) {
+    Hold h(host_lock());
     if (o) static_cast<Outlet*>(o)->log.push_back({0, {}, S().block});
     return nullptr;
 }
 void* outlet_float(void* o, double f) {
+    Hold h(host_lock());
     if (o) static_cast<Outlet*>(o)->log.push_back({f, {f}, S().block});
     return nullptr;
 }
 void* outlet_list(void* o, t_symbol*, short argc, t_atom* argv) {
     if (!o) return nullptr;
+    Hold h(host_lock());
     Outlet::Sent sent{0, {}, S().block};
     for (short k = 0; argv && k < argc; ++k)
         sent.atoms.push_back(is_number(argv[k]) ? number(argv[k]) : 0);

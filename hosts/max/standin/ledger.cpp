@@ -8,7 +8,8 @@ namespace standin::audio {
 
 char* t_getbytes(long size) {
     if (size < 0) return nullptr;
-    if (S().in_perform) ++S().perform_allocations;
+    Hold h(host_lock());
+    if (in_perform) ++S().perform_allocations;
     void* p = std::malloc(static_cast<std::size_t>(size ? size : 1));
     if (!p) return nullptr;
     S().ledger[p] = size;
@@ -17,6 +18,7 @@ char* t_getbytes(long size) {
 }
 void* t_freebytes(void* p, long size) {
     if (!p) return nullptr;
+    Hold h(host_lock());
     auto it = S().ledger.find(p);
     if (it == S().ledger.end() || it->second != size) {
         ++S().ledger_errors;
@@ -31,12 +33,13 @@ void* t_freebytes(void* p, long size) {
 }
 char* t_resizebytes(char* p, long old_size, long new_size) {
     if (!p) return t_getbytes(new_size);
+    Hold h(host_lock());
     auto it = S().ledger.find(p);
     if (it == S().ledger.end() || it->second != old_size) {
         ++S().ledger_errors;
         return nullptr;
     }
-    if (S().in_perform) ++S().perform_allocations;
+    if (in_perform) ++S().perform_allocations;
     void* q = std::realloc(p, static_cast<std::size_t>(new_size ? new_size : 1));
     if (!q) return nullptr;
     S().ledger.erase(it);

@@ -46,7 +46,9 @@ constexpr std::uint32_t LC_BUILD_VERSION = 0x32, LC_RPATH = 0x1c | LC_REQ_DYLD;
 constexpr std::uint32_t LC_DYLD_EXPORTS_TRIE = 0x33 | LC_REQ_DYLD;
 constexpr std::uint32_t LC_DYLD_CHAINED_FIXUPS = 0x34 | LC_REQ_DYLD;
 constexpr std::uint32_t S_MOD_INIT_FUNC_POINTERS = 0x9, S_MOD_TERM_FUNC_POINTERS = 0xa;
-constexpr std::uint32_t S_THREAD_LOCAL_REGULAR = 0x11, S_INIT_FUNC_OFFSETS = 0x16;
+constexpr std::uint32_t S_THREAD_LOCAL_REGULAR = 0x11, S_THREAD_LOCAL_ZEROFILL = 0x12;
+constexpr std::uint32_t S_THREAD_LOCAL_VARIABLES = 0x13;
+constexpr std::uint32_t S_THREAD_LOCAL_INIT_FUNCTION_POINTERS = 0x15, S_INIT_FUNC_OFFSETS = 0x16;
 
 #if defined(__x86_64__)
 constexpr std::uint32_t HOST_CPU = CPU_X86_64;
@@ -76,6 +78,14 @@ struct Loader {
     std::vector<Segment> segments;
     std::vector<std::string> dylibs;                                    // by ordinal - 1
     std::vector<std::pair<std::uint64_t, std::uint64_t>> initialisers;  // address, bytes
+    // thread-local variables: their descriptors, and the sections of their
+    // first values (address, bytes, zero-filled)
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> tlv_descriptors;
+    struct TlvSection {
+        std::uint64_t addr, bytes;
+        bool zero;
+    };
+    std::vector<TlvSection> tlv_sections;
     Range rebase, bind, weak_bind, lazy_bind;
     std::uint32_t symoff = 0, nsyms = 0, stroff = 0, strsize = 0;
     bool have_symtab = false, have_dyld_info = false;
@@ -162,8 +172,12 @@ bool read_commands(Loader& L) {
                     const std::uint64_t bytes = le<std::uint64_t>(sect + 40);
                     const std::uint32_t type = le<std::uint32_t>(sect + 64) & 0xff;
                     if (type == S_MOD_INIT_FUNC_POINTERS) L.initialisers.push_back({addr, bytes});
-                    if (type >= S_THREAD_LOCAL_REGULAR && type < S_INIT_FUNC_OFFSETS)
-                        return L.fail("thread-local variables are not supported");
+                    if (type == S_THREAD_LOCAL_VARIABLES)
+                        L.tlv_descriptors.push_back({addr, bytes});
+                    if (type == S_THREAD_LOCAL_REGULAR || type == S_THREAD_LOCAL_ZEROFILL)
+                        L.tlv_sections.push_back({addr, bytes, type == S_THREAD_LOCAL_ZEROFILL});
+                    if (type == S_THREAD_LOCAL_INIT_FUNCTION_POINTERS && bytes)
+                        return L.fail("thread-local initialisers are not supported");
                     if (type == S_INIT_FUNC_OFFSETS)
                         return L.fail("initialiser offsets are not supported");
                     if (type == S_MOD_TERM_FUNC_POINTERS && bytes)
@@ -492,6 +506,38 @@ void* exported(const Loader& L, std::string_view name) {
     return nullptr;
 }
 
+// The image's thread-local variables: the first values copied out of the
+// image (the template each thread's copy starts from), and each descriptor's
+// key set to the template's number. Its thunk was bound to __tlv_bootstrap,
+// that is to this host's tlv_thunk (macho_names.h).
+bool set_up_thread_locals(Loader& L) {
+    if (L.tlv_descriptors.empty()) return true;
+    std::uint64_t low = UINT64_MAX, high = 0;
+    for (const auto& t : L.tlv_sections) {
+        low = std::min(low, t.addr);
+        high = std::max(high, t.addr + t.bytes);
+    }
+    if (L.tlv_sections.empty()) low = high = 0;
+    if (high > low && (low < L.low || high - L.low > L.mapped))
+        return L.fail("thread-local data outside the image");
+    std::vector<std::uint8_t> first(static_cast<std::size_t>(high - low), 0);
+    for (const auto& t : L.tlv_sections)
+        if (!t.zero) std::memcpy(first.data() + (t.addr - low), L.base + (t.addr - L.low), t.bytes);
+    const std::uint64_t key = register_thread_locals(std::move(first));
+    for (auto [addr, bytes] : L.tlv_descriptors) {
+        if (addr < L.low || addr - L.low + bytes > L.mapped || bytes % 24)
+            return L.fail("thread-local descriptors outside the image");
+        for (std::uint64_t k = 0; k < bytes / 24; ++k) {
+            std::uint8_t* d = L.base + (addr - L.low) + 24 * k;
+            std::uint64_t offset;
+            std::memcpy(&offset, d + 16, 8);
+            if (offset >= high - low) return L.fail("a thread-local variable outside its data");
+            std::memcpy(d + 8, &key, 8);
+        }
+    }
+    return true;
+}
+
 bool run_initialisers(Loader& L) {
     for (auto [addr, bytes] : L.initialisers) {
         if (addr < L.low || addr - L.low + bytes > L.mapped || bytes % 8)
@@ -525,7 +571,7 @@ bool load(const std::string& file, Image* out, std::string* why) {
     }
     const bool ok = pick_slice(L, bytes) && read_commands(L) && map_segments(L) &&
                     apply_rebases(L) && apply_binds(L, L.bind, false) &&
-                    apply_binds(L, L.lazy_bind, true) && protect(L);
+                    apply_binds(L, L.lazy_bind, true) && set_up_thread_locals(L) && protect(L);
     // (the weak bind stream only coalesces weak definitions among images:
     // with one image, its own definitions stand)
     if (!ok) {

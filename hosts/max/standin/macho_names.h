@@ -4,7 +4,9 @@
 // names, and on arm64 Apple's variadic calls).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace standin::macho {
 
@@ -14,5 +16,10 @@ namespace standin::macho {
 // import, comes from another library than the one offering it, or has nothing
 // behind it here.
 void* resolve(const char* symbol, const char* library, std::string* problem);
+
+// Thread-local variables. An image's first values are registered once and
+// get a key; a descriptor (thunk, key, offset) then yields, through the thunk
+// __tlv_bootstrap is bound to, this thread's copy, made at the first access.
+std::uint64_t register_thread_locals(std::vector<std::uint8_t> first_values);
 
 }  // namespace standin::macho

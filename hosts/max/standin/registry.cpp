@@ -79,6 +79,7 @@ void addftx(method fn, short n) {
 
 t_symbol* gensym(const char* name) {
     std::string key = name ? name : "";
+    Hold h(host_lock());
     auto& slot = S().symbols[key];
     if (!slot) {
         slot = std::make_unique<t_symbol>();
@@ -108,7 +109,7 @@ bool load(const char* path, char* why, std::size_t room) {
     while (!name.empty() && (name.back() == '/' || name.back() == '\\')) name.pop_back();
     std::size_t slash = name.find_last_of("/\\");
     if (slash != std::string::npos) name = name.substr(slash + 1);
-    for (const char* suffix : {".mxe64", ".mxo"})
+    for (const char* suffix : {".mxe64", ".mxo", ".so"})
         if (std::size_t dot = name.rfind(suffix);
             dot != std::string::npos && dot + std::strlen(suffix) == name.size())
             name = name.substr(0, dot);

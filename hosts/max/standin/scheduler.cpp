@@ -7,22 +7,32 @@ using namespace standin::core;
 namespace standin::core {
 
 void release_clock(Clock* c) {
+    Hold h(host_lock());
     std::erase(S().clocks, c);
     delete c;
 }
 
+// The next clock due, disarmed, as its owner and routine; false when none is.
+bool next_due(void** owner, method* fn) {
+    Hold h(host_lock());
+    Clock* next = nullptr;
+    const double now = S().now_ms;
+    for (Clock* c : S().clocks)
+        if (c->armed && c->due_ms <= now + 1e-9 &&
+            (!next || c->due_ms < next->due_ms ||
+             (c->due_ms == next->due_ms && c->order < next->order)))
+            next = c;
+    if (!next) return false;
+    next->armed = false;
+    *owner = next->owner;
+    *fn = next->fn;
+    return true;
+}
+
 void run_clocks() {
-    for (;;) {
-        Clock* next = nullptr;
-        for (Clock* c : S().clocks)
-            if (c->armed && c->due_ms <= S().now_ms + 1e-9 &&
-                (!next || c->due_ms < next->due_ms ||
-                 (c->due_ms == next->due_ms && c->order < next->order)))
-                next = c;
-        if (!next) return;
-        next->armed = false;
-        as<none_fn>(next->fn)(next->owner);
-    }
+    void* owner = nullptr;
+    method fn = nullptr;
+    while (next_due(&owner, &fn)) as<none_fn>(fn)(owner);  // without the host's lock
 }
 
 // On arm64 the routine's `short` count goes through an `int` prototype: code
@@ -36,7 +46,10 @@ using defer_call = defer_fn;
 
 void run_queue() {
     std::vector<Deferred> now;
-    now.swap(S().queue);
+    {
+        Hold h(host_lock());
+        now.swap(S().queue);
+    }
     for (Deferred& d : now)
         as<defer_call>(d.fn)(d.x, d.s, static_cast<short>(d.argv.size()),
                              d.argv.empty() ? nullptr : d.argv.data());
@@ -53,23 +66,28 @@ void* clock_new(void* owner, method fn) {
     c->header.o_magic = MAGIC;
     c->owner = owner;
     c->fn = fn;
+    Hold h(host_lock());
     S().clocks.push_back(c);
     return c;
 }
 void clock_delay(void* c, long ms) {
     if (!is_clock(c)) return;
     auto* k = static_cast<Clock*>(c);
+    Hold h(host_lock());
     k->armed = true;
     k->due_ms = S().now_ms + (ms > 0 ? ms : 0);
     k->order = S().clock_order++;
 }
 void clock_unset(void* c) {
-    if (is_clock(c)) static_cast<Clock*>(c)->armed = false;
+    if (!is_clock(c)) return;
+    Hold h(host_lock());
+    static_cast<Clock*>(c)->armed = false;
 }
 
 void* defer_low(void* owner, method fn, t_symbol* s, short argc, t_atom* argv) {
     Deferred d{owner, fn, s, {}};
     if (argv && argc > 0) d.argv.assign(argv, argv + argc);
+    Hold h(host_lock());
     S().queue.push_back(std::move(d));
     return nullptr;
 }

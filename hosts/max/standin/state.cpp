@@ -5,12 +5,19 @@ using namespace standin::core;
 
 namespace standin::core {
 
-char clock_marker, buffer_marker;
+char clock_marker, buffer_marker, ref_marker;
 
 State& S() {
     static State s;
     return s;
 }
+
+std::recursive_mutex& host_lock() {
+    static std::recursive_mutex m;
+    return m;
+}
+thread_local bool in_perform = false;
+thread_local long current_inlet = 0;
 
 Object* object_of(void* x) {
     auto it = S().objects.find(static_cast<t_object*>(x));
@@ -22,6 +29,9 @@ bool is_clock(void* x) {
 }
 bool is_buffer(void* x) {
     return x && static_cast<t_object*>(x)->o_messlist == &buffer_marker;
+}
+bool is_ref(void* x) {
+    return x && static_cast<t_object*>(x)->o_messlist == &ref_marker;
 }
 
 t_atom atom_of(const std::string& w) {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +49,7 @@ using none_fn = void (*)(void*);
 using assist_fn = void (*)(void*, void*, long, long, char*);
 using defer_fn = void (*)(void*, t_symbol*, short, t_atom*);
 using main_fn = int (*)();
+using notify_fn = t_max_err (*)(t_object*, t_symbol*, t_symbol*, void*, void*);
 
 // A stored handler in the form it is called with.
 template <class F>
@@ -98,7 +101,6 @@ struct Object {
     std::vector<std::unique_ptr<Outlet>> outlets;  // left to right
     long signal_inlets = 0;
     bool dsp_set_up = false;
-    long current_inlet = 0;                              // proxy_getinlet
     long connected_inlets = -1, connected_outlets = -1;  // the first so many; -1 all
     // chain
     std::vector<std::vector<double>> ins, outs;
@@ -114,9 +116,26 @@ struct Clock {
     unsigned long order;
 };
 
+// A buffer~ with Max's lock on its samples: readers count themselves in
+// `lock` (buffer_locksamples); a reallocation adds WRITING, which turns new
+// readers away (their lock gives null), waits until the readers are out, then
+// replaces the samples.
 struct Buffer {
     t_buffer b;
     long views;
+    long dirty;  // buffer_setdirty calls
+    std::atomic<long> lock;
+};
+constexpr long WRITING = 1L << 30;
+
+// A buffer reference: the buffer its name was bound to when it last heard of
+// it (at buffer_ref_new, buffer_ref_set and each buffer_ref_notify its owner
+// passes on). Without those notifications it keeps a freed buffer, as Max's do.
+struct BufferRef {
+    t_object header;  // o_messlist is &ref_marker
+    void* owner;
+    t_symbol* name;
+    Buffer* bound;
 };
 
 struct Routine {
@@ -145,16 +164,18 @@ struct State {
     std::unordered_map<std::string, std::unique_ptr<t_symbol>> symbols;
     std::unordered_map<t_object*, std::unique_ptr<Object>> objects;
     std::vector<Clock*> clocks;
+    std::vector<BufferRef*> refs;
+    std::vector<Buffer*> deleted;  // records of deleted buffers, released at dsp_stop
+    long lock_errors = 0;          // unbalanced unlocks, reallocations kept waiting by a lock
     std::vector<Deferred> queue;
     std::vector<Line> console;
     bool echo = false;
     // audio
     double sr = 44100;
     long vs = 64;
-    bool running = false;
-    bool in_perform = false;
-    long block = 0;
-    double now_ms = 0;
+    std::atomic<bool> running{false};
+    std::atomic<long> block{0};
+    std::atomic<double> now_ms{0};
     unsigned long clock_order = 0;
     std::vector<Routine> routines;
     Object* building = nullptr;
@@ -169,16 +190,27 @@ struct State {
 
 State& S();
 
+// Threads. The tests may run the chain, the scheduler and the main thread's
+// work on three threads at once (standin.h). What they share here is kept
+// under one lock, taken only around the host's own bookkeeping (symbols,
+// console, ledger, clocks, queue, outlets' logs, buffer references), never
+// while an object's code runs.
+std::recursive_mutex& host_lock();
+using Hold = std::lock_guard<std::recursive_mutex>;
+extern thread_local bool in_perform;     // this thread runs the chain's routines
+extern thread_local long current_inlet;  // proxy_getinlet of the message this thread sends
+
 // ---- console.cpp
 void line(bool is_error, std::string text);
 void host_error(const char* fmt, ...);
 void count_overrun(const char* fmt);
 
 // ---- state.cpp
-extern char clock_marker, buffer_marker;  // o_messlist of clocks and buffers
+extern char clock_marker, buffer_marker, ref_marker;  // o_messlist of clocks, buffers, references
 Object* object_of(void* x);
 bool is_clock(void* x);
 bool is_buffer(void* x);
+bool is_ref(void* x);
 std::vector<t_atom> parse(const char* text);
 bool is_number(const t_atom& a);
 double number(const t_atom& a);
@@ -206,6 +238,8 @@ void run_queue();
 
 // ---- buffer.cpp
 Buffer* buffer_named(const char* name);
+void free_ref(BufferRef* r);
+void release_deleted();  // with no routine running
 
 // ---- the one file that opens an external (load_windows.cpp, load_linux.cpp)
 // What an opened external is started with: Max's `ext_main(r)`, or `main`.

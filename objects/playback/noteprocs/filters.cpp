@@ -6,10 +6,10 @@
 #include <xmmintrin.h>
 #endif
 
-#include "processes_coefficients.h"
-#include "processes_common.h"
+#include "objects/playback/noteprocs/coefficients.h"
+#include "objects/playback/noteprocs/common.h"
 
-namespace rucklemill::detail {
+namespace tk::noteprocs::detail {
 
 namespace {
 
@@ -216,7 +216,7 @@ void Resonator::setup(float f, float b, int scale, bool keep, float sr) {
 
 bool cascade_filter(const Context& cx, const float* set, float* const* x, int channels, int stride,
                     int frames) {
-    const int count = to_int(set[0]);
+    const int count = tk::truncate<int>(set[0]);
     if (count > max_sections) {
         report(cx, "sorry, only configured for %d sections", max_sections);
         return false;
@@ -247,7 +247,7 @@ bool cascade_filter(const Context& cx, const float* set, float* const* x, int ch
 constexpr double butterworth_highest = 0.45;
 
 void butterworth(const Context& cx, Sound& s, const float* p) {
-    const int type = to_int(p[0]);
+    const int type = tk::truncate<int>(p[0]);
     const double sr = cx.sample_rate;
     const double f = std::min<double>(p[1], butterworth_highest * sr);
     switch (type) {
@@ -267,7 +267,7 @@ void butterworth(const Context& cx, Sound& s, const float* p) {
 }
 
 void ellipse(const Context& cx, Sound& s, const float* p) {
-    const int k = to_int(p[0]);
+    const int k = tk::truncate<int>(p[0]);
     if (k < 0 || k >= ellipse_set_count) {
         report(cx, "there is no %d ellipse data", k);
         return;
@@ -335,7 +335,8 @@ void resonenv(const Context& cx, Sound& s, const float* p) {
     if (wild(L3)) L3 = 950;
     if (wild(L4)) L4 = L1;
     const double total = A + D + S + R;
-    int nA = to_int(A / total * N), nD = to_int(D / total * N), nS = to_int(S / total * N);
+    int nA = tk::truncate<int>(A / total * N), nD = tk::truncate<int>(D / total * N),
+        nS = tk::truncate<int>(S / total * N);
     int nR = N - nA - nD - nS;
     if (nA < 1 || nD < 1 || nS < 1 || nR < 1) nA = nD = nS = nR = N / 4;
 
@@ -366,4 +367,4 @@ void resonenv(const Context& cx, Sound& s, const float* p) {
     }
 }
 
-}  // namespace rucklemill::detail
+}  // namespace tk::noteprocs::detail
