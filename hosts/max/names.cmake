@@ -30,3 +30,7 @@ tk_read_names(${TK_MAX_HOST_DIR}/MaxAPI.def "_" TK_MAXAPI_NAMES)
 tk_read_names(${TK_MAX_HOST_DIR}/MaxAudio.def "_" TK_MAXAUDIO_NAMES)
 tk_read_names(${TK_MAX_HOST_DIR}/darwin/libSystem.txt "" TK_LIBSYSTEM_NAMES)
 tk_read_names(${TK_MAX_HOST_DIR}/darwin/libc++.txt "" TK_LIBCXX_NAMES)
+# a change to a list configures again (the stubs and the loader's table follow it)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${TK_MAX_HOST_DIR}/MaxAPI.def ${TK_MAX_HOST_DIR}/MaxAudio.def
+  ${TK_MAX_HOST_DIR}/darwin/libSystem.txt ${TK_MAX_HOST_DIR}/darwin/libc++.txt)
