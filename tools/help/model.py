@@ -256,7 +256,7 @@ def build(entry, creation_counts):
             g.connect(n, 0, main, at)
             continue
         if sel == "bang":
-            m = g.add(Node("msg", "bang", 2, 1))
+            m = g.add(Node("msg", "bang", 2, 1, more=True))
             g.connect(m, 0, main, 0)
             continue
         if sel in VALUES.get(name, {}):
@@ -265,7 +265,7 @@ def build(entry, creation_counts):
             text = message_args(doc, info, sel, inlet, buffers)
         if text is None:
             continue
-        m = g.add(Node("msg", text, 2, 1))
+        m = g.add(Node("msg", text, 2, 1, more=True))
         g.connect(m, 0, main, 0)
     # what the class says through its other outlets, in the console
     said = {o for a, o, b, i in g.edges if a is main}
