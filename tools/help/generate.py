@@ -62,12 +62,12 @@ def buffer_entry():
     info = {"inlets": [{"signal": False, "assist": "(messages) read, write, size, clear, "
                         "import"}], "outlets": []}
     g = model.Graph()
+    arr = g.add(model.Node("obj", "array define buffer-demo-array 100", 1, 1))
+    arr.note = "an array to import"
     buf = g.add(model.Node("buffer", "", 1, 0, file=sound, name="buffer-demo", chans=1))
     for text in ("read " + sound, "size 22050 1", "clear", "import buffer-demo-array"):
         m = g.add(model.Node("msg", text, 2, 1))
         g.connect(m, 0, buf, 0)
-    arr = g.add(model.Node("obj", "array define buffer-demo-array 100", 1, 1))
-    arr.note = "an array to import"
     metros = []
     click = model.add_clicks(g, 0.5, ["1"], metros)
     play = g.add(model.Node("obj", "player~ buffer-demo 1 2", 2, 1))

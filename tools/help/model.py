@@ -375,5 +375,7 @@ def port_kind(port):
 
 
 def see_also(entries, entry):
+    if entry["name"] == "buffer~":  # the classes that read one
+        return [e["name"] for e in entries if e.get("listed") and " snd" in e["listed"]]
     same = [e["name"] for e in entries if e["group"] == entry["group"] and e is not entry]
     return same or [e["name"] for e in entries if e is not entry][:3]
