@@ -1,11 +1,13 @@
 // tapcellar~ at 1000 Hz, where a millisecond is one frame.
 #include <cmath>
 
+#include "tests/support/noise.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
 
 using namespace tk;
+using tk::test::noise;
 using tk::test::PluginTest;
 
 // One channel of the line, written from what it reads: delay k >= 1 reads the
@@ -29,15 +31,6 @@ struct Model {
         return delayed;
     }
 };
-
-std::vector<float> noise(long n, unsigned seed) {
-    std::vector<float> v(static_cast<std::size_t>(n));
-    for (auto& s : v) {
-        seed = seed * 1664525u + 1013904223u;
-        s = static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) - 0.5f;
-    }
-    return v;
-}
 
 class Tapcellar : public PluginTest {
   protected:

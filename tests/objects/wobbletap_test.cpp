@@ -1,10 +1,12 @@
 #include <cmath>
 
+#include "tests/support/noise.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
 
 using namespace tk;
+using tk::test::noise;
 using tk::test::PluginTest;
 
 constexpr long T = 16384;
@@ -55,14 +57,6 @@ struct Model {
     }
 };
 
-std::vector<float> noise(long n, unsigned seed) {
-    std::vector<float> v(static_cast<std::size_t>(n));
-    for (auto& s : v) {
-        seed = seed * 1664525u + 1013904223u;
-        s = static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) - 0.5f;
-    }
-    return v;
-}
 std::vector<float> counting(long n) {
     std::vector<float> v(static_cast<std::size_t>(n));
     for (long t = 0; t < n; ++t) v[static_cast<std::size_t>(t)] = static_cast<float>(t);
