@@ -5,7 +5,7 @@
    80,
    80,
    668,
-   1168
+   1213
   ],
   "bglocked": 0,
   "openinpresentation": 0,
@@ -1056,7 +1056,7 @@
        0,
        26,
        668,
-       1118
+       1163
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -1360,15 +1360,15 @@
         "box": {
          "id": "obj-19",
          "maxclass": "comment",
-         "text": "events [<n>]: the number of grains in a batch, above 0",
+         "text": "events [<n>]: the number of grains in a batch, above 0 (at most 2147483647). A\nbatch whose durations cannot reach one sample is refused with a line; a batch\nends, with a line, once 512 of its grains in a row were refused (too short,\nblocked, too long for the sound)",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 4,
          "patching_rect": [
           40,
           650,
           567,
-          21
+          66
          ]
         }
        },
@@ -1382,7 +1382,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          677,
+          722,
           567,
           36
          ]
@@ -1398,7 +1398,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          719,
+          764,
           567,
           36
          ]
@@ -1414,7 +1414,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          761,
+          806,
           567,
           36
          ]
@@ -1430,7 +1430,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          803,
+          848,
           567,
           21
          ]
@@ -1446,7 +1446,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          830,
+          875,
           567,
           21
          ]
@@ -1462,7 +1462,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          857,
+          902,
           567,
           21
          ]
@@ -1478,7 +1478,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          884,
+          929,
           567,
           36
          ]
@@ -1494,7 +1494,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          926,
+          971,
           567,
           21
          ]
@@ -1510,7 +1510,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          953,
+          998,
           567,
           21
          ]
@@ -1526,7 +1526,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          980,
+          1025,
           567,
           21
          ]
@@ -1542,7 +1542,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          1007,
+          1052,
           567,
           21
          ]
@@ -1558,7 +1558,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          1034,
+          1079,
           567,
           21
          ]
@@ -1574,7 +1574,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          1061,
+          1106,
           567,
           21
          ]

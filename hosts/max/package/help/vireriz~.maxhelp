@@ -5,7 +5,7 @@
    80,
    80,
    668,
-   988
+   1033
   ],
   "bglocked": 0,
   "openinpresentation": 0,
@@ -909,7 +909,7 @@
        0,
        26,
        668,
-       938
+       983
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -1213,15 +1213,15 @@
         "box": {
          "id": "obj-19",
          "maxclass": "comment",
-         "text": "events [<n>]: the number of grains in a batch, above 0",
+         "text": "events [<n>]: the number of grains in a batch, above 0 (at most 2147483647). A\nbatch whose durations cannot reach one sample is refused with a line; a batch\nends, with a line, once 512 of its grains in a row were refused (too short,\nblocked, too long for the sound)",
          "numinlets": 1,
          "numoutlets": 0,
-         "linecount": 1,
+         "linecount": 4,
          "patching_rect": [
           40,
           650,
           567,
-          21
+          66
          ]
         }
        },
@@ -1235,7 +1235,7 @@
          "linecount": 2,
          "patching_rect": [
           40,
-          677,
+          722,
           567,
           36
          ]
@@ -1251,7 +1251,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          719,
+          764,
           567,
           21
          ]
@@ -1267,7 +1267,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          746,
+          791,
           567,
           21
          ]
@@ -1283,7 +1283,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          773,
+          818,
           567,
           21
          ]
@@ -1299,7 +1299,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          800,
+          845,
           567,
           21
          ]
@@ -1315,7 +1315,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          827,
+          872,
           567,
           21
          ]
@@ -1331,7 +1331,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          854,
+          899,
           567,
           21
          ]
@@ -1347,7 +1347,7 @@
          "linecount": 1,
          "patching_rect": [
           40,
-          881,
+          926,
           567,
           21
          ]
