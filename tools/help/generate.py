@@ -143,8 +143,7 @@ def main(argv):
         if old == data:
             continue
         if a.check:
-            problems.append("%s is %s: run tools/help/generate.py" % (rel, "missing" if old is None
-                                                                       else "out of date"))
+            problems.append("%s is %s" % (rel, "missing" if old is None else "out of date"))
             continue
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
@@ -164,6 +163,10 @@ def main(argv):
     for p in problems:
         print(p, file=sys.stderr)
     if problems:
+        print("the help differs from what the class texts, registrations and examples make; "
+              "make it again with\n  /usr/bin/python3 tools/help/generate.py --describe "
+              "build/tools/tkdescribe --plugins build/plugins --work build/help-work",
+              file=sys.stderr)
         return 1
     print("help of %d classes %s" % (len(entries), "is current" if a.check else "written"))
     return 0
