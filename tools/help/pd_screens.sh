@@ -26,7 +26,7 @@ for help in "$@"; do
   log=$out/$name.log
   # with no window manager the window stands where the patch saved it, its
   # canvas below Pd's menu bar
-  DISPLAY=:$display "$pd" -nosound -nomidi -noprefs -nostdpath -nrt -path "$dir" \
+  DISPLAY=:$display "$pd" -stderr -nosound -nomidi -noprefs -nostdpath -nrt -path "$dir" \
     -open "$help" >"$log" 2>&1 &
   pd_pid=$!
   sleep 3
