@@ -5,10 +5,10 @@ using namespace standin::core;
 
 namespace standin::core {
 
-void line(bool is_error, std::string text) {
+void line(bool is_error, std::string text, const void* object) {
     Hold h(host_lock());
     if (S().echo) std::fprintf(stderr, "%s%s\n", is_error ? "error: " : "", text.c_str());
-    S().console.push_back({std::move(text), is_error});
+    S().console.push_back({std::move(text), is_error, object});
 }
 
 void host_error(const char* fmt, ...) {
@@ -37,11 +37,11 @@ void count_overrun(const char* fmt) {
     }
 }
 
-void post_v(bool is_error, const char* fmt, va_list ap) {
+void post_v(bool is_error, const char* fmt, va_list ap, const void* object) {
     count_overrun(fmt);
     char text[4096];
     std::vsnprintf(text, sizeof text, fmt, ap);
-    line(is_error, text);
+    line(is_error, text, object);
 }
 
 }  // namespace standin::core
@@ -61,6 +61,12 @@ void error(const char* fmt, ...) {
     post_v(true, fmt, ap);
     va_end(ap);
 }
+void object_error(t_object* x, const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    post_v(true, fmt, ap, x);
+    va_end(ap);
+}
 
 }  // extern "C"
 }  // namespace max
@@ -76,6 +82,10 @@ bool console_line(long k, char* dst, std::size_t room, bool* is_error) {
     if (dst && room) std::snprintf(dst, room, "%s", l.text.c_str());
     if (is_error) *is_error = l.is_error;
     return true;
+}
+const void* console_object(long k) {
+    if (k < 0 || k >= console_count()) return nullptr;
+    return S().console[static_cast<std::size_t>(k)].object;
 }
 void console_clear() {
     S().console.clear();

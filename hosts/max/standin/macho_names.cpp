@@ -228,6 +228,10 @@ void tk_error_apple(const char* fmt, void* slots) {
     TK_VA_FROM(ap, slots);
     core::post_v(true, fmt, ap);
 }
+void tk_object_error_apple(max::t_object* x, const char* fmt, void* slots) {
+    TK_VA_FROM(ap, slots);
+    core::post_v(true, fmt, ap, x);
+}
 void tk_setup_apple(void** slot, max::method ctor, max::method dtor, max::t_ptr_int size,
                     max::method, short type, void* slots) {
     TK_VA_FROM(ap, slots);
@@ -252,6 +256,7 @@ int tk_vsnprintf_apple(char* dst, std::size_t room, const char* fmt, void* apple
 }
 void tk_post_entry();
 void tk_error_entry();
+void tk_object_error_entry();
 void tk_setup_entry();
 void tk_addmess_entry();
 void tk_snprintf_entry();
@@ -266,8 +271,9 @@ void tk_fscanf_entry();
     "    mov " #reg                            \
     ", sp\n"                                   \
     "    b " #name "_apple\n"
-asm(".text\n.p2align 2\n" TK_ENTRY(tk_post, x1) TK_ENTRY(tk_error, x1) TK_ENTRY(tk_setup, x6)
-        TK_ENTRY(tk_addmess, x3) TK_ENTRY(tk_snprintf, x3) TK_ENTRY(tk_fscanf, x2));
+asm(".text\n.p2align 2\n" TK_ENTRY(tk_post, x1) TK_ENTRY(tk_error, x1) TK_ENTRY(tk_object_error, x2)
+        TK_ENTRY(tk_setup, x6) TK_ENTRY(tk_addmess, x3) TK_ENTRY(tk_snprintf, x3)
+            TK_ENTRY(tk_fscanf, x2));
 #endif
 
 template <class F>
@@ -290,11 +296,13 @@ const Bound* special(const char* name) {
         {"_addmess", address(&tk_addmess_entry)},
         {"_post", address(&tk_post_entry)},
         {"_error", address(&tk_error_entry)},
+        {"_object_error", address(&tk_object_error_entry)},
 #else
         {"_setup", address(&max::setup)},
         {"_addmess", address(&max::addmess)},
         {"_post", address(&max::post)},
         {"_error", address(&max::error)},
+        {"_object_error", address(&max::object_error)},
 #endif
         {"_addbang", address(&max::addbang)},
         {"_addint", address(&max::addint)},

@@ -155,6 +155,7 @@ struct Deferred {
 struct Line {
     std::string text;
     bool is_error;
+    const void* object = nullptr;  // the object an object_error line names
 };
 
 struct State {
@@ -201,7 +202,7 @@ extern thread_local bool in_perform;     // this thread runs the chain's routine
 extern thread_local long current_inlet;  // proxy_getinlet of the message this thread sends
 
 // ---- console.cpp
-void line(bool is_error, std::string text);
+void line(bool is_error, std::string text, const void* object = nullptr);
 void host_error(const char* fmt, ...);
 void count_overrun(const char* fmt);
 
@@ -218,7 +219,8 @@ t_atom_long whole(const t_atom& a);  // a float as an integer: truncated, satura
 
 // ---- the bodies of Max's variadic calls, taking their arguments as a
 // va_list (the Mach-O loader's arm64 entries make one from Apple's stack slots)
-void post_v(bool is_error, const char* fmt, va_list ap);  // console.cpp
+// console.cpp; `object` is the record a line is about (object_error), or null
+void post_v(bool is_error, const char* fmt, va_list ap, const void* object = nullptr);
 void setup_v(void** slot, method ctor, method dtor, t_ptr_int size, short type, va_list ap);
 void addmess_v(method fn, const char* selector, short type, va_list ap);
 
