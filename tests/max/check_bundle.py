@@ -4,8 +4,8 @@
   check_bundle.py <class>.mxo <hosts/max folder>
 
 - Contents/Info.plist parses, its CFBundleExecutable is the file in
-  Contents/MacOS (the class), its package type iLaX; Contents/PkgInfo is
-  "iLaX????";
+  Contents/MacOS (the class), its package type iLaX, its versions the
+  package's (package-info.json); Contents/PkgInfo is "iLaX????";
 - the executable is a universal file with exactly an x86_64 slice (macOS 10.13
   and later) and an arm64 slice (11.0 and later), each an MH_BUNDLE;
 - each slice exports `_ext_main` and nothing else (exports trie and symbol
@@ -16,6 +16,7 @@
   the class and whose every page hash matches the slice's bytes.
 """
 import hashlib
+import json
 import os
 import plistlib
 import struct
@@ -195,6 +196,11 @@ def main():
                     % (info.get("CFBundleExecutable"), name))
         if info.get("CFBundlePackageType") != "iLaX":
             problem("Info.plist: package type %r" % info.get("CFBundlePackageType"))
+        with open(os.path.join(hosts_max, "package", "package-info.json")) as f:
+            version = json.load(f).get("version")
+        for key in ("CFBundleVersion", "CFBundleShortVersionString"):
+            if info.get(key) != version:
+                problem("Info.plist: %s %r, not the package's %r" % (key, info.get(key), version))
     except (OSError, plistlib.InvalidFileException) as e:
         problem("Info.plist: %s" % e)
     try:
