@@ -68,8 +68,9 @@ void memset_pattern16(void* dst, const void* pattern, std::size_t n) {
     const auto* p = static_cast<const unsigned char*>(pattern);
     for (std::size_t k = 0; k < n; ++k) d[k] = p[k % 16];
 }
-// libc++'s: the smallest prime not below n.
+// libc++'s: the smallest prime not below n (0 for 0, as its table starts).
 std::size_t next_prime(std::size_t n) {
+    if (n == 0) return 0;
     if (n <= 2) return 2;
     for (std::size_t c = n | 1;; c += 2) {
         bool prime = true;
@@ -81,6 +82,7 @@ std::size_t next_prime(std::size_t n) {
         if (prime) return c;
     }
 }
+
 // ---- thread-local variables
 struct TlvDescriptor {
     void* thunk;
