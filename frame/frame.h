@@ -37,12 +37,20 @@
 
 #include "frame/host_api.h"
 
-// The plug-in's one export. The stand-in host calls `main`; the Pure Data build
-// names the entry after the class (TK_SETUP_NAME) and runs the same body.
+// The plug-in's one export. The stand-in host and Max on Windows call `main`;
+// the Pure Data build names the entry after the class (TK_SETUP_NAME), and the
+// macOS build exports Max's current entry, `ext_main(r)`; both run the same body.
 #if defined(TK_SETUP_NAME)
 #define TK_MAIN                                                              \
     static int tk_class_main();                                              \
     extern "C" __attribute__((visibility("default"))) void TK_SETUP_NAME() { \
+        tk_class_main();                                                     \
+    }                                                                        \
+    static int tk_class_main()
+#elif defined(__APPLE__)
+#define TK_MAIN                                                              \
+    static int tk_class_main();                                              \
+    extern "C" __attribute__((visibility("default"))) void ext_main(void*) { \
         tk_class_main();                                                     \
     }                                                                        \
     static int tk_class_main()

@@ -62,12 +62,12 @@ def buffer_entry():
     info = {"inlets": [{"signal": False, "assist": "(messages) read, write, size, clear, "
                         "import"}], "outlets": []}
     g = model.Graph()
+    arr = g.add(model.Node("obj", "array define buffer-demo-array 100", 1, 1))
+    arr.note = "an array to import"
     buf = g.add(model.Node("buffer", "", 1, 0, file=sound, name="buffer-demo", chans=1))
     for text in ("read " + sound, "size 22050 1", "clear", "import buffer-demo-array"):
         m = g.add(model.Node("msg", text, 2, 1))
         g.connect(m, 0, buf, 0)
-    arr = g.add(model.Node("obj", "array define buffer-demo-array 100", 1, 1))
-    arr.note = "an array to import"
     metros = []
     click = model.add_clicks(g, 0.5, ["1"], metros)
     play = g.add(model.Node("obj", "player~ buffer-demo 1 2", 2, 1))
@@ -143,8 +143,7 @@ def main(argv):
         if old == data:
             continue
         if a.check:
-            problems.append("%s is %s: run tools/help/generate.py" % (rel, "missing" if old is None
-                                                                       else "out of date"))
+            problems.append("%s is %s" % (rel, "missing" if old is None else "out of date"))
             continue
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
@@ -164,6 +163,10 @@ def main(argv):
     for p in problems:
         print(p, file=sys.stderr)
     if problems:
+        print("the help differs from what the class texts, registrations and examples make; "
+              "make it again with\n  /usr/bin/python3 tools/help/generate.py --describe "
+              "build/tools/tkdescribe --plugins build/plugins --work build/help-work",
+              file=sys.stderr)
         return 1
     print("help of %d classes %s" % (len(entries), "is current" if a.check else "written"))
     return 0

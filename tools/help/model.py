@@ -256,7 +256,7 @@ def build(entry, creation_counts):
             g.connect(n, 0, main, at)
             continue
         if sel == "bang":
-            m = g.add(Node("msg", "bang", 2, 1))
+            m = g.add(Node("msg", "bang", 2, 1, more=True))
             g.connect(m, 0, main, 0)
             continue
         if sel in VALUES.get(name, {}):
@@ -265,7 +265,7 @@ def build(entry, creation_counts):
             text = message_args(doc, info, sel, inlet, buffers)
         if text is None:
             continue
-        m = g.add(Node("msg", text, 2, 1))
+        m = g.add(Node("msg", text, 2, 1, more=True))
         g.connect(m, 0, main, 0)
     # what the class says through its other outlets, in the console
     said = {o for a, o, b, i in g.edges if a is main}
@@ -375,5 +375,7 @@ def port_kind(port):
 
 
 def see_also(entries, entry):
+    if entry["name"] == "buffer~":  # the classes that read one
+        return [e["name"] for e in entries if e.get("listed") and " snd" in e["listed"]]
     same = [e["name"] for e in entries if e["group"] == entry["group"] and e is not entry]
     return same or [e["name"] for e in entries if e is not entry][:3]

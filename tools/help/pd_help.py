@@ -67,6 +67,8 @@ def pd_text(n):
         return "hsl", ""
     if k == "dac":
         return "obj", "dac~"
+    if k == "sub":
+        return "sub", n.text
     if k == "counter":
         return "counter", ""
     if k == "wrap":
@@ -85,6 +87,8 @@ def size(n):
     elif kind == "counter":
         w = text_size("f")[0] + text_size("+ 1")[0] + 10
         h = LH + 6
+    elif kind == "sub":
+        w, h = text_size(text)
     else:
         w, h = text_size(text)
         if kind == "msg":
@@ -197,8 +201,49 @@ def meta(entry):
     return c, (WRAP + 1) * CW + 40, y + 20
 
 
+MORE_INLINE = 6  # more messages than this to try go into [pd messages]
+
+
+def gather_messages(graph):
+    """The graph with the messages to try in one [pd messages] box, when they
+    are many, and that subpatch's canvas."""
+    more = [n for n in graph.nodes if n.kind == "msg" and n.extra.get("more")]
+    if len(more) <= MORE_INLINE:
+        return graph, None
+    g = model.Graph()
+    sub = model.Node("sub", "pd messages", 0, 1)
+    sub.note = "every other message, to click"
+    target = None
+    for n in graph.nodes:
+        if n in more:
+            continue
+        g.add(n)
+    for a, o, b, i in graph.edges:
+        if a in more:
+            target = (b, i)
+        elif b not in more:
+            g.connect(a, o, b, i)
+    g.nodes.insert(0, sub)
+    g.connect(sub, 0, target[0], target[1])
+    inner = Canvas()
+    y = 14
+    inner.text(20, y, "Click a message: it goes to the %s below in the help patch."
+               % target[0].text.split()[0], 60)
+    y += comment_height("x" * 70, 60) + 10
+    ids = []
+    for m in more:
+        ids.append(inner.msg(20, y, m.text))
+        y += text_size(m.text)[1] + 12
+    out = inner.obj(20, y + 10, "outlet")
+    for k in ids:
+        inner.connect(k, 0, out, 0)
+    width = max([text_size(m.text)[0] for m in more] + [61 * CW]) + 60
+    return g, (inner, width, y + 60)
+
+
 def write(entry, entries):
     doc, graph = entry["doc"], entry["graph"]
+    graph, messages = gather_messages(graph)
     c = Canvas()
     x0 = 20
     y = 14
@@ -219,7 +264,10 @@ def write(entry, entries):
     for n in graph.nodes:
         x, yy = pos[id(n)]
         kind, text = pd_text(n)
-        if kind == "obj":
+        if kind == "sub":
+            inner, w, h = messages
+            index[id(n)] = (c.sub(x, yy, "messages", inner, w, h),) * 2
+        elif kind == "obj":
             index[id(n)] = (c.obj(x, yy, text),) * 2
         elif kind == "msg":
             index[id(n)] = (c.msg(x, yy, text),) * 2

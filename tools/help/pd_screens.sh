@@ -8,25 +8,25 @@ set -u
 pd=$1 dir=$2 out=$3
 shift 3
 mkdir -p "$out"
-# a display of our own: the first free number from 90 on
-display=90
-while [ -e /tmp/.X11-unix/X$display ] || [ -e /tmp/.X$display-lock ]; do
-  display=$((display + 1))
-done
-Xvfb :$display -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+# a display of our own: Xvfb picks a free number and writes it to fd 3
+numfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-for k in 1 2 3 4 5 6 7 8 9 10; do
-  [ -e /tmp/.X11-unix/X$display ] && break
-  sleep 0.2
+trap 'kill $xvfb 2>/dev/null; rm -f "$numfile"' EXIT
+display=""
+for k in $(seq 1 50); do
+  display=$(cat "$numfile" 2>/dev/null)
+  [ -n "$display" ] && break
+  sleep 0.1
 done
+[ -n "$display" ] || { echo "Xvfb did not start"; exit 1; }
 status=0
 for help in "$@"; do
   name=$(basename "$help" .pd)
   log=$out/$name.log
-  # the window is placed at the screen's corner (no window manager); the
-  # canvas starts below Pd's menu bar
-  DISPLAY=:$display "$pd" -nosound -nomidi -noprefs -nostdpath -nrt -path "$dir" \
+  # with no window manager the window stands where the patch saved it, its
+  # canvas below Pd's menu bar
+  DISPLAY=:$display "$pd" -stderr -nosound -nomidi -noprefs -nostdpath -nrt -path "$dir" \
     -open "$help" >"$log" 2>&1 &
   pd_pid=$!
   sleep 3

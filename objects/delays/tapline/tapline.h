@@ -236,7 +236,8 @@ void tapline_run(TapLine* x, const float* in, const Delay& delay_in, const Feedb
 }
 
 // Hold, the whole line: every sample of it repeats as it stands.
-void tapline_hold_line(TapLine* x, float* out, long n) {
+// (one of the two classes never holds the whole line: unused there)
+[[maybe_unused]] void tapline_hold_line(TapLine* x, float* out, long n) {
     const float* s = x->line.samples;
     const long len = x->line.length;
     long w = x->write;
