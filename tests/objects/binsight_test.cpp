@@ -392,7 +392,7 @@ TEST_F(Binsight, AZeroRateAtDspStartsAfreshAt44100) {
 // it (344.53 Hz at 44100 Hz and D = 64), never the other way round.
 TEST_F(Binsight, PhaseOfBinsZeroAndNyquistAtASignChange) {
     const float pi_f = tk::pi_f;
-    const float factor = 44100.0f / (64.0f * 6.28318548f);  // Hz per radian over one hop
+    const float factor = 44100.0f / (64.0f * tk::two_pi_f);  // Hz per radian over one hop
     ASSERT_NEAR(pi_f * factor, 344.53125, 1e-3);
     for (bool nyquist : {false, true}) {
         restart_host();
