@@ -34,8 +34,8 @@ set(TK_CLASSES
   "humwheel~ tones/humwheel dsp"
   "viviva~ tones/viviva dsp"
   "warpsine~ tones/warpsine dsp"
-  "bendtable~ tones/bendtable"
-  "distortion~ tones/distortion"
+  "bendtable~ tones/bendtable dsp"
+  "distortion~ tones/distortion dsp"
   # delay effects
   "tapdrift~ delays/tapdrift dsp objects/delays/tapline"
   "tapsweep~ delays/tapsweep dsp objects/delays/tapline"

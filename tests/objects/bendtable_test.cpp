@@ -241,6 +241,45 @@ TEST_F(Bendtable, ZeroSampleRateChangesNothing) {
     for (std::size_t i = 0; i < in.size(); ++i) ASSERT_NEAR(output()[i], in[i], 4.0 / L);
 }
 
+// Instances with equal weights read one table: the first takes it, the others
+// join it; a list gives an instance the table of its new weights (another's
+// equal one where there is one: weights at or below 0 and trailing zeros do
+// not count), and a table stays while any instance reads it.
+TEST_F(Bendtable, EqualWeightsShareOneTable) {
+    const std::size_t table_bytes = L * sizeof(float);
+    t_object* a = make("bendtable~");
+    t_object* b = make("bendtable~");
+    EXPECT_GE(host::outstanding_bytes(a), table_bytes);
+    EXPECT_LT(host::outstanding_bytes(b), table_bytes);
+    ASSERT_TRUE(host::send_text(b, "0 1"));
+    EXPECT_GE(host::outstanding_bytes(b), table_bytes);  // a table of its own
+    t_object* c = make("bendtable~");
+    ASSERT_TRUE(host::send_text(c, "0 1 0 0"));
+    ASSERT_TRUE(host::send_text(c, "-1 0.33 0.33 0.33 0 -2"));  // the default's weights
+    ASSERT_TRUE(host::send_text(b, "0 1"));
+    EXPECT_LT(host::outstanding_bytes(c), table_bytes);
+    EXPECT_GE(host::outstanding_bytes(b), table_bytes);
+    EXPECT_TRUE(lines().empty()) << console_dump();
+
+    host::destroy(a);  // c reads the table a took
+    auto in = ramp(1024, -1.0f, 1.0f);
+    t_object* src = host::source(in);
+    host::connect(src, 0, b, 0);
+    host::connect(src, 0, c, 0);
+    t_object* tb = host::tap(b, 0);
+    t_object* tc = host::tap(c, 0);
+    host::dsp_start();
+    run_samples(1024);
+    auto t = reference_table({0, 0.33, 0.33, 0.33});
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        ASSERT_NEAR(host::tapped(tb)[i], in[i], 4.0 / L) << i;
+        ASSERT_NEAR(host::tapped(tc)[i], lookup(t, in[i]), 2e-5) << i;
+    }
+    host::destroy(b);
+    host::destroy(c);
+    EXPECT_EQ(host::leaked_bytes(), 0u);
+}
+
 TEST_F(Bendtable, Assist) {
     x = make("bendtable~");
     EXPECT_EQ(host::assist(x, 1, 0), "(signal) Input");

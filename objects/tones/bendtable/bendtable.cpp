@@ -2,8 +2,14 @@
 // Chebyshev polynomials. T_k maps cos(t) to cos(k t), so a full-scale sine
 // comes out with harmonic k at the relative weight w_k (before the table is
 // normalised to span -1..1).
+//
+// The table depends on the weights alone, so instances with equal weights (the
+// default ones, above all) share one table (dsp/shared_table.h). A rebuild
+// makes the new table off to the side and switches to it in one step.
 #include <cmath>
 
+#include "dsp/shared_table.h"
+#include "dsp/simd.h"
 #include "frame/frame.h"
 
 namespace {
@@ -14,34 +20,32 @@ constexpr long MAX_WEIGHTS = 256;     // capacity of the weight list
 struct Bendtable {
     tk::t_pxobject header;
     // parameters
-    float* weights;      // MAX_WEIGHTS entries, weight of T_k at index k
-    long weight_count;   // weights in use
-    float* build_table;  // TABLE_LENGTH entries, work area of the rebuild
-    short mute;          // non-zero: output silent
+    float* weights;     // MAX_WEIGHTS entries, weight of T_k at index k
+    long weight_count;  // weights in use
+    short mute;         // non-zero: output silent
     // perform state
-    float* transfer_table;  // TABLE_LENGTH entries, read by perform
-    long table_length;      // entries of both tables
+    tk::Published<const float> transfer_table;  // table_length entries, read by perform;
+                                                // shared, held until replaced
+    long table_length;                          // entries of the table
 };
 
 constexpr const char* bendtable_inlets[] = {"(signal) Input"};
 constexpr const char* bendtable_outlets[] = {"(signal) Output"};
 constexpr tk::AssistTable bendtable_assist{bendtable_inlets, bendtable_outlets};
 
-// Rebuilds the table from the weights. Entry i holds the function at
-// x = 2i/L - 1. The result is scaled to span -1..1; min and max start at 1 and
-// -1, so a function lying wholly above 1 keeps 1 as its minimum (and one wholly
-// below -1 keeps -1 as its maximum). A flat function leaves the table as it was.
-void bendtable_rebuild(Bendtable* x) {
-    const long n = x->table_length;
-    float* build = x->build_table;
-    for (long i = 0; i < n; ++i) build[i] = 0.0f;
+// Fills `build` (zero-filled, n entries) from the weights. Entry i holds the
+// function at x = 2i/L - 1. The result is scaled to span -1..1; min and max
+// start at 1 and -1, so a function lying wholly above 1 keeps 1 as its minimum
+// (and one wholly below -1 keeps -1 as its maximum). A flat function is
+// refused (false): the instance keeps the table it had.
+bool bendtable_fill(const float* weights, long weight_count, float* build, long n) {
     const float length = static_cast<float>(n);
     for (long i = 0; i < n; ++i) {
         float step = static_cast<float>(i) / length;
         float pos = step + step - 1.0f;
         double angle = std::acos(static_cast<double>(pos));  // T_k(pos) = cos(k * angle)
-        for (long k = 0; k < x->weight_count; ++k) {
-            float w = x->weights[k];
+        for (long k = 0; k < weight_count; ++k) {
+            float w = weights[k];
             if (!(w > 0.0f)) continue;  // only weights above 0 count (NaN does not)
             build[i] = static_cast<float>(build[i] + w * std::cos(static_cast<double>(k) * angle));
         }
@@ -54,10 +58,32 @@ void bendtable_rebuild(Bendtable* x) {
     }
     if (hi - lo == 0.0f) {
         tk::post("all zero function - watch out!");
-        return;
+        return false;
     }
     const float span = hi - lo;
-    for (long i = 0; i < n; ++i) x->transfer_table[i] = 2.0f * (build[i] - lo) / span - 1.0f;
+    for (long i = 0; i < n; ++i) build[i] = 2.0f * (build[i] - lo) / span - 1.0f;
+    return true;
+}
+
+// The table of the present weights: joined when another instance holds an
+// equal one, else built. The key is the weights that count (those above 0),
+// the others written as 0, without the trailing zeros.
+tk::SharedTables::Got bendtable_rebuild(Bendtable* x) {
+    std::uint32_t words[MAX_WEIGHTS];
+    tk::TableKey key{words, MAX_WEIGHTS};
+    long used = 0;
+    for (long k = 0; k < x->weight_count; ++k)
+        if (x->weights[k] > 0.0f) used = k + 1;
+    for (long k = 0; k < used; ++k) key.add(x->weights[k] > 0.0f ? x->weights[k] : 0.0f);
+    tk::SharedTables::Got got;
+    const float* table = tk::SharedTables::obtain(
+        key, static_cast<std::size_t>(x->table_length),
+        [x](float* build) {
+            return bendtable_fill(x->weights, x->weight_count, build, x->table_length);
+        },
+        &got);
+    if (table) tk::SharedTables::release(x->transfer_table.publish(table));
+    return got;
 }
 
 Bendtable* bendtable_new(const tk::Args&) {  // arguments are ignored
@@ -65,36 +91,59 @@ Bendtable* bendtable_new(const tk::Args&) {  // arguments are ignored
     if (!x) return nullptr;
     tk::z_dsp_setup(&x->header, 1);
     tk::outlet_new(&x->header.z_ob, "signal");
-    x->transfer_table = tk::new_array<float>(TABLE_LENGTH);
-    x->build_table = tk::new_array<float>(TABLE_LENGTH);
     x->weights = tk::new_array<float>(MAX_WEIGHTS);
-    if (!tk::allocated(x->transfer_table, x->build_table, x->weights)) return tk::out_of_memory(x);
+    if (!x->weights) return tk::out_of_memory(x);
     x->table_length = TABLE_LENGTH;
     x->weights[1] = x->weights[2] = x->weights[3] = 0.33f;
     x->weight_count = 4;
-    bendtable_rebuild(x);
+    if (bendtable_rebuild(x) != tk::SharedTables::Got::table) return tk::out_of_memory(x);
     return x;
 }
 
 void bendtable_free(Bendtable* x) {
     tk::z_dsp_free(&x->header);
-    tk::free_array(x->transfer_table, TABLE_LENGTH);
-    tk::free_array(x->build_table, TABLE_LENGTH);
+    tk::SharedTables::release(x->transfer_table.publish(nullptr));
     tk::free_array(x->weights, MAX_WEIGHTS);
 }
 
-// Input and output may share memory: each sample is read before it is written.
-void bendtable_perform(Bendtable* x, const tk::Signals<1, 1>& s) {
-    const float* in = s.in[0];
-    float* out = s.out[0];
-    const long n = s.n;
-    const float* table = x->transfer_table;
-    const float scale = 0.5f * static_cast<float>(x->table_length - 1);
-    for (long i = 0; i < n; ++i) {
-        float v = in[i];
-        v = v > 1.0f ? 1.0f : (v >= -1.0f ? v : -1.0f);  // NaN reads as -1
-        out[i] = table[static_cast<long>((v + 1.0f) * scale)];
+// The entry of input v: clamped to -1..1 (NaN reads as -1), then
+// (v + 1) scale truncated.
+inline float bendtable_value(const float* table, float scale, float v) {
+    v = v > 1.0f ? 1.0f : (v >= -1.0f ? v : -1.0f);
+    return table[static_cast<long>((v + 1.0f) * scale)];
+}
+
+void bendtable_scalar(const float* table, float scale, const float* in, float* out, long n) {
+    for (long i = 0; i < n; ++i) out[i] = bendtable_value(table, scale, in[i]);
+}
+
+#if TK_X86
+// Eight samples at a time with the same clamp, index and read: min(1, v)
+// keeps NaN, max(that, -1) turns it into -1; a gather reads the entries.
+__attribute__((target("avx2"))) void bendtable_avx2(const float* table, float scale,
+                                                    const float* in, float* out, long n) {
+    const __m256 one = _mm256_set1_ps(1.0f), minus_one = _mm256_set1_ps(-1.0f);
+    const __m256 k = _mm256_set1_ps(scale);
+    long i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256 v = _mm256_max_ps(_mm256_min_ps(one, _mm256_loadu_ps(in + i)), minus_one);
+        __m256i at = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(v, one), k));
+        _mm256_storeu_ps(out + i, _mm256_i32gather_ps(table, at, 4));
     }
+    _mm256_zeroupper();
+    bendtable_scalar(table, scale, in + i, out + i, n - i);
+}
+#endif
+
+// Input and output may share memory: each sample is read before it is
+// written. The table is read once a block.
+void bendtable_perform(Bendtable* x, const tk::Signals<1, 1>& s) {
+    const float* table = x->transfer_table.read();
+    const float scale = 0.5f * static_cast<float>(x->table_length - 1);
+#if TK_X86
+    if (tk::avx2_supported()) return bendtable_avx2(table, scale, s.in[0], s.out[0], s.n);
+#endif
+    bendtable_scalar(table, scale, s.in[0], s.out[0], s.n);
 }
 
 void bendtable_dsp(Bendtable* x, tk::t_signal** sp, short*) {
@@ -115,7 +164,7 @@ void bendtable_list(Bendtable* x, const tk::Args& args) {
     }
     if (dropped) tk::class_post("only %ld weights fit, %ld ignored", MAX_WEIGHTS, dropped);
     x->weight_count = taken;
-    bendtable_rebuild(x);
+    if (bendtable_rebuild(x) == tk::SharedTables::Got::no_memory) tk::class_error("out of memory");
 }
 
 }  // namespace
