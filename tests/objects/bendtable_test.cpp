@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "tests/support/plugin_test.h"
@@ -245,6 +247,59 @@ TEST_F(Bendtable, ZeroSampleRateChangesNothing) {
 // join it; a list gives an instance the table of its new weights (another's
 // equal one where there is one: weights at or below 0 and trailing zeros do
 // not count), and a table stays while any instance reads it.
+// The table in single precision as the weights define it: each term
+// w_k cos(k acos x) in double added to the entry, the sum rounded to a float,
+// then the normalisation in floats.
+std::vector<float> exact_table(const std::vector<float>& weights) {
+    std::vector<float> t(L, 0.0f);
+    for (long i = 0; i < L; ++i) {
+        const float step = static_cast<float>(i) / static_cast<float>(L);
+        const double x = step + step - 1.0f;
+        for (std::size_t k = 0; k < weights.size(); ++k)
+            if (weights[k] > 0.0f)
+                t[i] =
+                    static_cast<float>(t[i] + static_cast<double>(weights[k]) *
+                                                  std::cos(static_cast<double>(k) * std::acos(x)));
+    }
+    float lo = 1.0f, hi = -1.0f;
+    for (float e : t) lo = std::min(lo, e), hi = std::max(hi, e);
+    for (float& e : t) e = 2.0f * (e - lo) / (hi - lo) - 1.0f;
+    return t;
+}
+
+// Tables equal those terms bit for bit, low and high harmonics, tiny and huge
+// weights alike; read over inputs that reach nearly every entry.
+TEST_F(Bendtable, TablesAreTheTermsSummedBitForBit) {
+    const std::vector<std::vector<float>> lists = {
+        {0, 0.33f, 0.33f, 0.33f},
+        {0, 1},
+        {0.3f, 0, 0.5f, 0, 0, 0.7f, 0.2f, 0, 0.9f, 0.1f, 0.4f},
+        {1e30f, 0, 1e-30f, 3},
+        {0, 0, 0, 0, 0, 0, 0, 0, 1},
+        {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f},
+    };
+    const float scale = 0.5f * static_cast<float>(L - 1);
+    std::vector<float> in(L);
+    for (long j = 0; j < L; ++j) in[j] = static_cast<float>(j) / scale - 1.0f;
+    for (const auto& w : lists) {
+        restart_host();
+        host::set_vector_size(4096);
+        start(in);
+        std::vector<t_atom> atoms;
+        for (float v : w) atoms.push_back(host::float_atom(v));
+        ASSERT_TRUE(host::send(x, "list", atoms));
+        run_samples(L);
+        const std::vector<float> want = exact_table(w);
+        for (long j = 0; j < L; ++j) {
+            const float v = std::clamp(in[j], -1.0f, 1.0f);
+            const auto at = static_cast<std::size_t>((v + 1.0f) * scale);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(output()[j]),
+                      std::bit_cast<std::uint32_t>(want[at]))
+                << "entry " << at << " of the table of " << w.size() << " weights";
+        }
+    }
+}
+
 TEST_F(Bendtable, EqualWeightsShareOneTable) {
     const std::size_t table_bytes = L * sizeof(float);
     t_object* a = make("bendtable~");

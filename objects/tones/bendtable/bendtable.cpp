@@ -6,7 +6,9 @@
 // The table depends on the weights alone, so instances with equal weights (the
 // default ones, above all) share one table (dsp/shared_table.h). A rebuild
 // makes the new table off to the side and switches to it in one step.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "dsp/shared_table.h"
 #include "dsp/simd.h"
@@ -33,22 +35,77 @@ constexpr const char* bendtable_inlets[] = {"(signal) Input"};
 constexpr const char* bendtable_outlets[] = {"(signal) Output"};
 constexpr tk::AssistTable bendtable_assist{bendtable_inlets, bendtable_outlets};
 
+// The table's terms are w_k cos(k acos x), each added in double and the sum
+// rounded to single precision. For k up to FAST_DEGREE, T_k(x) comes from the
+// recurrence T_k = 2x T_{k-1} - T_{k-2} instead, which agrees with the
+// library's cos(k acos x) to within FAST_ERROR; a sum is taken from it only
+// where every value within that distance rounds to the same float, else (and
+// for higher k, infinite weights) the library's terms are computed, so the
+// table is the same either way, found without an arccosine and cosines for
+// nearly every entry.
+constexpr long FAST_DEGREE = 8;
+constexpr double FAST_ERROR = 1e-13;  // both differ from T_k(x) by below 1e-14 for k <= 8
+
+// True when every double within `delta` of s rounds to the float s rounds to:
+// s is further than delta from the points halfway to the neighbouring floats
+// (half the spacing of floats at f, or a quarter of it, below a power of two).
+inline bool rounds_alike(double s, double delta) {
+    const float f = static_cast<float>(s);
+    const std::uint32_t exponent = (std::bit_cast<std::uint32_t>(f) >> 23) & 0xffu;
+    if (exponent == 0xffu) return false;  // beyond the floats
+    const std::uint64_t spacing_exponent = exponent == 0 ? 1023 - 149 : exponent - 150 + 1023;
+    const double spacing = std::bit_cast<double>(spacing_exponent << 52);
+    const double off = std::fabs(s - static_cast<double>(f));
+    return std::fabs(off - 0.5 * spacing) > delta && std::fabs(off - 0.25 * spacing) > delta;
+}
+
 // Fills `build` (zero-filled, n entries) from the weights. Entry i holds the
 // function at x = 2i/L - 1. The result is scaled to span -1..1; min and max
 // start at 1 and -1, so a function lying wholly above 1 keeps 1 as its minimum
 // (and one wholly below -1 keeps -1 as its maximum). A flat function is
 // refused (false): the instance keeps the table it had.
 bool bendtable_fill(const float* weights, long weight_count, float* build, long n) {
+    // the weights that count, in order, and the degree the recurrence must reach
+    struct Term {
+        long k;
+        float w;
+        bool fast;
+    };
+    Term terms[MAX_WEIGHTS];
+    long count = 0, degree = 1;
+    for (long k = 0; k < weight_count; ++k) {
+        const float w = weights[k];
+        if (!(w > 0.0f)) continue;  // only weights above 0 count (NaN does not)
+        const bool fast = k <= FAST_DEGREE && std::isfinite(w);
+        terms[count++] = {k, w, fast};
+        if (fast && k > degree) degree = k;
+    }
     const float length = static_cast<float>(n);
     for (long i = 0; i < n; ++i) {
         float step = static_cast<float>(i) / length;
         float pos = step + step - 1.0f;
-        double angle = std::acos(static_cast<double>(pos));  // T_k(pos) = cos(k * angle)
-        for (long k = 0; k < weight_count; ++k) {
-            float w = weights[k];
-            if (!(w > 0.0f)) continue;  // only weights above 0 count (NaN does not)
-            build[i] = static_cast<float>(build[i] + w * std::cos(static_cast<double>(k) * angle));
+        const double x = pos;
+        double t[FAST_DEGREE + 1];
+        t[0] = 1.0;
+        t[1] = x;
+        for (long k = 2; k <= degree; ++k) t[k] = 2.0 * x * t[k - 1] - t[k - 2];
+        double angle = -1.0;  // T_k(pos) = cos(k * angle); taken when needed
+        float entry = 0.0f;
+        for (long j = 0; j < count; ++j) {
+            const Term& term = terms[j];
+            const double wd = term.w;
+            if (term.fast) {
+                const double sum = entry + wd * t[term.k];
+                if (rounds_alike(sum, wd * FAST_ERROR + 1e-15 * (wd + std::fabs(sum)))) {
+                    entry = static_cast<float>(sum);
+                    continue;
+                }
+            }
+            if (angle < 0.0) angle = std::acos(x);
+            entry =
+                static_cast<float>(entry + term.w * std::cos(static_cast<double>(term.k) * angle));
         }
+        build[i] = entry;
     }
     float lo = 1.0f;
     float hi = -1.0f;
