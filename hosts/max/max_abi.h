@@ -1,13 +1,16 @@
-// The C interface of 64-bit Max on Windows, as far as our externals use it:
-// the records with their Win64 sizes and offsets (pinned below), and the
-// operations of MaxAPI.dll and MaxAudio.dll under their C names.
+// The C interface of 64-bit Max, as far as our externals use it: the records
+// with their sizes and offsets (pinned below), and the operations of Max's two
+// libraries (MaxAPI and MaxAudio) under their C names.
 //
 // Written for this project from the documented facts of the interface. The
-// adapter (max_host.cpp) and the Windows stand-in host (standin/) both include
-// it, so the two sides of every call agree on one description.
+// adapter (max_host.cpp) and the stand-in host (standin/) both include it, so
+// the two sides of every call agree on one description.
 //
-// Win64 is LLP64: `long` is 4 bytes here, pointers 8. Atom payloads are 64-bit
-// integers and doubles, signal vectors doubles.
+// Two data models. Windows is LLP64: `long` is 4 bytes, pointers 8. macOS is
+// LP64, `long` 8 bytes like pointers, which moves the fields after a `long`;
+// the stand-in built natively on Linux (x86_64 or aarch64) is LP64 too and
+// lays the records out as macOS does. Atom payloads are 64-bit integers and
+// doubles, signal vectors doubles, on both.
 #pragma once
 
 #include <cstddef>
@@ -69,9 +72,17 @@ struct t_buffer {
     float* b_samples;  // b_frames * b_nchans, channels interleaved
     long b_frames;     // frames
     long b_nchans;     // channels
-    char b_pad[24];    // fields we do not read
+#if defined(_WIN64)
+    char b_pad[24];  // fields we do not read
+#else
+    char b_pad[32];
+#endif
     t_symbol* b_name;  // the name it is bound to
+#if defined(_WIN64)
     char b_rest[312];  // fields we do not read
+#else
+    char b_rest[440];
+#endif
 };
 
 // Argument type codes.
@@ -99,23 +110,51 @@ using dsp64_method = void (*)(t_object* x, t_object* context, short* counts, dou
 using perform64_method = void (*)(t_object* x, t_object* context, double** ins, long numins,
                                   double** outs, long numouts, long frames, long flags, void* user);
 
-static_assert(sizeof(void*) == 8 && sizeof(long) == 4, "the Win64 data model");
+// The supported buffer~ access: a reference follows a name; the buffer object
+// it gives is locked around every read or edit of its samples.
+struct t_buffer_ref;
+using t_buffer_obj = t_object;
+// "notify": notify(object, sender name, message, sender, data), A_CANT.
+using notify_method = t_max_err (*)(t_object* x, t_symbol* s, t_symbol* msg, void* sender,
+                                    void* data);
+
+// Both sides share these: the header, symbols and atoms.
 static_assert(sizeof(t_object) == 32);
 static_assert(offsetof(t_object, o_messlist) == 0 && offsetof(t_object, o_magic) == 8);
 static_assert(offsetof(t_object, o_inlet) == 16 && offsetof(t_object, o_outlet) == 24);
-static_assert(sizeof(t_pxobject) == 56);
-static_assert(offsetof(t_pxobject, z_in) == 32 && offsetof(t_pxobject, z_proxy) == 40);
-static_assert(offsetof(t_pxobject, z_disabled) == 48 && offsetof(t_pxobject, z_count) == 52);
-static_assert(offsetof(t_pxobject, z_misc) == 54);
 static_assert(sizeof(t_symbol) == 16 && offsetof(t_symbol, s_thing) == 8);
 static_assert(sizeof(t_atom) == 16 && offsetof(t_atom, a_w) == 8 && sizeof(t_atom_long) == 8);
 static_assert(sizeof(t_signal) == 56 && offsetof(t_signal, s_vec) == 8);
 static_assert(offsetof(t_signal, s_sr) == 16 && offsetof(t_signal, s_next) == 24);
-static_assert(sizeof(t_buffer) == 400 && offsetof(t_buffer, b_valid) == 32);
-static_assert(offsetof(t_buffer, b_samples) == 40 && offsetof(t_buffer, b_frames) == 48);
-static_assert(offsetof(t_buffer, b_nchans) == 52 && offsetof(t_buffer, b_name) == 80);
+static_assert(offsetof(t_buffer, b_valid) == 32 && offsetof(t_buffer, b_samples) == 40);
+static_assert(offsetof(t_buffer, b_frames) == 48);
 
-#if defined(TK_MAX_STANDIN)
+#if defined(_WIN64)
+static_assert(sizeof(void*) == 8 && sizeof(long) == 4, "the Win64 data model");
+static_assert(sizeof(t_pxobject) == 56);
+static_assert(offsetof(t_pxobject, z_in) == 32 && offsetof(t_pxobject, z_proxy) == 40);
+static_assert(offsetof(t_pxobject, z_disabled) == 48 && offsetof(t_pxobject, z_count) == 52);
+static_assert(offsetof(t_pxobject, z_misc) == 54);
+static_assert(sizeof(t_signal::s_n) == 4);
+static_assert(sizeof(t_buffer) == 400);
+static_assert(offsetof(t_buffer, b_nchans) == 52 && offsetof(t_buffer, b_name) == 80);
+#else
+static_assert(sizeof(void*) == 8 && sizeof(long) == 8, "the LP64 data model");
+static_assert(sizeof(t_pxobject) == 64);
+static_assert(offsetof(t_pxobject, z_in) == 32 && offsetof(t_pxobject, z_proxy) == 40);
+static_assert(offsetof(t_pxobject, z_disabled) == 48 && offsetof(t_pxobject, z_count) == 56);
+static_assert(offsetof(t_pxobject, z_misc) == 58);
+static_assert(sizeof(t_signal::s_n) == 8);
+static_assert(sizeof(t_buffer) == 544);
+static_assert(offsetof(t_buffer, b_nchans) == 56 && offsetof(t_buffer, b_name) == 96);
+#endif
+
+// Windows links through import libraries; elsewhere the names are plain
+// default-visibility symbols (flat or two-level imports on macOS, the stand-in
+// library's exports on Linux).
+#if !defined(_WIN64)
+#define TK_MAX_API __attribute__((visibility("default")))
+#elif defined(TK_MAX_STANDIN)
 #define TK_MAX_API __declspec(dllexport)
 #else
 #define TK_MAX_API __declspec(dllimport)
@@ -123,7 +162,7 @@ static_assert(offsetof(t_buffer, b_nchans) == 52 && offsetof(t_buffer, b_name) =
 
 extern "C" {
 
-// ---- MaxAPI.dll
+// ---- MaxAPI
 TK_MAX_API void setup(void** slot, method ctor, method dtor, t_ptr_int size, method menu,
                       short type, ...);
 TK_MAX_API void addmess(method fn, const char* selector, short type, ...);
@@ -156,7 +195,7 @@ TK_MAX_API void* object_method(void* x, t_symbol* selector, ...);
 TK_MAX_API t_max_err object_free(void* x);
 TK_MAX_API long proxy_getinlet(t_object* x);
 
-// ---- MaxAudio.dll
+// ---- MaxAudio
 TK_MAX_API void z_dsp_setup(t_pxobject* x, long signal_inlets);
 TK_MAX_API void z_dsp_free(t_pxobject* x);
 TK_MAX_API void z_add_signalmethod();
@@ -169,6 +208,16 @@ TK_MAX_API int sys_getdspstate();
 TK_MAX_API char* t_getbytes(long size);
 TK_MAX_API void* t_freebytes(void* p, long size);
 TK_MAX_API char* t_resizebytes(char* p, long old_size, long new_size);
+TK_MAX_API t_buffer_ref* buffer_ref_new(t_object* self, t_symbol* name);
+TK_MAX_API void buffer_ref_set(t_buffer_ref* ref, t_symbol* name);
+TK_MAX_API t_buffer_obj* buffer_ref_getobject(t_buffer_ref* ref);
+TK_MAX_API t_max_err buffer_ref_notify(t_buffer_ref* ref, t_symbol* s, t_symbol* msg, void* sender,
+                                       void* data);
+TK_MAX_API float* buffer_locksamples(t_buffer_obj* b);
+TK_MAX_API void buffer_unlocksamples(t_buffer_obj* b);
+TK_MAX_API t_atom_long buffer_getframecount(t_buffer_obj* b);
+TK_MAX_API t_atom_long buffer_getchannelcount(t_buffer_obj* b);
+TK_MAX_API t_max_err buffer_setdirty(t_buffer_obj* b);
 
 }  // extern "C"
 

@@ -16,6 +16,21 @@
 //
 // Symbols are Max's own: our t_symbol has the same two fields at the same
 // offsets, so a name is the same pointer on both sides.
+//
+// Threads. Max runs perform routines on its audio thread while handlers, clocks
+// and deferred routines run on its scheduler and main threads. Each instance
+// has a gate: every entry into the object's code (a handler, a clock, a
+// deferred routine, "dsp", creation and release, an audio block) passes it, so
+// one thread at a time runs an instance's code and no field is read half
+// written or freed under a reader. A thread that holds the gate may enter
+// again (a message sent back into the object). Handlers wait for their turn;
+// an audio block waits at most GATE_WAIT and, when the gate stays shut (a
+// handler doing heavy work), leaves its outlets silent for that block, counts
+// it and has the count reported from the main thread. Sending through an
+// outlet opens the gate (and unlocks the buffers the entry locked) until the
+// send returns, so a thread holds at most one gate: two objects sending into
+// each other from two threads cannot deadlock. Heavy work that objects do
+// aside (frame.h's tk::aside) opens the gate meanwhile too.
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -23,12 +38,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +55,7 @@
 #include "hosts/common/deferred.h"
 #include "hosts/common/inlets.h"
 #include "hosts/max/max_abi.h"
+#include "hosts/max/max_instance.h"
 
 namespace tk {
 
@@ -80,7 +98,17 @@ struct Routine {
 
 using common::Inlet;
 
+// Who runs an instance's code: the thread that holds it (null: nobody) and how
+// many entries deep it is. Only the holder touches `depth`.
+struct Gate {
+    std::atomic<const void*> holder{nullptr};
+    int depth = 0;
+};
+
 struct Instance {
+    Gate gate;
+    maxhost::Buffers buffers{};
+    std::atomic<long> skipped{0};  // audio blocks left silent, not yet reported
     struct Box* box = nullptr;
     t_object* rec = nullptr;
     t_class* c = nullptr;
@@ -96,6 +124,8 @@ struct Instance {
     std::vector<t_signal*> sigp;
     std::vector<short> counts;
     std::vector<Routine> routines;
+
+    max::t_object& box_object();
 };
 
 // The box Max sees; the object's record follows at RECORD_OFFSET.
@@ -105,11 +135,102 @@ struct Box {
 };
 constexpr std::size_t RECORD_OFFSET = (sizeof(Box) + 15) / 16 * 16;
 
+max::t_object& Instance::box_object() {
+    return box->ob.z_ob;
+}
+
 namespace {
 
-t_class* the_class = nullptr;  // a plug-in registers one class
-Instance* creating = nullptr;  // the instance whose constructor runs
-Instance* building = nullptr;  // the instance whose "dsp" runs
+t_class* the_class = nullptr;               // a plug-in registers one class
+thread_local Instance* creating = nullptr;  // the instance whose constructor runs
+thread_local Instance* building = nullptr;  // the instance whose "dsp" runs
+thread_local maxhost::Current running{};    // the instance whose code runs here
+thread_local bool in_perform = false;
+
+// How long an audio block waits for a gate that another thread holds.
+constexpr auto GATE_WAIT = std::chrono::microseconds(20);
+
+const void* this_thread() {
+    static thread_local char token;
+    return &token;
+}
+
+bool try_take(Gate& g) {
+    const void* me = this_thread();
+    if (g.holder.load(std::memory_order_relaxed) == me) {
+        ++g.depth;
+        return true;
+    }
+    const void* none = nullptr;
+    if (!g.holder.compare_exchange_strong(none, me, std::memory_order_acquire,
+                                          std::memory_order_relaxed))
+        return false;
+    g.depth = 1;
+    return true;
+}
+
+// Waits as long as it takes: for handlers, clocks and deferred routines.
+void take(Gate& g) {
+    for (int tries = 0; !try_take(g); ++tries)
+        if (tries > 64) std::this_thread::yield();
+}
+
+// Waits at most GATE_WAIT: for audio blocks.
+bool take_soon(Gate& g) {
+    if (try_take(g)) return true;
+    const auto until = std::chrono::steady_clock::now() + GATE_WAIT;
+    do {
+        for (int k = 0; k < 32; ++k)
+            if (try_take(g)) return true;
+    } while (std::chrono::steady_clock::now() < until);
+    return try_take(g);
+}
+
+void give(Gate& g) {
+    if (--g.depth == 0) g.holder.store(nullptr, std::memory_order_release);
+}
+
+// Opens the gate completely (every entry of this thread) and gives back how
+// deep the thread was, for reopen.
+int open_fully(Gate& g) {
+    const int depth = g.depth;
+    g.depth = 0;
+    g.holder.store(nullptr, std::memory_order_release);
+    return depth;
+}
+void reopen(Gate& g, int depth) {
+    take(g);
+    g.depth = depth;
+}
+
+// One entry into an instance's code: passes the gate (unless `taken`), makes
+// the instance current on this thread, and on leaving unlocks the buffers this
+// entry locked and gives the gate back.
+class Entry {
+  public:
+    explicit Entry(Instance* i, bool taken = false) : i_(i), saved_(running) {
+        if (!i_) return;
+        if (!taken) take(i_->gate);
+        enter();
+    }
+    ~Entry() {
+        if (!i_) return;
+        maxhost::unlock_all(locks_);
+        running = saved_;
+        give(i_->gate);
+    }
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+
+  private:
+    void enter() {
+        locks_.edits = !in_perform;
+        running = {&i_->box_object(), &i_->buffers, &locks_, 0};
+    }
+    Instance* i_;
+    maxhost::Current saved_;
+    maxhost::Locks locks_{};
+};
 
 template <class F>
 max::method as_method(F* fn) {
@@ -191,7 +312,9 @@ long number_inlet(Box* b) {
 
 void box_float(Box* b, double f) {
     Instance* i = b->inst;
-    set_inlet(i, number_inlet(b));
+    const long at = number_inlet(b);
+    Entry e(i);
+    set_inlet(i, at);
     if (i->c->fl)
         i->c->fl(i->rec, f);
     else if (i->c->in)
@@ -202,7 +325,9 @@ void box_float(Box* b, double f) {
 
 void box_int(Box* b, max::t_atom_long n) {
     Instance* i = b->inst;
-    set_inlet(i, number_inlet(b));
+    const long at = number_inlet(b);
+    Entry e(i);
+    set_inlet(i, at);
     if (i->c->in)
         i->c->in(i->rec, saturate(n));
     else if (i->c->fl)
@@ -213,6 +338,7 @@ void box_int(Box* b, max::t_atom_long n) {
 
 void box_bang(Box* b) {
     Instance* i = b->inst;
+    Entry e(i);
     set_inlet(i, 0);
     if (i->c->bang)
         i->c->bang(i->rec);
@@ -235,6 +361,7 @@ long position_of(const Instance* i, long n) {
 void number_at(Box* b, long n, double v) {
     Instance* i = b->inst;
     const long at = position_of(i, n);
+    Entry e(i);
     set_inlet(i, at);
     if (at == 0 || !common::number_to_inlet(i->c->ftx, i->c->inx,
                                             i->inlets[static_cast<std::size_t>(at)], i->rec, v))
@@ -269,6 +396,7 @@ void dispatch(Box* b, t_symbol* sel, const std::vector<t_atom>& args) {
         say_error("%s: bad arguments for message \"%s\"", i->c->name, sel->s_name);
         return;
     }
+    Entry e(i);
     set_inlet(i, 0);
     reinterpret_cast<typed_method>(it->second.fn)(i->rec, sel, static_cast<long>(typed.size()),
                                                   typed.data());
@@ -306,14 +434,28 @@ void box_assist(Box* b, void* box, long kind, long index, char* dst) {
     if (!i->c->assist || !dst) return;
     char text[ASSIST_MAX];
     text[0] = '\0';
-    i->c->assist(i->rec, box, kind, index, text);
+    {
+        Entry e(i);
+        i->c->assist(i->rec, box, kind, index, text);
+    }
     if (!text[0]) return;  // the object has no text for it: the host's stays
     std::snprintf(dst, max::ASSIST_ROOM, "%s", text);
 }
 
 void box_dblclick(Box* b) {
     Instance* i = b->inst;
+    Entry e(i);
     if (i->c->dblclick) i->c->dblclick(i->rec);
+}
+
+// Max tells the object about buffers made, renamed and freed; its references
+// follow them.
+max::t_max_err box_notify(Box* b, max::t_symbol* s, max::t_symbol* msg, void* sender, void* data) {
+    Instance* i = b->inst;
+    if (!i) return 0;
+    Entry e(i);
+    maxhost::notify_buffers(i->buffers, s, msg, sender, data);
+    return 0;
 }
 
 // ---- the "dsp64" bridge
@@ -345,11 +487,36 @@ void to_doubles(const float* from, double* to, long n) {
     for (; j < n; ++j) to[j] = from[j];
 }
 
+void report_skipped(t_object* rec, t_symbol*, short, t_atom*);
+
+// A block the gate stayed shut for: silent outlets, counted, and the count
+// reported from the main thread (the first such block queues the report).
+void silent_block(Instance* i, double** outs, long numouts, long frames) {
+    for (long k = 0; outs && k < numouts; ++k)
+        if (outs[k]) std::memset(outs[k], 0, sizeof(double) * static_cast<std::size_t>(frames));
+    if (i->skipped.fetch_add(1, std::memory_order_relaxed) == 0)
+        defer_low(i->rec, report_skipped, nullptr, 0, nullptr);
+}
+
+void report_skipped(t_object* rec, t_symbol*, short, t_atom*) {
+    Instance* i = instance_of(rec);
+    if (!i) return;
+    if (long n = i->skipped.exchange(0))
+        say_error("%s: %ld audio block%s silent while a message or clock held the object",
+                  i->c->name, n, n == 1 ? "" : "s");
+}
+
 void bridge_perform(max::t_object*, max::t_object*, double** ins, long numins, double** outs,
                     long numouts, long frames, long, void* user) {
     auto* i = static_cast<Instance*>(user);
     const long nin = i->signal_inlets, nout = i->signal_outlets, n = i->vector;
     const long count = frames < n ? frames : n;
+    if (!take_soon(i->gate)) {
+        silent_block(i, outs, numouts, frames);
+        return;
+    }
+    in_perform = true;
+    Entry e(i, true);
     float* in = i->scratch.get();
     for (long k = 0; k < nin; ++k, in += n) {
         const double* from = k < numins && ins ? ins[k] : nullptr;
@@ -368,11 +535,13 @@ void bridge_perform(max::t_object*, max::t_object*, double** ins, long numins, d
         to_doubles(out, to, count);
         for (long j = count; j < frames; ++j) to[j] = 0.0;
     }
+    in_perform = false;
 }
 
 void box_dsp64(Box* b, max::t_object* context, short* counts, double sr, long max_vector, long) {
     Instance* i = b->inst;
     if (!i->c->dsp || max_vector < 1) return;
+    Entry e(i);
     const long nin = i->signal_inlets, nout = i->signal_outlets;
     const auto vectors = static_cast<std::size_t>(nin + nout);
     if (!i->scratch || i->vector != max_vector) {
@@ -418,12 +587,16 @@ void forget_deferred(t_object* rec);
 void box_free(Box* b) {
     Instance* i = b->inst;
     if (!i) return;
-    if (i->dsp_set_up) max::z_dsp_free(&b->ob);
-    if (i->rec) {
-        if (i->c->dtor) i->c->dtor(i->rec);
-        forget_deferred(i->rec);
+    if (i->dsp_set_up) max::z_dsp_free(&b->ob);  // out of the chain: no block runs it now
+    {
+        Entry e(i);
+        if (i->rec) {
+            if (i->c->dtor) i->c->dtor(i->rec);
+            forget_deferred(i->rec);
+        }
+        free_clocks(i);
+        maxhost::free_buffers(i->buffers);
     }
-    free_clocks(i);
     delete i;
     b->inst = nullptr;
 }
@@ -448,7 +621,11 @@ void* box_new(max::t_symbol*, long argc, max::t_atom* argv) {
     i->c = c;
     Instance* saved = creating;
     creating = i;
-    void* rec = c->ctor(c->sym, static_cast<long>(typed.size()), typed.data());
+    void* rec = nullptr;
+    {
+        Entry e(i);
+        rec = c->ctor(c->sym, static_cast<long>(typed.size()), typed.data());
+    }
     creating = saved;
     if (rec && rec != i->rec) {
         say_error("%s: constructor returned an object it did not make", c->name);
@@ -456,6 +633,11 @@ void* box_new(max::t_symbol*, long argc, max::t_atom* argv) {
     }
     if (!rec) {  // refused: the object released its own, the box goes
         i->rec = nullptr;
+        {
+            Entry e(i);
+            free_clocks(i);
+            maxhost::free_buffers(i->buffers);
+        }
         max::freeobject(&b->ob.z_ob);
         return nullptr;
     }
@@ -495,7 +677,9 @@ void run_slot(Slot* d, max::t_symbol*, short, max::t_atom*) {
     t_atom argv[common::DeferredQueue::MAX_ATOMS];
     std::copy(d->argv, d->argv + argc, argv);
     d->used.store(false, std::memory_order_release);
-    if (fn) fn(const_cast<t_object*>(x), sym, argc, argv);
+    if (!fn) return;
+    Entry e(instance_of(const_cast<t_object*>(x)));
+    fn(const_cast<t_object*>(x), sym, argc, argv);
 }
 
 // The routines queued for an object that goes away will not run.
@@ -509,6 +693,10 @@ void forget_deferred(t_object* rec) {
 // ===========================================================================
 // The host interface.
 
+maxhost::Current& maxhost::current() {
+    return running;
+}
+
 void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, long size,
            const short* types) {
     auto* c = new t_class;
@@ -521,6 +709,7 @@ void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, 
     max::addint(as_method(box_int));
     max::addfloat(as_method(box_float));
     max::addmess(as_method(box_list), "list", max::A_GIMME, 0);
+    max::addmess(as_method(box_notify), "notify", max::A_CANT, 0);
     add_number_inlets(std::make_integer_sequence<int, 9>{});
     the_class = c;
     if (slot) *slot = c;
@@ -635,11 +824,25 @@ t_outlet* listout(t_object* x) {
     Instance* i = instance_of(x);
     return i && i == creating ? made(i, max::listout(i->box)) : nullptr;
 }
+// A send runs the receivers' code on this thread: meanwhile the sender's gate
+// is open and its buffers unlocked (see Threads above).
+template <class Send>
+static void sending(Send&& send) {
+    Instance* i = running.box ? reinterpret_cast<Box*>(running.box)->inst : nullptr;
+    if (!i || i->gate.holder.load(std::memory_order_relaxed) != this_thread() || in_perform) {
+        send();
+        return;
+    }
+    if (running.locks) maxhost::unlock_all(*running.locks);
+    const int depth = open_fully(i->gate);
+    send();
+    reopen(i->gate, depth);
+}
 void outlet_bang(t_outlet* o) {
-    if (o) max::outlet_bang(o);
+    if (o) sending([&] { max::outlet_bang(o); });
 }
 void outlet_float(t_outlet* o, double f) {
-    if (o) max::outlet_float(o, f);
+    if (o) sending([&] { max::outlet_float(o, f); });
 }
 void outlet_list(t_outlet* o, t_symbol*, short argc, t_atom* argv) {
     constexpr short room = 256;  // longer lists are cut
@@ -647,7 +850,20 @@ void outlet_list(t_outlet* o, t_symbol*, short argc, t_atom* argv) {
     max::t_atom atoms[room];
     short n = argc < room ? argc : room;
     for (short k = 0; k < n; ++k) atoms[k] = to_max(argv[k]);
-    max::outlet_list(o, max::gensym("list"), n, atoms);
+    sending([&] { max::outlet_list(o, max::gensym("list"), n, atoms); });
+}
+
+void aside_begin(t_object* x) {
+    Instance* i = instance_of(x);
+    if (!i || in_perform || i->gate.holder.load(std::memory_order_relaxed) != this_thread()) return;
+    if (running.locks) maxhost::unlock_all(*running.locks);
+    running.aside_depth = open_fully(i->gate);
+}
+void aside_end(t_object* x) {
+    Instance* i = instance_of(x);
+    if (!i || in_perform || running.aside_depth == 0) return;
+    reopen(i->gate, running.aside_depth);
+    running.aside_depth = 0;
 }
 
 // The object's routines are kept until its box's bridge runs them.
@@ -679,7 +895,9 @@ long sys_getdspstate() {
 }
 
 static void clock_fire(t_clock* c) {
-    if (c->fn && c->owner) c->fn(c->owner->rec);
+    if (!c->fn || !c->owner) return;
+    Entry e(c->owner);
+    c->fn(c->owner->rec);
 }
 t_clock* clock_new(t_object* x, clock_method fn) {
     Instance* i = instance_of(x);

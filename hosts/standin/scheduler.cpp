@@ -66,6 +66,10 @@ void defer_low(t_object* x, defer_method fn, t_symbol* s, short argc, t_atom* ar
     S().queue.push(x, fn, s, argc, argv);
 }
 
+// One thread runs everything here: nothing to open or wait for.
+void aside_begin(t_object*) {}
+void aside_end(t_object*) {}
+
 }  // namespace tk
 
 namespace tk::host {

@@ -49,11 +49,17 @@ std::vector<std::string> console() {
     return lines;
 }
 
+// The object's integer is a C long: 32 bits on Windows, 64 where longs are
+// (LP64: macOS, and the stand-in built for Linux).
+constexpr bool long32 = sizeof(long) == 4;
+
 // At 44100 Hz and 64-sample blocks a block is 1.45 ms.
 const Case cases[] = {
-    {"atoms: 64-bit integers within 32 bits stay integers, beyond become floats",
+    {"atoms: 64-bit integers within the object's integer stay integers, beyond become floats",
      {text("atoms 1 -7 2.5 foo 3000000000 -3000000000")},
-     {"maxprobe~: atoms long 1 long -7 float 2.5 symbol foo float 3e+09 float -3e+09"}},
+     {long32 ? "maxprobe~: atoms long 1 long -7 float 2.5 symbol foo float 3e+09 float -3e+09"
+             : "maxprobe~: atoms long 1 long -7 float 2.5 symbol foo long 3000000000 long "
+               "-3000000000"}},
     {"a list that starts with a number reaches \"atoms\" only by name",
      {text("atoms 0.25")},
      {"maxprobe~: atoms float 0.25"}},
@@ -63,7 +69,8 @@ const Case cases[] = {
       "maxprobe~: int 7 at inlet 0", "maxprobe~: int 9 at inlet 1"}},
     {"a 64-bit integer saturates at the object's integer",
      {int_at(0, 5e9), int_at(0, -5e9)},
-     {"maxprobe~: int 2147483647 at inlet 0", "maxprobe~: int -2147483648 at inlet 0"}},
+     {long32 ? "maxprobe~: int 2147483647 at inlet 0" : "maxprobe~: int 5000000000 at inlet 0",
+      long32 ? "maxprobe~: int -2147483648 at inlet 0" : "maxprobe~: int -5000000000 at inlet 0"}},
     {"a clock fires when due, and only then",
      {text("clock 10"), blocks(6), text("atoms"), blocks(1)},
      {"maxprobe~: atoms", "maxprobe~: clock"}},
@@ -83,7 +90,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     char why[256] = "";
-    if (!standin::load((std::string(argv[1]) + "/maxprobe~.mxe64").c_str(), why, sizeof why)) {
+    if (!standin::load((std::string(argv[1]) + "/maxprobe~" TK_MAX_SUFFIX).c_str(), why,
+                       sizeof why)) {
         std::fprintf(stderr, "maxprobe~: %s\n", why);
         return 1;
     }
@@ -112,6 +120,46 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "  got:      %s\n", l.c_str());
         }
         standin::destroy(x);
+    }
+
+    // buffer~ through references: found, read and edited under a lock that the
+    // handler gives back, followed when it is deleted and made again by name
+    {
+        max::t_object* x = standin::create("maxprobe~");
+        standin::buffer_new("pb", 10, 2);
+        standin::buffer_find("pb")->b_samples[3 * 2] = 0.5f;
+        standin::console_clear();
+        standin::send_text(x, "peek pb 3");
+        standin::send_text(x, "peek pb 3");
+        const long dirty = standin::buffer_dirty("pb"), locks = standin::buffer_locks("pb");
+        const float edited = standin::buffer_find("pb")->b_samples[3 * 2];
+        standin::buffer_delete("pb");
+        standin::send_text(x, "peek pb 0");
+        standin::buffer_new("pb", 4, 1);
+        standin::send_text(x, "peek pb 0");
+        standin::buffer_resize("pb", 6, 3);
+        standin::send_text(x, "peek pb 5");
+        const std::vector<std::string> want = {
+            "maxprobe~: peek pb frames 10 chans 2 valid 1 value 0.5",
+            "maxprobe~: peek pb frames 10 chans 2 valid 1 value 1.5",
+            "maxprobe~: peek pb none",
+            "maxprobe~: peek pb frames 4 chans 1 valid 1 value 0",
+            "maxprobe~: peek pb frames 6 chans 3 valid 1 value 0",
+        };
+        if (console() != want || dirty != 2 || locks != 0 || edited != 2.5f) {
+            ++failures;
+            std::fprintf(stderr,
+                         "FAIL: buffer~ through references (dirty %ld, locks %ld, sample %g)\n",
+                         dirty, locks, static_cast<double>(edited));
+            for (const std::string& l : console()) std::fprintf(stderr, "  got: %s\n", l.c_str());
+        }
+        standin::destroy(x);
+        standin::buffer_delete("pb");
+        if (standin::buffer_refs() != 0 || standin::lock_errors() != 0) {
+            ++failures;
+            std::fprintf(stderr, "FAIL: %ld references left, %ld lock errors\n",
+                         standin::buffer_refs(), standin::lock_errors());
+        }
     }
 
     // the clock's outlet, the silent signal outlet, the assist text cut, and

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
 
     // load: the banner, a signal class named after its file
     char why[256] = "";
-    if (!standin::load((dir + "/" + name + ".mxe64").c_str(), why, sizeof why)) {
+    if (!standin::load((dir + "/" + name + TK_MAX_SUFFIX).c_str(), why, sizeof why)) {
         fail(name + ": does not load: " + why);
         return 1;
     }
@@ -158,10 +158,12 @@ int main(int argc, char** argv) {
     check(blocks(x, 20), "finite output after the buffer shrank");
     standin::buffer_resize("snd", FRAMES, 2);
     check(blocks(x, 20), "finite output after the buffer grew");
+    check(standin::buffer_locks("snd") == 0, "a sample lock held between blocks");
     standin::buffer_delete("snd");
     check(blocks(x, 20), "finite output with the buffer deleted");
     fill_snd();
     check(blocks(x, 20), "finite output with the buffer made again");
+    check(standin::buffer_locks("snd") == 0, "a sample lock held between blocks");
     // audio off and on again: "dsp64" builds the bridge a second time
     standin::dsp_stop();
     standin::run(5);
@@ -179,6 +181,8 @@ int main(int argc, char** argv) {
     check(standin::perform_allocations() == 0, "allocation in a perform routine");
     check(standin::ledger_errors() == 0, "t_freebytes of unknown blocks or wrong sizes");
     check(standin::format_overruns() == 0, "console lines formatted by Max");
+    check(standin::lock_errors() == 0, "buffer~ locks unbalanced or held across a reallocation");
+    check(standin::buffer_refs() == 0, "buffer references left after destroy");
     standin::buffer_delete("snd");
     if (failures) {
         show_console();

@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1], refs = argv[2], name = argv[3];
     char why_load[256] = "";
-    if (!standin::load((dir + "/" + name + ".mxe64").c_str(), why_load, sizeof why_load)) {
+    if (!standin::load((dir + "/" + name + TK_MAX_SUFFIX).c_str(), why_load, sizeof why_load)) {
         std::fprintf(stderr, "%s: does not load: %s\n", name.c_str(), why_load);
         return 1;
     }

@@ -39,5 +39,34 @@ char* t_resizebytes(char* p, long old_size, long new_size) {
     return standin::audio::t_resizebytes(p, old_size, new_size);
 }
 
+t_buffer_ref* buffer_ref_new(t_object* self, t_symbol* name) {
+    return standin::audio::buffer_ref_new(self, name);
+}
+void buffer_ref_set(t_buffer_ref* ref, t_symbol* name) {
+    standin::audio::buffer_ref_set(ref, name);
+}
+t_buffer_obj* buffer_ref_getobject(t_buffer_ref* ref) {
+    return standin::audio::buffer_ref_getobject(ref);
+}
+t_max_err buffer_ref_notify(t_buffer_ref* ref, t_symbol* s, t_symbol* msg, void* sender,
+                            void* data) {
+    return standin::audio::buffer_ref_notify(ref, s, msg, sender, data);
+}
+float* buffer_locksamples(t_buffer_obj* b) {
+    return standin::audio::buffer_locksamples(b);
+}
+void buffer_unlocksamples(t_buffer_obj* b) {
+    standin::audio::buffer_unlocksamples(b);
+}
+t_atom_long buffer_getframecount(t_buffer_obj* b) {
+    return standin::audio::buffer_getframecount(b);
+}
+t_atom_long buffer_getchannelcount(t_buffer_obj* b) {
+    return standin::audio::buffer_getchannelcount(b);
+}
+t_max_err buffer_setdirty(t_buffer_obj* b) {
+    return standin::audio::buffer_setdirty(b);
+}
+
 }  // extern "C"
 }  // namespace max

@@ -1,17 +1,23 @@
-// Driving the Windows stand-in host: what the wine tests do with MaxAPI.dll
-// beyond Max's own C interface (max_abi.h). Plain C types only, since each
-// side of a DLL boundary links its own C++ runtime.
+// Driving the Max stand-in host: what the tests do with it beyond Max's own C
+// interface (max_abi.h). Plain C types only, since on Windows each side of a
+// DLL boundary links its own C++ runtime.
 //
-// Everything runs on the calling thread: a block runs every routine of the
-// chain on double vectors, then the clocks that are due, then the low-priority
-// queue.
+// run() does everything on the calling thread: a block runs every routine of
+// the chain on double vectors, then the clocks that are due, then the
+// low-priority queue. A test may instead take Max's three threads apart: one
+// thread calling run_audio (the audio thread), one run_scheduler and sending
+// messages (the scheduler), one run_main, sending messages and changing
+// buffers (the main thread), all at once. Instances are made and destroyed,
+// and audio started and stopped, while only one thread runs.
 #pragma once
 
 #include <cstddef>
 
 #include "hosts/max/max_abi.h"
 
-#if defined(TK_MAX_STANDIN_CORE)
+#if !defined(_WIN64)
+#define TK_STANDIN_API __attribute__((visibility("default")))
+#elif defined(TK_MAX_STANDIN_CORE)
 #define TK_STANDIN_API __declspec(dllexport)
 #else
 #define TK_STANDIN_API __declspec(dllimport)
@@ -20,8 +26,9 @@
 namespace standin {
 
 // ---- externals and classes
-// Loads an external and runs its `main`; false (with a reason) when it cannot
-// or `main` does not return 0.
+// Loads an external (a Windows .mxe64, or on Linux a macOS .mxo bundle or its
+// Mach-O file) and runs its entry; false (with a reason) when it cannot or the
+// entry does not return 0.
 TK_STANDIN_API bool load(const char* path, char* why, std::size_t room);
 TK_STANDIN_API bool class_known(const char* name);
 TK_STANDIN_API bool class_is_signal(const char* name);  // z_add_signalmethod was called
@@ -68,6 +75,9 @@ TK_STANDIN_API void dsp_stop();
 // Runs blocks of the chain (none while audio is off), each followed by the
 // clocks then due and the low-priority queue; time advances by the block.
 TK_STANDIN_API void run(long blocks);
+TK_STANDIN_API void run_audio(long blocks);  // the chain only; time advances by the blocks
+TK_STANDIN_API void run_scheduler();         // the clocks due by now
+TK_STANDIN_API void run_main();              // the low-priority queue
 // The double vector of a signal inlet (written before a block) or outlet (read
 // after it), valid until the next dsp_start; null when there is none.
 TK_STANDIN_API double* input(max::t_object* x, long inlet);
@@ -82,6 +92,11 @@ TK_STANDIN_API void buffer_resize(const char* name, long frames, long chans);
 TK_STANDIN_API void buffer_delete(const char* name);
 TK_STANDIN_API max::t_buffer* buffer_find(const char* name);  // null when there is none
 TK_STANDIN_API long buffer_views(const char* name);           // "dblclick" count
+TK_STANDIN_API long buffer_dirty(const char* name);           // buffer_setdirty count
+TK_STANDIN_API long buffer_locks(const char* name);           // sample locks held now
+TK_STANDIN_API long buffer_refs();                            // references not yet freed
+// buffer_unlocksamples without a lock, and reallocations a lock kept waiting
+TK_STANDIN_API long lock_errors();
 
 // ---- console
 TK_STANDIN_API long console_count();
@@ -111,4 +126,14 @@ TK_STANDIN_API int sys_getdspstate();
 TK_STANDIN_API char* t_getbytes(long size);
 TK_STANDIN_API void* t_freebytes(void* p, long size);
 TK_STANDIN_API char* t_resizebytes(char* p, long old_size, long new_size);
+TK_STANDIN_API max::t_buffer_ref* buffer_ref_new(max::t_object* self, max::t_symbol* name);
+TK_STANDIN_API void buffer_ref_set(max::t_buffer_ref* ref, max::t_symbol* name);
+TK_STANDIN_API max::t_buffer_obj* buffer_ref_getobject(max::t_buffer_ref* ref);
+TK_STANDIN_API max::t_max_err buffer_ref_notify(max::t_buffer_ref* ref, max::t_symbol* s,
+                                                max::t_symbol* msg, void* sender, void* data);
+TK_STANDIN_API float* buffer_locksamples(max::t_buffer_obj* b);
+TK_STANDIN_API void buffer_unlocksamples(max::t_buffer_obj* b);
+TK_STANDIN_API max::t_atom_long buffer_getframecount(max::t_buffer_obj* b);
+TK_STANDIN_API max::t_atom_long buffer_getchannelcount(max::t_buffer_obj* b);
+TK_STANDIN_API max::t_max_err buffer_setdirty(max::t_buffer_obj* b);
 }  // namespace standin::audio

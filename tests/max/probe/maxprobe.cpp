@@ -5,10 +5,13 @@
 //   "clock <ms>": arms a clock that posts and sends 1 from the right outlet.
 //   "defer <count>": queues a routine with that count of atoms and no atom
 //   array; "flood <count>": queues that many routines that do nothing.
+//   "peek <buffer> <frame>": posts what the buffer~ of that name holds (frames,
+//   channels, validity, channel 0 of the frame) and adds 1 to that sample.
 //   Two signal inlets; its signal outlet gets no perform routine in "dsp";
 //   its assist text fills the frame's room, longer than Max takes.
 #include <cstring>
 
+#include "buffers/buffers.h"
 #include "frame/frame.h"
 
 namespace {
@@ -83,6 +86,18 @@ void probe_flood(Probe* x, long count) {
     for (long k = 0; k < count; ++k) tk::defer<probe_nothing>(x);
 }
 
+void probe_peek(Probe*, tk::t_symbol* name, long frame) {
+    tk::t_buffer* b = tk::buffers::find(name);
+    if (!b) {
+        tk::post("maxprobe~: peek %s none", name->s_name);
+        return;
+    }
+    const tk::buffers::View v = tk::buffers::View::of(b);
+    tk::post("maxprobe~: peek %s frames %ld chans %ld valid %ld value %g", name->s_name,
+             b->b_frames, b->b_nchans, b->b_valid, static_cast<double>(v.at(frame)));
+    if (!v.empty() && frame >= 0 && frame < v.frames) b->b_samples[frame * v.chans] += 1.0f;
+}
+
 void probe_assist(Probe*, long, long, char* dst) {
     std::memset(dst, 'a', tk::ASSIST_MAX - 1);
     dst[tk::ASSIST_MAX - 1] = '\0';
@@ -100,5 +115,6 @@ TK_MAIN {
     tk::message<probe_clock>("clock");
     tk::message<probe_defer>("defer");
     tk::message<probe_flood>("flood");
+    tk::message<probe_peek>("peek");
     return 0;
 }
