@@ -6,6 +6,7 @@
 // The table depends on the weights alone, so instances with equal weights (the
 // default ones, above all) share one table (dsp/shared_table.h). A rebuild
 // makes the new table off to the side and switches to it in one step.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -63,7 +64,8 @@ inline bool rounds_alike(double s, double delta) {
 // function at x = 2i/L - 1. The result is scaled to span -1..1; min and max
 // start at 1 and -1, so a function lying wholly above 1 keeps 1 as its minimum
 // (and one wholly below -1 keeps -1 as its maximum). A flat function is
-// refused (false): the instance keeps the table it had.
+// refused (false): the instance keeps the table it had. It reads nothing of
+// the record: it runs aside, while other messages may change the weights.
 bool bendtable_fill(const float* weights, long weight_count, float* build, long n) {
     // the weights that count, in order, and the degree the recurrence must reach
     struct Term {
@@ -113,10 +115,7 @@ bool bendtable_fill(const float* weights, long weight_count, float* build, long 
         if (build[i] < lo) lo = build[i];
         if (build[i] > hi) hi = build[i];
     }
-    if (hi - lo == 0.0f) {
-        tk::post("all zero function - watch out!");
-        return false;
-    }
+    if (hi - lo == 0.0f) return false;
     const float span = hi - lo;
     for (long i = 0; i < n; ++i) build[i] = 2.0f * (build[i] - lo) / span - 1.0f;
     return true;
@@ -132,13 +131,21 @@ tk::SharedTables::Got bendtable_rebuild(Bendtable* x) {
     for (long k = 0; k < x->weight_count; ++k)
         if (x->weights[k] > 0.0f) used = k + 1;
     for (long k = 0; k < used; ++k) key.add(x->weights[k] > 0.0f ? x->weights[k] : 0.0f);
+    // the table is built aside, from a copy of the weights
+    float weights[MAX_WEIGHTS];
+    const long count = x->weight_count;
+    std::copy(x->weights, x->weights + count, weights);
+    const long n = x->table_length;
     tk::SharedTables::Got got;
     const float* table = tk::SharedTables::obtain(
-        key, static_cast<std::size_t>(x->table_length),
-        [x](float* build) {
-            return bendtable_fill(x->weights, x->weight_count, build, x->table_length);
+        key, static_cast<std::size_t>(n),
+        [&](float* build) {
+            bool made = false;
+            tk::aside(x, [&] { made = bendtable_fill(weights, count, build, n); });
+            return made;
         },
         &got);
+    if (got == tk::SharedTables::Got::refused) tk::post("all zero function - watch out!");
     if (table) tk::SharedTables::release(x->transfer_table.publish(table));
     return got;
 }

@@ -127,9 +127,20 @@ __attribute__((target("avx2"))) TK_SINE_LOOP void add_harmonic_vector(
 }
 #endif
 
+// What a table is built from: a copy of the instance's list, so that the
+// build, which runs aside, reads nothing other messages may change.
+struct Harmonics {
+    long table_length;
+    long harmonic_count;
+    bool with_phases;
+    float amplitudes[LIST_CAPACITY];
+    float phases[LIST_CAPACITY];
+};
+
 // Fills `table` (zero-filled, table_length entries) from the harmonic list and
 // normalises it to a peak of 1; false when the peak is 0.
-bool humwheel_fill(const Humwheel* x, bool with_phases, float* table) {
+bool humwheel_fill(const Harmonics* x, float* table) {
+    const bool with_phases = x->with_phases;
     auto add = add_harmonic;
 #if TK_SINE_VECTOR
     if (tk::sine_vector_supported()) add = add_harmonic_vector;
@@ -166,7 +177,8 @@ constexpr std::size_t KEY_WORDS = 2 + 3 * MAX_HARMONICS;
 // The key of the table of the present list: what humwheel_fill reads. A
 // harmonic of amplitude 0 adds nothing; a phase of 0 (of either sign) adds
 // the same as none.
-void humwheel_key(const Humwheel* x, bool with_phases, tk::TableKey& key) {
+void humwheel_key(const Harmonics* x, tk::TableKey& key) {
+    const bool with_phases = x->with_phases;
     key.add(static_cast<std::uint32_t>(x->table_length));
     key.add(x->amplitudes[0]);
     for (long h = 1; h < x->harmonic_count; ++h) {
@@ -194,13 +206,25 @@ void humwheel_rebuild(Humwheel* x, bool with_phases) {
         x->fade_count = x->fade_samples;
         x->fade_active = 1;
     }
+    Harmonics list;
+    list.table_length = x->table_length;
+    list.harmonic_count = x->harmonic_count;
+    list.with_phases = with_phases;
+    const auto entries = static_cast<std::size_t>(x->harmonic_count);
+    std::copy_n(x->amplitudes, entries, list.amplitudes);
+    std::copy_n(x->phases, entries, list.phases);
     std::uint32_t words[KEY_WORDS];
     tk::TableKey key{words, KEY_WORDS};
-    humwheel_key(x, with_phases, key);
+    humwheel_key(&list, key);
     tk::SharedTables::Got got;
     const float* fresh = tk::SharedTables::obtain(
-        key, static_cast<std::size_t>(x->table_length),
-        [x, with_phases](float* t) { return humwheel_fill(x, with_phases, t); }, &got);
+        key, static_cast<std::size_t>(list.table_length),
+        [&](float* t) {
+            bool made = false;
+            tk::aside(x, [&] { made = humwheel_fill(&list, t); });
+            return made;
+        },
+        &got);
     const float* current = x->wavetable.read();
     if (!fresh) {
         if (!current) return;
