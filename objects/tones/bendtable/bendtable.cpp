@@ -131,22 +131,23 @@ tk::SharedTables::Got bendtable_rebuild(Bendtable* x) {
     for (long k = 0; k < x->weight_count; ++k)
         if (x->weights[k] > 0.0f) used = k + 1;
     for (long k = 0; k < used; ++k) key.add(x->weights[k] > 0.0f ? x->weights[k] : 0.0f);
-    // the table is built aside, from a copy of the weights
+    // the table is found or built aside, from a copy of the weights; the old
+    // one is let go aside too, once perform reads the new one
     float weights[MAX_WEIGHTS];
     const long count = x->weight_count;
     std::copy(x->weights, x->weights + count, weights);
     const long n = x->table_length;
     tk::SharedTables::Got got;
-    const float* table = tk::SharedTables::obtain(
-        key, static_cast<std::size_t>(n),
-        [&](float* build) {
-            bool made = false;
-            tk::aside(x, [&] { made = bendtable_fill(weights, count, build, n); });
-            return made;
-        },
-        &got);
+    const float* table = nullptr;
+    tk::aside(x, [&] {
+        table = tk::SharedTables::obtain(
+            key, static_cast<std::size_t>(n),
+            [&](float* build) { return bendtable_fill(weights, count, build, n); }, &got);
+    });
     if (got == tk::SharedTables::Got::refused) tk::post("all zero function - watch out!");
-    if (table) tk::SharedTables::release(x->transfer_table.publish(table));
+    if (!table) return got;
+    const float* old = x->transfer_table.publish(table);
+    tk::aside(x, [&] { tk::SharedTables::release(old); });
     return got;
 }
 

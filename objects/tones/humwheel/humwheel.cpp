@@ -216,15 +216,15 @@ void humwheel_rebuild(Humwheel* x, bool with_phases) {
     std::uint32_t words[KEY_WORDS];
     tk::TableKey key{words, KEY_WORDS};
     humwheel_key(&list, key);
+    // the table is found or built aside; the one it replaces as the source of
+    // crossfades is let go aside too, once perform reads the new ones
     tk::SharedTables::Got got;
-    const float* fresh = tk::SharedTables::obtain(
-        key, static_cast<std::size_t>(list.table_length),
-        [&](float* t) {
-            bool made = false;
-            tk::aside(x, [&] { made = humwheel_fill(&list, t); });
-            return made;
-        },
-        &got);
+    const float* fresh = nullptr;
+    tk::aside(x, [&] {
+        fresh = tk::SharedTables::obtain(
+            key, static_cast<std::size_t>(list.table_length),
+            [&](float* t) { return humwheel_fill(&list, t); }, &got);
+    });
     const float* current = x->wavetable.read();
     if (!fresh) {
         if (!current) return;
@@ -236,9 +236,10 @@ void humwheel_rebuild(Humwheel* x, bool with_phases) {
         fresh = tk::SharedTables::retain(current);
     }
     // the hold on the current table passes to old_wavetable, the new one's to wavetable
-    tk::SharedTables::release(
-        x->old_wavetable.publish(current ? current : tk::SharedTables::retain(fresh)));
+    const float* gone =
+        x->old_wavetable.publish(current ? current : tk::SharedTables::retain(fresh));
     x->wavetable.publish(fresh);
+    tk::aside(x, [&] { tk::SharedTables::release(gone); });
 }
 
 // ---------------------------------------------------------------------------
