@@ -248,6 +248,16 @@ Instance* instance_of(t_object* x) {
     return x ? static_cast<Instance*>(x->o_host) : nullptr;
 }
 
+// An error line goes through the object whose code runs on this thread
+// (object_error), so that Max's console leads to its box; outside an
+// object's code it is a plain error line.
+void say_error_text(const char* text) {
+    if (running.box)
+        max::object_error(running.box, "%s", text);
+    else
+        max::error("%s", text);
+}
+
 void say_error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void say_error(const char* fmt, ...) {
     char text[1024];
@@ -255,7 +265,7 @@ void say_error(const char* fmt, ...) {
     va_start(ap, fmt);
     std::vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
-    max::error("%s", text);
+    say_error_text(text);
 }
 
 // ---- atoms both ways
@@ -964,7 +974,7 @@ void error(const char* fmt, ...) {
     va_start(ap, fmt);
     std::vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
-    max::error("%s", text);
+    say_error_text(text);
 }
 
 // Max counts bytes in a 32-bit long.

@@ -69,8 +69,6 @@ std::atomic<int>& pending_of(Rucklemill* x, const Slot& s) {
     return x->pending[&s - x->slots];
 }
 
-using procs::below;
-
 // The buffer~ now bound to the name, if it has samples and 1 or 2 channels.
 const tk::t_buffer* current_buffer(const Rucklemill* x) {
     const tk::t_buffer* b = tk::buffers::find(x->buffer_name);
@@ -147,7 +145,7 @@ int draw_process_list(Rucklemill* x) {
     if (x->max_process < 1) return n;
     const int lo = std::min(x->min_process, x->max_process);
     const int hi = std::max(x->min_process, x->max_process);
-    const int count = lo + below(hi - lo + 1);
+    const int count = lo + procs::below(hi - lo + 1);
     for (int k = 0; k < count && n + procs::max_process_floats <= LIST_SIZE; ++k)
         n = procs::append_drawn(list, n, pick_process(x, tk::draw_across<float>(0, 1)));
     return n;
