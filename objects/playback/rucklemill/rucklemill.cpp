@@ -27,9 +27,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <numbers>
 #include <span>
 
+#include "dsp/numbers.h"
 #include "dsp/random.h"
 #include "dsp/shared_table.h"
 
@@ -183,17 +183,16 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
         return;
     }
 
-    const float pan =
-        tk::draw_across<float>(PAN_LOW, PAN_HIGH) * static_cast<float>(std::numbers::pi / 2);
+    const float pan = tk::draw_across<float>(PAN_LOW, PAN_HIGH) * static_cast<float>(tk::pi / 2);
     const int channels = static_cast<int>(b->b_nchans);
     const int floats = static_cast<int>(b->b_frames) * channels;
     std::memcpy(s.work, b->b_samples, static_cast<std::size_t>(floats) * sizeof(float));
     std::memset(s.work + floats, 0,
                 static_cast<std::size_t>(x->work_length - floats) * sizeof(float));
 
-    procs::Sound sound{s.work,  x->half_length, x->work_length,
-                       0,       x->half_length, static_cast<int>(b->b_frames),
-                       channels};
+    procs::WorkArea sound{s.work,  x->half_length, x->work_length,
+                          0,       x->half_length, static_cast<int>(b->b_frames),
+                          channels};
     const procs::Context context{&x->shared, x->sample_rate, x->sine_table, report_process, x};
     procs::run_processes(context, sound, x->process_list, draw_process_list(x));
 

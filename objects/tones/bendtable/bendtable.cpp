@@ -11,8 +11,12 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "dsp/cpu.h"
 #include "dsp/shared_table.h"
-#include "dsp/simd.h"
 #include "frame/frame.h"
 
 namespace {
@@ -182,7 +186,7 @@ void bendtable_scalar(const float* table, float scale, const float* in, float* o
     for (long i = 0; i < n; ++i) out[i] = bendtable_value(table, scale, in[i]);
 }
 
-#if TK_X86
+#if defined(__x86_64__)
 // Eight samples at a time with the same clamp, index and read: min(1, v)
 // keeps NaN, max(that, -1) turns it into -1; a gather reads the entries.
 __attribute__((target("avx2"))) void bendtable_avx2(const float* table, float scale,
@@ -205,8 +209,8 @@ __attribute__((target("avx2"))) void bendtable_avx2(const float* table, float sc
 void bendtable_perform(Bendtable* x, const tk::Signals<1, 1>& s) {
     const float* table = x->transfer_table.read();
     const float scale = 0.5f * static_cast<float>(x->table_length - 1);
-#if TK_X86
-    if (tk::avx2_supported()) return bendtable_avx2(table, scale, s.in[0], s.out[0], s.n);
+#if defined(__x86_64__)
+    if (tk::cpu_has_avx2_fma()) return bendtable_avx2(table, scale, s.in[0], s.out[0], s.n);
 #endif
     bendtable_scalar(table, scale, s.in[0], s.out[0], s.n);
 }

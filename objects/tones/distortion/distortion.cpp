@@ -4,7 +4,10 @@
 // knee to knee/cut. Knee and cut are numbers or signals.
 #include <cmath>
 
-#include "dsp/simd.h"
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "frame/frame.h"
 
 namespace {
@@ -59,7 +62,7 @@ Distortion* distortion_new(double knee, double cut) {
     return x;
 }
 
-#if TK_X86
+#if defined(__x86_64__)
 // shape() and signal_rcut() on four samples, with the same operations in the
 // same order: the negation is a flip of the sign bit, the choices are masks.
 struct Shape4 {
@@ -100,7 +103,7 @@ void distortion_perform(Distortion* x, const tk::Signals<3, 1>& s) {
     float knee = x->knee, cut = x->cut, rcut = x->rcut;
     if constexpr (KneeSignal && !CutSignal) rcut = signal_rcut(cut);
     long i = 0;
-#if TK_X86
+#if defined(__x86_64__)
     const Shape4 f;
     __m128 k4 = _mm_set1_ps(knee), c4 = _mm_set1_ps(cut), r4 = _mm_set1_ps(rcut);
     for (; i + 4 <= n; i += 4) {
