@@ -12,6 +12,7 @@ extern "C" {
 #include <g_canvas.h>
 }
 
+#include <cstdarg>
 #include <cstring>
 #include <string>
 
@@ -45,13 +46,44 @@ constexpr Allowed runtime_names[] = {
 #include "macho_pd_runtime.inc"
 };
 
+#if defined(__aarch64__)
+// Pd's variadic operations that read their arguments, called the Apple arm64
+// way (every variadic argument in a stack slot, macho_darwin.h). The others
+// (class_new, class_addmethod, dsp_add) take nothing from their variadic part
+// in the stand-in, and their named arguments are in registers either way.
+extern "C" {
+void standin_vpost(int error, const char* fmt, va_list ap);
+void tk_pdpost_apple(const char* fmt, void* slots) {
+    TK_VA_FROM(ap, slots);
+    standin_vpost(0, fmt, ap);
+}
+void tk_pderror_apple(const void*, const char* fmt, void* slots) {
+    TK_VA_FROM(ap, slots);
+    standin_vpost(1, fmt, ap);
+}
+void tk_pdpost_entry();
+void tk_pderror_entry();
+}
+asm(".text\n.p2align 2\n" TK_ENTRY(tk_pdpost, x1) TK_ENTRY(tk_pderror, x2));
+#endif
+
+// The address a Pd name is bound to: the stand-in's function, but for the
+// variadic ones on arm64.
+void* pd_address(const PdName& p) {
+#if defined(__aarch64__)
+    if (std::strcmp(p.name, "_post") == 0) return address(&tk_pdpost_entry);
+    if (std::strcmp(p.name, "_pd_error") == 0) return address(&tk_pderror_entry);
+#endif
+    return p.to;
+}
+
 }  // namespace
 
 void* resolve(const char* symbol, const char* library, std::string* problem) {
     const std::string from = library;
     for (const PdName& p : pd_names)
         if (std::strcmp(p.name, symbol) == 0) {
-            if (from.empty()) return p.to;
+            if (from.empty()) return pd_address(p);
             *problem = std::string("symbol ") + symbol + " imported from " + from +
                        ", not found in Pd (a flat lookup)";
             return nullptr;

@@ -239,6 +239,11 @@ t_float sys_getsr() {
 #else
 #define TK_STANDIN_API extern "C"
 #endif
+// a console line from a va_list (what Pd's post and pd_error print), for the
+// loader's entries that read Apple's arm64 variadic arguments (macho_pd.cpp)
+TK_STANDIN_API void standin_vpost(int error, const char* fmt, va_list ap) {
+    add_line(error ? "error: " : "", fmt, ap);
+}
 TK_STANDIN_API int standin_line_count() {
     return static_cast<int>(lines.size());
 }
