@@ -32,6 +32,13 @@ foreach(name IN LISTS pd_names)
   list(APPEND TK_PD_UNDEFINED -U ${name})
 endforeach()
 
+# the link of a slice, but for its output, objects and export
+foreach(arch IN LISTS TK_PD_MAC_ARCHS)
+  set(TK_PD_MAC_LINK_${arch} ${TK_LD64} -arch ${arch} -platform_version macos
+      ${TK_PD_MAC_MINOS_${arch}} 11.0 -bundle -dead_strip -S ${stubs}/libSystem.tbd
+      ${stubs}/libc++.tbd ${TK_PD_UNDEFINED})
+endforeach()
+
 # tk_pd_mac_objects(<target> <arch> sources...): an object library for one slice.
 function(tk_pd_mac_objects target arch)
   add_library(${target} OBJECT ${ARGN})
@@ -76,9 +83,7 @@ function(tk_pd_mac_external class dir folders)
     set(slice ${TK_PD_MAC_SLICES}/${arch}/${stem}/${class})
     add_custom_command(OUTPUT ${slice}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${TK_PD_MAC_SLICES}/${arch}/${stem}
-      COMMAND ${TK_LD64} -arch ${arch} -platform_version macos ${TK_PD_MAC_MINOS_${arch}} 11.0
-              -bundle -dead_strip -S -o ${slice} ${objects} ${stubs}/libSystem.tbd
-              ${stubs}/libc++.tbd ${TK_PD_UNDEFINED} -exported_symbol _${stem}_setup
+      COMMAND ${TK_PD_MAC_LINK_${arch}} -o ${slice} ${objects} -exported_symbol _${stem}_setup
       DEPENDS ${deps} ${objects} ${stubs}/libSystem.tbd ${stubs}/libc++.tbd
       COMMAND_EXPAND_LISTS VERBATIM
       COMMENT "linking the ${arch} slice of the Pd external ${class}")
@@ -110,3 +115,25 @@ foreach(arch IN LISTS TK_PD_MAC_ARCHS)
   target_include_directories(buffer_tilde_pd_${arch} SYSTEM PRIVATE
                              ${CMAKE_CURRENT_BINARY_DIR}/sndfile)
 endforeach()
+
+# A source calling a Pd operation that pd.def does not list and a C library
+# function that the Darwin lists do not: link_refuses.sh links it as a slice
+# is linked and wants the link refused for exactly those two names (the Pd
+# build's test pd.macos.link_refuses runs it).
+if(TK_TESTS)
+  tk_pd_mac_objects(tkpd_forbidden x86_64 ${CMAKE_SOURCE_DIR}/tests/pd/macos_forbidden.cpp)
+  add_dependencies(pd_externals tkpd_forbidden)
+  list(JOIN TK_PD_MAC_LINK_x86_64 " " link)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/link_refuses.sh CONTENT "#!/bin/sh
+out=$(${link} -o ${CMAKE_BINARY_DIR}/forbidden.bundle $<TARGET_OBJECTS:tkpd_forbidden> \
+      -exported_symbol _tkforbidden_setup 2>&1) && { echo \"the link was not refused\"; exit 1; }
+status=0
+for name in _sys_vgui _getenv; do
+  printf '%s\\n' \"$out\" | grep -q \"undefined symbol: $name\" || { echo \"$name was not refused\"; status=1; }
+done
+n=$(printf '%s\\n' \"$out\" | grep -c 'undefined symbol')
+[ \"$n\" -eq 2 ] || { printf '%s\\n' \"$out\"; echo \"$n names refused, not 2\"; status=1; }
+[ $status -eq 0 ] && echo 'the link refused _sys_vgui and _getenv, and nothing else'
+exit $status
+")
+endif()
