@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "objects/playback/rucklemill/processes.h"
+#include "objects/playback/noteprocs/noteprocs.h"
 
 namespace {
 
-using namespace rucklemill;
+using namespace tk::noteprocs;
 
 constexpr float RATE = 44100;
 constexpr int HALF = 352800;  // m for 4000 ms at 44.1 kHz

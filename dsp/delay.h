@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 #include <span>
 
@@ -49,6 +50,22 @@ inline long wrap_index(long i, long len) {
 inline float limit(float v, float lo, float hi) {
     if (!(v >= lo)) return lo;
     return v > hi ? hi : v;
+}
+
+// A delayed sample as the delays use it: 0 when it is not finite. A line
+// that once holds an infinity or a NaN (from the input, a feedback signal or
+// an overflow) would otherwise play it back for ever, even at feedback 0,
+// since NaN times 0 is NaN; every finite sample passes unchanged. Written as
+// one comparison so that the loops over stretches stay vector loops.
+inline float finite_or_zero(float v) {
+    return std::fabs(v) <= std::numeric_limits<float>::max() ? v : 0.0f;
+}
+
+// A delay time in milliseconds as a delay in samples at `rate` Hz:
+// ms x 0.001 x rate, in double, rounded once to float. Numbers, stretches and
+// signals of every delay go through it, so one setting gives one delay.
+inline float ms_to_delay(double ms, double rate) {
+    return static_cast<float>(ms * 0.001 * rate);
 }
 
 namespace detail {
@@ -96,9 +113,19 @@ inline void clear_line(Line& line) {
 // The limit of a feedback signal while protect is on.
 inline constexpr float SIGNAL_FEEDBACK_LIMIT = 0.99f;
 
+// The limit of a feedback number while protect is on.
+inline constexpr float NUMBER_FEEDBACK_LIMIT = 1.0f;
+
 // A feedback signal's value as the line takes it.
 inline float signal_feedback(float v, bool protect) {
     return protect ? limit(v, -SIGNAL_FEEDBACK_LIMIT, SIGNAL_FEEDBACK_LIMIT) : v;
+}
+
+// A feedback number as the line takes it: limited like a signal under
+// protect (NaN to the lower limit), as given without.
+inline float number_feedback(double v, bool protect) {
+    const auto f = static_cast<float>(v);
+    return protect ? limit(f, -NUMBER_FEEDBACK_LIMIT, NUMBER_FEEDBACK_LIMIT) : f;
 }
 
 // A delay in samples (d >= 0) as whole samples below len and a fraction.
@@ -123,7 +150,15 @@ inline long behind(long w, long k, long len) {
 // s points at the channel's first sample and stride is the frame's size.
 inline float read_behind(const float* s, long len, long r, float f, long stride = 1) {
     const long r2 = r == 0 ? len - 1 : r - 1;
-    return s[r * stride] + (s[r2 * stride] - s[r * stride]) * f;
+    return finite_or_zero(s[r * stride] + (s[r2 * stride] - s[r * stride]) * f);
+}
+
+// The sample at `read`, moved by f toward the one `stride` before it when
+// interpolating (which must then lie in the line); 0 when not finite.
+template <bool Interpolate>
+inline float read_at(const float* read, float f, long stride = 1) {
+    const float v = read[0];
+    return finite_or_zero(Interpolate ? v + (read[-stride] - v) * f : v);
 }
 
 // The reads of a run of a line over which the read position does not wrap:
@@ -134,13 +169,9 @@ template <bool Interpolate>
 inline void read_stretch(const float* __restrict read, float* __restrict dst, long run, float f,
                          long stride = 1) {
     if (stride == 1) {
-        for (long j = 0; j < run; ++j)
-            dst[j] = Interpolate ? read[j] + (read[j - 1] - read[j]) * f : read[j];
+        for (long j = 0; j < run; ++j) dst[j] = read_at<Interpolate>(read + j, f);
     } else {
-        for (long j = 0; j < run; ++j) {
-            const float v = read[j * stride];
-            dst[j] = Interpolate ? v + (read[(j - 1) * stride] - v) * f : v;
-        }
+        for (long j = 0; j < run; ++j) dst[j] = read_at<Interpolate>(read + j * stride, f, stride);
     }
 }
 
@@ -172,7 +203,7 @@ inline float read_ahead(const float* s, long len, long w, float sweep) {
     long r = k + w;
     if (r >= len) r -= len;
     long r2 = r + 1 == len ? 0 : r + 1;
-    return s[r] * (1.0f - f) + s[r2] * f;
+    return finite_or_zero(s[r] * (1.0f - f) + s[r2] * f);
 }
 
 // A raised cosine over one period, a - b cos(2 pi i / T) for the table's T

@@ -32,7 +32,12 @@ struct Frames {
     // one (backward); the end frame alone where there is no neighbour.
     float interpolated(float position, bool forward, long c) const {
         const long f = static_cast<long>(position);
-        const float r = position - static_cast<float>(f);
+        return interpolated(f, position - static_cast<float>(f), forward, c);
+    }
+    // The same read at frame f (inside the frames) and fraction r in [0, 1]:
+    // for a caller that keeps its position in double, so that the frame never
+    // comes from a float rounded up past the last one.
+    float interpolated(long f, float r, bool forward, long c) const {
         if (forward) {
             if (f + 1 >= frames) return at(f, c);
             return at(f, c) + r * (at(f + 1, c) - at(f, c));

@@ -9,24 +9,24 @@
 //   remaining < length  ->  remaining / length    (fading out)
 //   otherwise           ->  1
 //
-// A fade length of 0 or less never fades (the divisions are never reached).
+// The quotients are taken in float, a division per faded sample (not a
+// product with 1 / length, which differs in the last bit for some steps). A
+// fade length of 0 or less never fades (the divisions are never reached).
 #pragma once
 
 namespace tk {
 
 struct Taper {
-    long length = 0;       // fade length, samples or frames
-    float inverse = 0.0f;  // 1 / length, 0 without a fade
+    long length = 0;  // fade length, samples or frames
 
-    static Taper of(long length) {
-        return {length, length > 0 ? 1.0f / static_cast<float>(length) : 0.0f};
-    }
+    static Taper of(long length) { return {length}; }
     // The gain at a read `elapsed` into the stretch with `remaining` of it to go.
     template <class N>
     float gain(N elapsed, N remaining) const {
         const N n = static_cast<N>(length);
-        if (elapsed < n) return static_cast<float>(elapsed) * inverse;
-        if (remaining < n) return static_cast<float>(remaining) * inverse;
+        const float t = static_cast<float>(length);
+        if (elapsed < n) return static_cast<float>(elapsed) / t;
+        if (remaining < n) return static_cast<float>(remaining) / t;
         return 1.0f;
     }
 };

@@ -23,7 +23,9 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -56,7 +58,8 @@ inline constexpr float DEFAULT_SAMPLE_RATE = 44100.0f;
 // Arguments: creation arguments and the atoms of a message, read alike.
 
 // A number truncated toward zero into T, saturating at T's limits (NaN gives 0):
-// the rule for every float argument that sets a count, an index or a flag.
+// the rule for every float argument that sets a count or an index (a flag
+// keeps the low 16 bits instead: tk::flag).
 template <class T = long>
 constexpr T truncate(double f) {
     static_assert(std::is_integral_v<T>);
@@ -454,8 +457,9 @@ constexpr bool allocated(const P*... p) {
 //     tk::free_array(fresh, old_n);
 //
 // Meanwhile the instance's other code may run (perform, other messages), so the
-// work reads nothing of the record that they write. In a host with one thread
-// it is a plain call.
+// work reads nothing of the record that they write (it takes what it needs
+// into locals first; the samples of a buffer found before stay readable). In a
+// host with one thread it is a plain call.
 template <class R, class Work>
 void aside(R* x, Work&& work) {
     aside_begin(reinterpret_cast<t_object*>(x));
@@ -525,9 +529,15 @@ constexpr T clamp(T value, T lo, T hi) {
     return value < lo ? lo : (value > hi ? hi : value);
 }
 
-// A 16-bit message flag from a float argument: truncated toward zero.
+// A 16-bit message flag from a float argument: the low 16 bits of the value
+// truncated toward zero, as a 16-bit integer holds it: 0 off, any other value
+// on ("mute 65536" is off, "mute 65537" and "mute -1" are on). NaN and the
+// infinities give 0. The one rule for every flag a message or argument sets.
 inline short flag(double f) {
-    return truncate<short>(f);
+    if (!std::isfinite(f)) return 0;
+    double low = std::fmod(std::trunc(f), 65536.0);  // exact, within (-65536, 65536)
+    if (low < 0) low += 65536.0;
+    return static_cast<short>(static_cast<std::uint16_t>(low));
 }
 
 namespace detail {
@@ -671,7 +681,8 @@ void free_array(T*& p, std::size_t n) {
 // sp[0 .. In + Out - 1] in order. With a mute field given, a block with the
 // field non-zero writes zeros to every outlet and the routine is not called.
 // A "dsp" that adds no routine (a refused rate, an unbound buffer) leaves the
-// outlets silent: both hosts zero them, so no object adds a zeros routine.
+// outlets silent (the hosts' side of it is in host_api.h): no object adds a
+// routine that only writes zeros.
 
 template <std::size_t In, std::size_t Out>
 struct Signals {
@@ -775,7 +786,25 @@ void add_perform(R* x, t_signal* const* sp) {
 // it cannot be, "<class>: out of memory" is posted, nothing is added (the
 // outlets stay silent) and the result is false.
 template <auto Fn, auto Mute = nullptr, class R>
-bool add_perform_list(R* x, t_signal* const* sp, long inlets, long outlets);
+bool add_perform_list(R* x, t_signal* const* sp, long inlets, long outlets) {
+    using T = detail::perform_traits<Fn>;
+    static_assert(std::is_same_v<typename T::record, R>, "the routine takes this record");
+    const auto count = static_cast<std::size_t>(inlets + outlets + 4);
+    t_int* words = new_array<t_int>(count);
+    if (!words) {
+        class_error("out of memory");
+        return false;
+    }
+    words[0] = reinterpret_cast<t_int>(x);
+    words[1] = static_cast<t_int>(inlets);
+    words[2] = static_cast<t_int>(outlets);
+    for (long k = 0; k < inlets + outlets; ++k)
+        words[3 + k] = reinterpret_cast<t_int>(sp[k]->s_vec);
+    words[count - 1] = static_cast<t_int>(sp[0]->s_n);
+    dsp_addv(detail::list_perform<Fn, Mute>, static_cast<long>(count), words);
+    free_array(words, count);
+    return true;
+}
 
 // ---------------------------------------------------------------------------
 // Clocks and the low-priority queue, typed: Fn is void fn(R*).
@@ -795,27 +824,6 @@ void defer(R* x) {
         reinterpret_cast<t_object*>(x),
         [](t_object* o, t_symbol*, short, t_atom*) { Fn(detail::record<R>(o)); }, nullptr, 0,
         nullptr);
-}
-
-template <auto Fn, auto Mute, class R>
-bool add_perform_list(R* x, t_signal* const* sp, long inlets, long outlets) {
-    using T = detail::perform_traits<Fn>;
-    static_assert(std::is_same_v<typename T::record, R>, "the routine takes this record");
-    const auto count = static_cast<std::size_t>(inlets + outlets + 4);
-    t_int* words = new_array<t_int>(count);
-    if (!words) {
-        class_error("out of memory");
-        return false;
-    }
-    words[0] = reinterpret_cast<t_int>(x);
-    words[1] = static_cast<t_int>(inlets);
-    words[2] = static_cast<t_int>(outlets);
-    for (long k = 0; k < inlets + outlets; ++k)
-        words[3 + k] = reinterpret_cast<t_int>(sp[k]->s_vec);
-    words[count - 1] = static_cast<t_int>(sp[0]->s_n);
-    dsp_addv(detail::list_perform<Fn, Mute>, static_cast<long>(count), words);
-    free_array(words, count);
-    return true;
 }
 
 }  // namespace tk

@@ -120,7 +120,9 @@ void outlet_bang(t_outlet* o);
 void outlet_float(t_outlet* o, double f);
 void outlet_list(t_outlet* o, t_symbol* s, short argc, t_atom* argv);
 
-// DSP chain.
+// DSP chain. A host zeroes, every block, the signal outlets of an instance
+// whose "dsp" added no routine (a refused rate, an unbound buffer): objects rely
+// on this and add no routine that only writes zeros.
 void dsp_add(perf_routine fn, long n, ...);           // n words of t_int
 void dsp_addv(perf_routine fn, long n, t_int* args);  // the array may be released after
 float sys_getsr();
@@ -139,7 +141,8 @@ void defer_low(t_object* x, defer_method fn, t_symbol* s, short argc, t_atom* ar
 // perform routine. Between aside_begin and aside_end (called from a handler,
 // clock or deferred routine, never from perform) the instance's other code may
 // run meanwhile, perform included: the caller works only on memory of its own
-// there, and publishes the result after aside_end. Hosts with one thread do
+// there (and may read the samples of a buffer it found before, which stay
+// locked), and publishes the result after aside_end. Hosts with one thread do
 // nothing.
 void aside_begin(t_object* x);
 void aside_end(t_object* x);

@@ -17,7 +17,7 @@ set(TK_CLASSES
   "flurrytick~ rhythm/flurrytick"
   # playback
   "player~ playback/player dsp | snd 2 8"
-  "rucklemill~ playback/rucklemill dsp | snd 100 64 2"
+  "rucklemill~ playback/rucklemill dsp objects/playback/noteprocs | snd 100 64 2"
   # granular synthesis
   "vireriz~ grains/vireriz objects/grains/grainlib"
   "sporecast~ grains/sporecast objects/grains/grainlib"

@@ -3,7 +3,7 @@
 set -eu
 cd "$1"
 dirs=""
-for d in frame buffers dsp spectral host hosts objects tools tests bench; do
+for d in frame buffers dsp spectral hosts objects tools tests bench; do
   if [ -d "$d" ]; then dirs="$dirs $d"; fi
 done
 # shellcheck disable=SC2086

@@ -1,5 +1,5 @@
 // Atom reading shared by the host implementations: the argument readers of
-// host_api.h are defined once, in atoms.cpp, and both hosts convert incoming
+// host_api.h are defined once, in atoms.cpp, and every host converts incoming
 // atoms to a handler's registered types with the same rule.
 #pragma once
 

@@ -1,4 +1,4 @@
-// What both hosts do alike when a class registers and an instance makes its
+// What every host does alike when a class registers and an instance makes its
 // outlets. Each host keeps its own class record (the Pd adapter's carries
 // what Pd needs besides); these rules fill the fields both records have.
 #pragma once

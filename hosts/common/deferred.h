@@ -1,4 +1,4 @@
-// The low-priority queue, as both hosts keep it: routines queued with
+// The low-priority queue, as every host keeps it: routines queued with
 // defer_low run later on the control side, in the order queued; a routine
 // queued while the queue runs waits for the next run.
 //

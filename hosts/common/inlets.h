@@ -1,4 +1,4 @@
-// What both hosts do alike with an object's inlets: their order, and where a
+// What every host does alike with an object's inlets: their order, and where a
 // number that reaches one goes.
 #pragma once
 

@@ -29,8 +29,10 @@
 // it and has the count reported from the main thread. Sending through an
 // outlet opens the gate (and unlocks the buffers the entry locked) until the
 // send returns, so a thread holds at most one gate: two objects sending into
-// each other from two threads cannot deadlock. Heavy work that objects do
-// aside (frame.h's tk::aside) opens the gate meanwhile too.
+// each other from two threads cannot deadlock; the buffers the entry locked stay
+// locked through the send. Heavy work that objects do aside (frame.h's
+// tk::aside) opens the gate meanwhile too; the entry's buffers stay locked, so
+// the work may read the samples it found before.
 
 #include <algorithm>
 #include <atomic>
@@ -145,10 +147,11 @@ thread_local maxhost::Current running{};    // the instance whose code runs here
 thread_local bool in_perform = false;
 
 // How long an audio block waits for a gate that another thread holds: a few
-// times what a plain handler takes. The sanitizers slow every handler about
-// tenfold, and the wait with them.
+// times what a plain handler takes. The sanitizers slow every handler (and its
+// allocations) tenfold and more; the wait grows with them, still a third of a
+// block of 64 samples.
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-constexpr auto GATE_WAIT = std::chrono::microseconds(200);
+constexpr auto GATE_WAIT = std::chrono::microseconds(500);
 #else
 constexpr auto GATE_WAIT = std::chrono::microseconds(20);
 #endif
@@ -821,7 +824,9 @@ t_outlet* listout(t_object* x) {
     return i && i == creating ? made(i, max::listout(i->box)) : nullptr;
 }
 // A send runs the receivers' code on this thread: meanwhile the sender's gate
-// is open and its buffers unlocked (see Threads above).
+// is open (see Threads above). The buffers it locked stay locked: a handler may
+// go on with their samples after it sends (zidida~'s "swap" reports the blocks
+// it chose, then exchanges them).
 template <class Send>
 static void sending(Send&& send) {
     Instance* i = running.box ? reinterpret_cast<Box*>(running.box)->inst : nullptr;
@@ -829,7 +834,6 @@ static void sending(Send&& send) {
         send();
         return;
     }
-    if (running.locks) maxhost::unlock_all(*running.locks);
     const int depth = open_fully(i->gate);
     send();
     reopen(i->gate, depth);
@@ -852,7 +856,6 @@ void outlet_list(t_outlet* o, t_symbol*, short argc, t_atom* argv) {
 void aside_begin(t_object* x) {
     Instance* i = instance_of(x);
     if (!i || in_perform || i->gate.holder.load(std::memory_order_relaxed) != this_thread()) return;
-    if (running.locks) maxhost::unlock_all(*running.locks);
     running.aside_depth = open_fully(i->gate);
 }
 void aside_end(t_object* x) {

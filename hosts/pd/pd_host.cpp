@@ -134,6 +134,14 @@ struct Box {
 
 namespace {
 
+// A perform routine as Pd takes it. Pd's word is a long where ours is the
+// pointer-sized integer: the same size on every target (an int and a long on
+// 32-bit ARM, both 64 bits on 64-bit Windows), so the routines are the same.
+static_assert(sizeof(t_int) == sizeof(::t_int));
+::t_perfroutine pd_routine(perf_routine fn) {
+    return reinterpret_cast<::t_perfroutine>(fn);
+}
+
 // Pd stores every method as void (*)(void) and calls it with the arguments it
 // was registered with.
 template <class F>
@@ -252,7 +260,7 @@ std::vector<t_atom> from_pd(int argc, const ::t_atom* argv) {
     return out;
 }
 
-// Converts atoms to the registered types (the rule both hosts share).
+// Converts atoms to the registered types (the rule every host shares).
 bool convert(const std::vector<short>& types, const std::vector<t_atom>& in,
              std::vector<t_atom>& out) {
     return atoms::convert(types, in, out);
@@ -260,7 +268,7 @@ bool convert(const std::vector<short>& types, const std::vector<t_atom>& in,
 
 // ---- the deferred queue: a Pd clock with delay 0 empties it
 
-common::DeferredQueue queue;  // the rule both hosts share
+common::DeferredQueue queue;  // the rule every host shares
 PdClock* queue_clock = nullptr;
 
 void run_queue(void*) {
@@ -414,7 +422,8 @@ void box_dsp(Box* b, ::t_signal** sp) {
         i->sigs[static_cast<std::size_t>(k)] = {s->s_n, s->s_vec, s->s_sr};
         i->sigp[static_cast<std::size_t>(k)] = &i->sigs[static_cast<std::size_t>(k)];
     }
-    if (!i->watches.empty()) ::dsp_add(scalars_perform, 1, reinterpret_cast<t_int>(i));
+    if (!i->watches.empty())
+        ::dsp_add(pd_routine(scalars_perform), 1, reinterpret_cast<::t_int>(i));
 
     // unconnected signal inlets read one vector of zeros of the instance's own
     // (Pd fills its vector with the inlet's constant every block, which the
@@ -745,12 +754,12 @@ void dsp_add(perf_routine fn, long n, ...) {
     for (long k = 0; k < n; ++k) words[static_cast<std::size_t>(k)] = va_arg(ap, t_int);
     va_end(ap);
     if (!building) return;
-    ::dsp_addv(fn, static_cast<int>(n), words.data());
+    ::dsp_addv(pd_routine(fn), static_cast<int>(n), reinterpret_cast<::t_int*>(words.data()));
     added = true;
 }
 void dsp_addv(perf_routine fn, long n, t_int* args) {
     if (!building) return;
-    ::dsp_addv(fn, static_cast<int>(n), args);
+    ::dsp_addv(pd_routine(fn), static_cast<int>(n), reinterpret_cast<::t_int*>(args));
     added = true;
 }
 float sys_getsr() {

@@ -16,7 +16,7 @@ double num(const t_atom& a) {
     return atoms::number(a);
 }
 
-// Converts atoms to the registered types (the rule both hosts share).
+// Converts atoms to the registered types (the rule every host shares).
 bool convert(const std::vector<short>& types, std::span<const t_atom> in, std::vector<t_atom>& out,
              bool& gimme) {
     gimme = !types.empty() && std::find(types.begin(), types.end(), A_GIMME) != types.end();

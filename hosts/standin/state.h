@@ -140,7 +140,7 @@ struct State {
     double now_ms = 0;
     unsigned long clock_order = 0;
 
-    common::DeferredQueue queue;  // the rule both hosts share
+    common::DeferredQueue queue;  // the rule every host shares
     long q_hold = 0;
 
     std::unordered_map<void*, LedgerEntry> ledger;

@@ -59,6 +59,15 @@ TEST(Frame, TruncateSaturatesAndFlagsTruncate) {
     EXPECT_EQ(tk::truncate<short>(-1e9), std::numeric_limits<short>::min());
     EXPECT_EQ(tk::flag(0.7), 0);
     EXPECT_EQ(tk::flag(-1.2), -1);
+    // a flag holds the low 16 bits of the truncated value, sign and all
+    const struct {
+        double value;
+        short flag;
+    } flags[] = {{65536, 0},      {65537.9, 1},      {-65536, 0},         {-65535.5, 1},
+                 {32768, -32768}, {98304.9, -32768}, {131071, -1},        {4294967296.0, 0},
+                 {1e300, 0},      {-1e300, 0},       {123456789, -13035}, {std::nan(""), 0},
+                 {HUGE_VAL, 0},   {-HUGE_VAL, 0}};
+    for (const auto& c : flags) EXPECT_EQ(tk::flag(c.value), c.flag) << c.value;
     EXPECT_EQ(tk::in_range_or(5, 1, 4, 2), 2);
     EXPECT_EQ(tk::in_range_or(4, 1, 4, 2), 4);
     EXPECT_EQ(tk::positive_or(0.0, 3.0), 3.0);

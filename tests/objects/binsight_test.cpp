@@ -383,6 +383,63 @@ TEST_F(Binsight, ARateChangeAtDspStartsAfreshAtTheNewRate) {
     EXPECT_EQ(fftinfo(), "binsight~: FFT size 256, hopsize 64, windowsize 512");
 }
 
+// A host rate of 0 at "dsp" differs from the stored rate: the analysis starts
+// afresh (history and phases cleared) at 44100 Hz, as at any other new rate.
+TEST_F(Binsight, AZeroRateAtDspStartsAfreshAt44100) {
+    std::vector<float> in = cosine(64 * 12, 10, 256, 0.5);
+    host::set_vector_size(64);
+    host::set_sample_rate(44100);
+    x = make("binsight~");
+    t_object* src = host::source(noise(64 * 12, 47));
+    ASSERT_TRUE(host::connect(src, 0, x, 0));
+    for (long k = 0; k < 3; ++k) taps[k] = host::tap(x, k);
+    host::dsp_start();
+    host::run(12);
+    host::dsp_stop();
+    host::set_sample_rate(0);
+    host::set_source(src, in);
+    host::clear_taps();
+    host::clear_console();
+    host::dsp_start();
+    EXPECT_EQ(lines(), std::vector<std::string>{"warning: zero sampling rate!"});
+    host::run(12);
+    for (long b : {0L, 3L, 11L}) {
+        const Reference ref = reference_frame(in, (b + 1) * 64, 256, 512);
+        const std::vector<float> mag = block(0, b);
+        for (std::size_t i = 0; i < 64; ++i)
+            ASSERT_NEAR(mag[i], ref.mag[i], 1e-4) << "block " << b << " bin " << i;
+    }
+    EXPECT_NEAR(block(1, 11)[10], 10 * 44100.0 / 256, 1.0);
+}
+
+// At a sign change of the DC value (bin 0) or the Nyquist value (bin N/2)
+// the bin's phase moves by exactly pi, which is 3.14159274 in single
+// precision. The wrap into -pi..pi compares with that same value and leaves
+// it: from + to - the bin reads its centre minus R / (2 D), from - to + plus
+// it (344.53 Hz at 44100 Hz and D = 64), never the other way round.
+TEST_F(Binsight, PhaseOfBinsZeroAndNyquistAtASignChange) {
+    const float pi_f = 3.14159274f;
+    const float factor = 44100.0f / (64.0f * 6.28318548f);  // Hz per radian over one hop
+    ASSERT_NEAR(pi_f * factor, 344.53125, 1e-3);
+    for (bool nyquist : {false, true}) {
+        restart_host();
+        // blocks of +s, -s, +s: a constant, or a sequence of alternating signs
+        std::vector<float> in(64 * 3);
+        for (std::size_t t = 0; t < in.size(); ++t) {
+            const float s = t / 64 == 1 ? -1.0f : 1.0f;
+            in[t] = nyquist && t % 2 ? -s : s;
+        }
+        start("binsight~ 0 0 1 1", in);  // N = Nw = 64: each frame is one block
+        host::run(3);
+        const std::size_t bin = nyquist ? 32 : 0;
+        const float centre = nyquist ? 44100.0f / 64.0f * 32.0f : 0.0f;
+        EXPECT_NEAR(block(0, 0)[bin], 2.0, 1e-5) << nyquist;  // the window sums to 2
+        EXPECT_FLOAT_EQ(block(1, 0)[bin], centre) << nyquist;
+        EXPECT_FLOAT_EQ(block(1, 1)[bin], centre - pi_f * factor) << nyquist;
+        EXPECT_FLOAT_EQ(block(1, 2)[bin], centre + pi_f * factor) << nyquist;
+    }
+}
+
 // A vector size at "dsp" that would take N above 16384 or Nw above 65536, or
 // that gives no power-of-two FFT, turns the analysis off with an error; the
 // outlets carry zeros and the index until a size fits again.

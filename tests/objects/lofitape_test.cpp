@@ -7,45 +7,34 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::Feed;
+using tk::test::ObjectTest;
 
-class Lofitape : public PluginTest {
+class Lofitape : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* src = nullptr;
-    t_object* out = nullptr;
-    t_object* sync = nullptr;
-
     // "lofitape~ args", an input playing `in` (none when empty), taps on both
     // outlets; audio started.
     void start(const std::string& args, std::vector<float> in = {}) {
-        x = make("lofitape~ " + args);
+        std::vector<Feed> feeds;
+        if (!in.empty()) feeds.emplace_back(std::move(in));
+        open("lofitape~ " + args, std::move(feeds));
         ASSERT_NE(x, nullptr);
-        if (!in.empty()) {
-            src = host::source(std::move(in));
-            ASSERT_TRUE(host::connect(src, 0, x, 0));
-        }
-        out = host::tap(x, 0);
-        sync = host::tap(x, 1);
-        host::dsp_start();
     }
-    // The next n samples of both outlets.
-    std::pair<std::vector<float>, std::vector<float>> next(long n) {
-        const std::size_t from = host::tapped(out).size();
+    // The next n samples of both outlets: output, sync.
+    std::pair<std::vector<float>, std::vector<float>> both(long n) {
+        const std::size_t from = output(0).size();
         run_samples(n);
-        const auto& a = host::tapped(out);
-        const auto& b = host::tapped(sync);
         auto first = static_cast<long>(from);
-        return {{a.begin() + first, a.begin() + first + n},
-                {b.begin() + first, b.begin() + first + n}};
+        return {{output(0).begin() + first, output(0).begin() + first + n},
+                {output(1).begin() + first, output(1).begin() + first + n}};
     }
     // Records `samples` of a ramp input whose value is its sample number + 1
     // from the next block on, then dumps the table and returns the cells.
     std::vector<float> record_and_dump(long samples, long cells) {
         host::send_text(x, "record");
-        next(samples);
+        both(samples);
         host::send_text(x, "dump");
-        return next(cells).first;
+        return both(cells).first;
     }
 };
 
@@ -76,7 +65,7 @@ TEST_F(Lofitape, RecordingKeepsTheFirstInputOfEachCellAndPassesTheInputThrough) 
     const long length = 6000;
     start("1000 100", counting(length + 200));
     host::send_text(x, "record");
-    auto [through, ramp] = next(length);
+    auto [through, ramp] = both(length);
     // the input passes through while recording (its first block included)
     for (long k = 0; k < 4410; ++k) ASSERT_EQ(through[k], static_cast<float>(k + 1)) << k;
     // the sync ramp is the phase after the step over the table length
@@ -85,11 +74,13 @@ TEST_F(Lofitape, RecordingKeepsTheFirstInputOfEachCellAndPassesTheInputThrough) 
     for (long k = 4420; k < length; ++k) ASSERT_EQ(through[k], 0.0f) << k;
 
     host::send_text(x, "dump");
-    auto [dumped, dump_sync] = next(cells + 10);
+    auto [dumped, dump_sync] = both(cells + 10);
     for (long i = 0; i < cells; ++i) {
         const double want = static_cast<double>(first_sample(i, step) + 1);
         ASSERT_NEAR(dumped[i], want, 1.0) << "cell " << i;  // float phase: within a sample
-        ASSERT_NEAR(dump_sync[i], static_cast<double>(i + 1) / cells, 1e-6) << "cell " << i;
+        // the phase over the length, divided in float: the double quotient rounded once
+        ASSERT_EQ(dump_sync[i], static_cast<float>(static_cast<double>(i + 1) / cells))
+            << "cell " << i;
     }
     // cells are in recording order, one sample each, and the dump then ends
     for (long i = 1; i < cells; ++i) ASSERT_GT(dumped[i], dumped[i - 1]);
@@ -105,7 +96,7 @@ TEST_F(Lofitape, PlayAtSpeedTwoEndsOnTheLastCell) {
     auto table = record_and_dump(4500, cells);
     host::send_text(x, "speed 2");
     host::send_text(x, "play");
-    auto [played, ramp] = next(2300);
+    auto [played, ramp] = both(2300);
     const double step = 2 * 1000.0 / 44100.0;
     // the last sample played: the table's values are all above 0
     long last = -1;
@@ -130,7 +121,7 @@ TEST_F(Lofitape, LoopBackwardsStaysOnCellZeroThenCyclesFromTheLastCell) {
     auto table = record_and_dump(4500, cells);
     host::send_text(x, "speed -1");
     host::send_text(x, "loop");
-    auto [looped, ramp] = next(9000);
+    auto [looped, ramp] = both(9000);
     const double step = 1000.0 / 44100.0;
     // phase from 0 down to -1 (44 samples): cell 0 (truncated toward zero)
     for (long k = 0; k < 44; ++k) ASSERT_EQ(looped[k], table[0]) << k;
@@ -163,13 +154,13 @@ TEST_F(Lofitape, AStoppedRecordingLeavesTheLaterCellsAsTheyWere) {
     // first recording: the counting ramp; second: -1 for half the table
     start("1000 100", in);
     auto first = record_and_dump(4500, cells);
-    next(500 - cells);  // the input reaches its -1 part
+    both(500 - cells);  // the input reaches its -1 part
     host::send_text(x, "record");
-    next(2205);
+    both(2205);
     host::send_text(x, "stop");
-    next(64);
+    both(64);
     host::send_text(x, "dump");
-    auto second = next(cells).first;
+    auto second = both(cells).first;
     long changed = 0;
     for (long i = 0; i < cells; ++i) {
         if (second[i] == -1.0f)
@@ -185,21 +176,21 @@ TEST_F(Lofitape, ANumberIsTheInputWithoutASignal) {
     start("1000 100");
     host::send_float(x, 0.25);
     host::send_text(x, "record");
-    auto through = next(300).first;
+    auto through = both(300).first;
     for (float v : through) ASSERT_EQ(v, 0.25f);
     host::send_int(x, 3);
-    through = next(64).first;
+    through = both(64).first;
     for (float v : through) ASSERT_EQ(v, 3.0f);
 }
 
 TEST_F(Lofitape, NoModeAndStopGiveSilenceOnBothOutlets) {
     start("", counting(1000));
-    auto [a, b] = next(500);
+    auto [a, b] = both(500);
     for (long k = 0; k < 500; ++k) ASSERT_TRUE(a[k] == 0.0f && b[k] == 0.0f) << k;
     host::send_text(x, "record");
-    next(100);
+    both(100);
     host::send_text(x, "stop");
-    std::tie(a, b) = next(200);
+    std::tie(a, b) = both(200);
     for (long k = 0; k < 200; ++k) ASSERT_TRUE(a[k] == 0.0f && b[k] == 0.0f) << k;
 }
 
@@ -231,9 +222,9 @@ TEST_F(Lofitape, SizeAndKsrateAreAtLeastOneAndRebuildTheTable) {
     }
     // the new table is clear, and a one-cell table plays without reading past it
     host::send_text(x, "play");
-    for (float v : next(200).first) ASSERT_EQ(v, 0.0f);
+    for (float v : both(200).first) ASSERT_EQ(v, 0.0f);
     host::send_text(x, "loop");
-    for (float v : next(200).first) ASSERT_EQ(v, 0.0f);
+    for (float v : both(200).first) ASSERT_EQ(v, 0.0f);
 }
 
 TEST_F(Lofitape, ATableTooLongIsRefused) {
@@ -262,7 +253,7 @@ TEST_F(Lofitape, ZeroSampleRate) {
     x = make("lofitape~ 1000 100");
     EXPECT_EQ(lines(), std::vector<std::string>{"zero sampling rate - set to 44100"});
     host::clear_console();
-    out = host::tap(x, 0);
+    t_object* out = host::tap(x, 0);
     host::dsp_start();
     EXPECT_EQ(lines(), std::vector<std::string>{"warning: zero sampling rate!"});
     host::send_float(x, 0.5);

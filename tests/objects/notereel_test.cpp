@@ -24,13 +24,18 @@ std::vector<float> sound(long frames, long chans) {
     return v;
 }
 
+// Frames of `ms` at 44100 Hz, truncated: ms x 441 / 10, exact for the whole
+// and half numbers of milliseconds the notes here use.
+long frames_of_ms(double ms) {
+    return static_cast<long>(std::trunc(ms * 441.0 / 10.0));
+}
+
 // The reference of one note: skip and duration in ms, at 44100 Hz, taper T
 // frames; the output sample by sample until the note's end.
 std::vector<double> note_reference(double skip_ms, double dur_ms, double inc, double amp,
                                    long taper, long frames, long c) {
-    const long start = static_cast<long>(static_cast<float>(skip_ms / 1000.0) * 44100.0);
-    const long span = static_cast<long>(static_cast<double>(static_cast<float>(dur_ms / 1000.0)) *
-                                        static_cast<float>(inc) * 44100.0);
+    const long start = frames_of_ms(skip_ms);
+    const long span = frames_of_ms(dur_ms * inc);
     const long end = start + span;
     std::vector<double> out;
     double p = static_cast<double>(start);

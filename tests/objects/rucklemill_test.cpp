@@ -151,11 +151,21 @@ TEST_F(Rucklemill, CreationDefaultsAndFallbacks) {
     EXPECT_EQ(entries().at(0).text, "rucklemill~: at most 1024 slots, using 1024");
     EXPECT_TRUE(entries().at(0).is_error);
 
-    // more than 2^28 floats of work areas (8 slots of 400 s) is refused, holding nothing
-    for (const char* text : {"rucklemill~ snd 400000 256 8", "rucklemill~ snd 2000 256 1000"}) {
+    // more than 2^28 floats of work areas (8 slots of 400 s) is refused with a
+    // line naming the limit, holding nothing; m = 2 x duration x 44.1 floats
+    const std::pair<const char*, const char*> refused[] = {
+        {"rucklemill~ snd 400000 256 8", "8 slots of 70560000 floats"},
+        {"rucklemill~ snd 2000 256 1000", "1000 slots of 352800 floats"},
+        {"rucklemill~ snd 4000 8192 400", "400 slots of 705600 floats"},
+    };
+    for (auto [text, sizes] : refused) {
         host::clear_console();
         EXPECT_EQ(host::create_text(text), nullptr) << text;
-        EXPECT_EQ(lines(), std::vector<std::string>{"rucklemill~: out of memory"}) << text;
+        EXPECT_EQ(lines(),
+                  std::vector<std::string>{
+                      std::string("rucklemill~: ") + sizes +
+                      " pass the limit of 268435456 floats (1 GiB) for all work areas"})
+            << text;
     }
 
     // no arguments: made, and silent
@@ -213,6 +223,29 @@ TEST_F(Rucklemill, TheCycleTransposesConsecutiveNotes) {
     EXPECT_EQ(extent(4000, 6000), std::make_pair(4256L, 4256L + 600));
 }
 
+// A refused factor leaves its entry at 1 (no transposition), in both modes:
+// "tcycle 1 -2" gives the plain sound twice, "tcycle 0" in the direct mode a
+// note at the original speed that ends.
+TEST_F(Rucklemill, AFactorNeverSetIsNoTransposition) {
+    make_buffer("snd", 40, 1);
+    build("rucklemill~ snd 1000 64 2", clicks(1024, {{0, 1.0f}, {300, 1.0f}}),
+          {"maximum_process 0", "tcycle 1 -2"});
+    run_samples(1024);
+    const double peak = peak_of(40, 1);
+    expect_note(0, 64, 40, 300, 1.0, peak, sample, 1);
+    expect_note(300, 364, 40, 1024, 1.0, peak, sample, 1);
+
+    restart_host();
+    make_buffer("snd", 40, 1);
+    build("rucklemill~ snd 1000 64 2", clicks(512, {{0, 1.0f}}), {"block_dsp 1", "tcycle 0"});
+    run_samples(512);
+    const auto l = L();
+    for (long t = 0; t < 512; ++t) {
+        const double expected = t >= 64 && t < 104 ? sample(t - 64, 0) : 0.0;
+        ASSERT_NEAR(l[t], expected, 1e-6) << t;
+    }
+}
+
 TEST_F(Rucklemill, TwoClicksInOneBlockAreBothPrepared) {
     make_buffer("snd", 30, 1);
     build("rucklemill~ snd 1000 256 4", clicks(1024, {{0, 1.0f}, {40, 0.5f}}),
@@ -257,6 +290,25 @@ TEST_F(Rucklemill, AClickOnEverySampleIsPreparedEveryTime) {
     const auto l = L(), r = R();
     for (long t = 0; t < 64; ++t) ASSERT_EQ(l[t], 0.0f) << t;
     for (long t = 64; t < 640; ++t) ASSERT_NEAR(std::hypot(l[t], r[t]), 1.0, 1e-6) << t;
+}
+
+// Clicks on every sample of a block with two slots: only the two slots
+// entering the hand-over queue a preparation, the steals of the pending slot
+// 0 (both are at position 0, so the first wins) take no place in the host's
+// queue. Slot 1 sounds its click at 1 (0.5), slot 0 its last at 63 (1).
+TEST_F(Rucklemill, OnlyASlotEnteringTheHandOverQueuesAPreparation) {
+    make_buffer("snd", 20, 1);
+    std::vector<float> click(64, 0.5f);
+    click[63] = 1.0f;
+    build("rucklemill~ snd 1000 256 2", click, {"maximum_process 0"});
+    host::hold_queue(1);
+    run_samples(64);
+    EXPECT_EQ(host::queued(), 2);
+    run_samples(1024);
+    EXPECT_EQ(host::queued(), 0);
+    const double peak = peak_of(20, 1);
+    expect_note(0, 257, 20, 319, 0.5, peak, sample, 1);
+    expect_note(277, 319, 20, 1024, 1.0, peak, sample, 1);
 }
 
 TEST_F(Rucklemill, StealingTakesTheSlotFurthestIn) {
@@ -485,6 +537,8 @@ TEST_F(Rucklemill, MessagesRefuseBadValues) {
         {"setodds 0 0 0", {"zero odds sum"}},
         {"setodds 1 2", {}},
         {"soloproc 20", {"bad 20"}},
+        {"soloproc 10000000000", {"bad 10000000000"}},
+        {"killproc -3000000000", {"bad -3000000000"}},
         {"killproc -1", {"bad -1"}},
         {"killproc 3", {}},
         {"flatodds", {}},
@@ -604,6 +658,65 @@ TEST_F(Rucklemill, TheDirectModePlaysStereoAndSteals) {
         }
         ASSERT_NEAR(l[t], a, 1e-6) << t;
         ASSERT_NEAR(r[t], b, 1e-6) << t;
+    }
+}
+
+// Factors whose sum of steps lands just below the end of the buffer, where a
+// float position would round up to the frame count: the reads stop at the
+// last frame, which is read alone. The first is 7 frames 0.1 ... 0.7 at 0.7,
+// sample 74 read at 10 x 0.7f = 6.99999988; the others the same in stereo and
+// a semitone up on 29523 frames with 2048-sample vectors. The reference reads
+// in double.
+TEST_F(Rucklemill, TheDirectModeEndsAtTheLastFrame) {
+    struct Case {
+        long frames, chans, vector;
+        const char* factor;
+        bool ramp;  // frame f of every channel is 0.1 (f + 1)
+    };
+    const Case cases[] = {
+        {7, 1, 64, "0.7", true},
+        {14, 2, 64, "0.7", false},
+        {29523, 1, 2048, "1.0594631", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.factor + std::to_string(c.chans));
+        restart_host();
+        host::set_vector_size(c.vector);
+        auto value = [&](long f, long ch) {
+            return c.ramp ? 0.1f * static_cast<float>(f + 1) : static_cast<float>(sample(f, ch));
+        };
+        std::vector<float> samples;
+        for (long f = 0; f < c.frames; ++f)
+            for (long ch = 0; ch < c.chans; ++ch) samples.push_back(value(f, ch));
+        host::buffer_new("snd", c.frames, c.chans);
+        host::buffer_fill("snd", samples, c.chans);
+        const long length = c.vector + static_cast<long>(c.frames / std::stod(c.factor)) + 64;
+        build("rucklemill~ snd 1000 " + std::to_string(c.vector) + " 1",
+              clicks(length, {{0, 1.0f}}),
+              {"block_dsp 1", (std::string("tcycle ") + c.factor).c_str()});
+        run_samples(length);
+        const auto l = L(), r = R();
+        const double step = static_cast<double>(std::stof(c.factor));
+        double p = 0;
+        long t = c.vector;
+        for (long k = 0; k < t; ++k) ASSERT_EQ(l[k], 0.0f) << k;
+        for (; p < static_cast<double>(c.frames); ++t, p += step) {
+            const long f = static_cast<long>(std::floor(p));
+            for (long ch = 0; ch < c.chans; ++ch) {
+                const double a = value(f, ch);
+                const double expected =
+                    f + 1 < c.frames ? a + (p - static_cast<double>(f)) * (value(f + 1, ch) - a)
+                                     : a;
+                ASSERT_NEAR((ch == 0 ? l : r)[t], expected, 2e-6) << t;
+            }
+        }
+        if (c.ramp) {  // the figures worked out by hand
+            const float by_hand[] = {0.1f,  0.17f, 0.24f, 0.31f, 0.38f, 0.45f,
+                                     0.52f, 0.59f, 0.66f, 0.7f,  0.7f};
+            for (long k = 0; k < 11; ++k) ASSERT_NEAR(l[64 + k], by_hand[k], 1e-6) << k;
+            EXPECT_EQ(t, 75);
+        }
+        for (; t < length; ++t) ASSERT_EQ(l[t], 0.0f) << "sounds past the end at " << t;
     }
 }
 

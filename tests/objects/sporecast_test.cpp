@@ -11,7 +11,7 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
 // Channel c of frame f: differs at every frame and between channels.
 float sample(long f, long c) {
@@ -77,11 +77,8 @@ std::vector<float> floats(const std::vector<double>& v) {
     return {v.begin(), v.end()};
 }
 
-class Sporecast : public PluginTest {
+class Sporecast : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* left = nullptr;
-    t_object* right = nullptr;
     std::vector<float> snd, window;
     long chans = 1;
 
@@ -94,26 +91,23 @@ class Sporecast : public PluginTest {
         host::buffer_new("window", static_cast<long>(window.size()), 1);
         host::buffer_fill("window", window, 1);
     }
+    // "sporecast~" with `before` sent, both outlets tapped, audio started.
     void start(std::vector<std::string> before = {}) {
-        x = make("sporecast~");
+        open("sporecast~", {}, before);
         ASSERT_NE(x, nullptr);
-        for (auto& m : before) host::send_text(x, m);
-        left = host::tap(x, 0);
-        right = host::tap(x, 1);
-        host::dsp_start();
         host::clear_console();
     }
     // The next n samples of both outlets.
     void next(long n, std::vector<float>& l, std::vector<float>& r) {
-        const std::size_t from = host::tapped(left).size();
+        const std::size_t from = output(0).size();
         run_samples(n);
-        auto cut = [&](t_object* tap) {
-            const auto& all = host::tapped(tap);
+        auto cut = [&](long outlet) {
+            const auto& all = output(outlet);
             return std::vector<float>(all.begin() + static_cast<long>(from),
                                       all.begin() + static_cast<long>(from) + n);
         };
-        l = cut(left);
-        r = cut(right);
+        l = cut(0);
+        r = cut(1);
     }
     void expect(long n, const std::vector<Ref>& grains, float tolerance = 1e-6f) {
         std::vector<float> l, r;
@@ -293,6 +287,31 @@ TEST_F(Sporecast, GrainSizeRefusedAtTheSoundsLength) {
     EXPECT_EQ(lines()[0], "2 active grains");
 }
 
+// A batch that no duration can make last one sample is refused at once; one
+// whose grains are all refused ends after a pool's worth of them in a row,
+// whatever its count of events.
+TEST_F(Sporecast, BatchesOfRefusedGrainsEnd) {
+    buffers(441, 1, std::vector<float>(441, 1.0f));
+    start();
+    host::send_text(x, "grist 10000000 0 0.5 1 0 1 0 1 0 0");
+    host::send_text(x, "spray");
+    EXPECT_EQ(lines(), std::vector<std::string>{
+                           "sporecast~: batch refused: no grain of 0.000000 to 0.000000 ms lasts "
+                           "one sample"});
+    host::send_text(x, "grist 2 0 1 1 0 0 1 1 10 10");  // 441 frames: too long
+    host::send_text(x, "events 1e30");
+    host::clear_console();
+    host::send_text(x, "spray");
+    auto l = lines();
+    ASSERT_EQ(l.size(), 513u);
+    for (std::size_t k = 0; k < 512; ++k)
+        ASSERT_EQ(l[k], "grain size 441 is too long for buffer which is 441") << k;
+    EXPECT_EQ(l[512], "sporecast~: batch ended: 512 grains in a row were refused");
+    host::clear_console();
+    host::send_text(x, "info");
+    EXPECT_EQ(lines().at(0), "0 active grains");
+}
+
 TEST_F(Sporecast, FullPoolAndPitchsprayLines) {
     buffers(442, 1, std::vector<float>(441, 1.0f));
     start({"interpolate 0"});
@@ -336,6 +355,23 @@ TEST_F(Sporecast, FullPoolAndPitchsprayLines) {
     host::send_text(x, "grist 1 0 1 1 0 0 1 1 10 10");
     host::send_text(x, "pitchspray");
     EXPECT_EQ(lines().size(), 1u);  // one line, not two, below the low and above the high block
+    // a constraint that falls back is said once for every grain, and not at
+    // all for a batch without grains
+    restart_host();
+    buffers(442, 1, std::vector<float>(441, 1.0f));
+    start();
+    const std::string miss =
+        "could not constrain minimum index  - your grist parameters are out of range for this "
+        "scale";
+    host::send_text(x, "setscale 1 2");
+    host::send_text(x, "constrain_scale 1");
+    host::send_text(x, "grist 3 0 5 6 0 0 1 1 1 1");
+    host::send_text(x, "pitchspray");
+    EXPECT_EQ(lines(), std::vector<std::string>(3, miss));
+    host::send_text(x, "grist 0 0 5 6 0 0 1 1 1 1");
+    host::clear_console();
+    host::send_text(x, "pitchspray");
+    EXPECT_TRUE(lines().empty()) << console_dump();
 }
 
 TEST_F(Sporecast, SeedRepeatsABatch) {

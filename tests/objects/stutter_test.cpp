@@ -200,6 +200,24 @@ TEST_F(Stutter, OneOutletAndOtherChannelCounts) {
                     1e-6);
 }
 
+// The fade's gain is the step over the fade length, divided in float: over a
+// buffer of ones each sample is the double quotient rounded once.
+TEST_F(Stutter, TheTaperIsEachStepOverItsLength) {
+    host::buffer_new("ones", 20000, 2);
+    host::buffer_fill("ones", std::vector<float>(40000, 1.0f), 2);
+    start("ones");
+    host::send_int(x, 1, 5);
+    host::send_text(x, "set_loop 1000 1000");
+    run_samples(2000);
+    for (long j = 0; j < 1000; ++j) {
+        const long r = 1000 - j;
+        const double want = j < T_DEFAULT   ? static_cast<double>(j) / T_DEFAULT
+                            : r < T_DEFAULT ? static_cast<double>(r) / T_DEFAULT
+                                            : 1.0;
+        ASSERT_EQ(out(0)[1000 + j], static_cast<float>(want)) << j;
+    }
+}
+
 TEST_F(Stutter, ATaperOfNoSamplesIsOneSample) {
     make_buffer("snd", 44100, 2);
     start("snd");

@@ -6,7 +6,8 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::Feed;
+using tk::test::ObjectTest;
 
 constexpr long T = 65536;
 
@@ -29,7 +30,8 @@ struct Swept {
         double p = static_cast<double>(written.size()) - static_cast<double>(length) + s;
         long j = static_cast<long>(std::floor(p));
         double f = p - static_cast<double>(j);
-        return at(j) * (1 - f) + at(j + 1) * f;
+        const double r = at(j) * (1 - f) + at(j + 1) * f;
+        return std::isfinite(r) ? r : 0.0;  // a read that is not finite counts as 0
     }
 };
 
@@ -70,23 +72,16 @@ std::vector<float> noise(long n, unsigned seed) {
 
 constexpr float INC = 65536.0f / 44100.0f;  // phase step per Hz
 
-class Swirlcomb : public PluginTest {
+// The one rig; an empty input leaves its inlet unconnected.
+class Swirlcomb : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* out = nullptr;
     void start(const std::string& args, std::vector<std::vector<float>> inputs,
                const std::vector<std::string>& messages = {}) {
-        x = make("swirlcomb~ " + args);
+        std::vector<Feed> feeds;
+        for (auto& in : inputs) feeds.push_back(in.empty() ? Feed::none() : Feed(std::move(in)));
+        open("swirlcomb~ " + args, std::move(feeds), messages);
         ASSERT_NE(x, nullptr);
-        for (auto& m : messages) host::send_text(x, m);
-        for (std::size_t k = 0; k < inputs.size(); ++k)
-            if (!inputs[k].empty()) {
-                ASSERT_TRUE(host::connect(host::source(inputs[k]), 0, x, static_cast<long>(k)));
-            }
-        out = host::tap(x, 0);
-        host::dsp_start();
     }
-    std::vector<float> next(long n) { return next_samples(out, n); }
 };
 
 TEST_F(Swirlcomb, AssistTexts) {
@@ -228,15 +223,11 @@ TEST_F(Swirlcomb, MaximumDelayLimits) {
     for (const Case& c : cases) {
         restart_host();
         host::clear_console();
-        x = make(std::string("swirlcomb~ ") + c.args);
-        ASSERT_NE(x, nullptr);
+        auto in = noise(600, 6);
+        start(c.args, {in});
         EXPECT_EQ(lines(), c.lines) << c.args;
         for (auto& e : entries()) EXPECT_TRUE(e.is_error);
         if (c.length == 0) continue;
-        auto in = noise(600, 6);
-        ASSERT_TRUE(host::connect(host::source(in), 0, x, 0));
-        out = host::tap(x, 0);
-        host::dsp_start();
         auto got = next(600);
         Model m(c.length);
         m.increment1 = 0.136f * INC;
@@ -302,6 +293,28 @@ TEST_F(Swirlcomb, FailedMemory) {
         if (c.nth > 1) {  // the table stays, the line that was made is gone
             EXPECT_EQ(host::outstanding_bytes(x), 65536 * sizeof(float)) << c.nth;
         }
+    }
+}
+
+// A sample of the input that is not finite reaches the output once through
+// the dry path; in the lines it is read back as 0 and does not circulate.
+TEST_F(Swirlcomb, ANonFiniteInputSampleDoesNotCirculate) {
+    const long n = 3000;
+    auto in = noise(n, 19);
+    in[50] = NAN;
+    in[900] = -INFINITY;
+    start("10 0.4 3 5 0.8", {in});
+    auto got = next(n);
+    Model m(441);
+    m.increment1 = 3.0f * INC;
+    m.increment2 = 5.0f * INC;
+    for (long t = 0; t < n; ++t) {
+        const double want = m.step(in[t], 0.4, 0.8);
+        if (t == 50 || t == 900) {
+            EXPECT_FALSE(std::isfinite(got[t])) << t;
+            continue;
+        }
+        ASSERT_NEAR(got[t], want, 1e-4) << t;
     }
 }
 

@@ -10,7 +10,8 @@ using tk::test::PluginTest;
 
 // One channel of the line, written from what it reads: delay k >= 1 reads the
 // frame written k frames ago, k = 0 the one written a whole line ago, and
-// interpolation moves toward the frame one older than k.
+// interpolation moves toward the frame one older than k. A delayed value that
+// is not finite counts as 0.
 struct Model {
     long length;
     std::vector<double> written;
@@ -23,6 +24,7 @@ struct Model {
         double f = d - static_cast<double>(k);
         double a = ago(k == 0 ? length : k);
         double delayed = interpolate ? a + (ago(k + 1) - a) * f : a;
+        if (!std::isfinite(delayed)) delayed = 0;
         written.push_back(delayed * feedback + in);
         return delayed;
     }
@@ -401,6 +403,94 @@ TEST_F(Tapcellar, ShortMaximumDelay) {
     x = make("tapcellar~ buf 1 -4");
     EXPECT_EQ(lines(), std::vector<std::string>{
                            "tapcellar~: delay line of -4 samples is too short, using 2"});
+}
+
+// Feedback numbers that are not finite under protect are limited as signals
+// are (NaN to the lower limit); a NaN input sample reaches the buffer~ once and
+// is read back as 0, so it does not circulate, at feedback 0 either.
+TEST_F(Tapcellar, NonFiniteFeedbackNumbersAndInputs) {
+    struct Case {
+        double number;
+        float feedback;
+    } cases[] = {{NAN, -1.0f}, {INFINITY, 1.0f}, {-INFINITY, -1.0f}};
+    for (const Case& c : cases) {
+        restart_host();
+        host::set_sample_rate(1000);
+        host::set_vector_size(16);
+        host::buffer_new("buf", 50, 1);
+        std::vector<float> in(100, 0.0f);
+        in[0] = 1.0f;
+        start("buf 1 50 10", 1, {in});
+        host::send_text(x, "protect 1");
+        host::send_float(x, c.number, 2);
+        run_samples(32);
+        auto got = out(0, 0, 32);
+        EXPECT_EQ(got[10], 1.0f) << c.number;
+        EXPECT_EQ(got[20], c.feedback) << c.number;
+    }
+    for (double feedback : {0.0, 0.8}) {
+        restart_host();
+        host::set_sample_rate(1000);
+        host::set_vector_size(16);
+        host::buffer_new("buf", 50, 2);
+        auto a = noise(300, 31), b = noise(300, 32);
+        a[3] = NAN;
+        b[40] = INFINITY;
+        start("buf 2 50 7.5 " + std::to_string(feedback) + " 1", 2, {a, b});
+        run_samples(300);
+        auto oa = out(0, 0, 300), ob = out(1, 0, 300);
+        Model ma{50, {}}, mb{50, {}};
+        for (long t = 0; t < 300; ++t) {
+            ASSERT_NEAR(oa[t], ma.step(a[t], 7.5, feedback, true), 1e-5) << feedback << " " << t;
+            ASSERT_NEAR(ob[t], mb.step(b[t], 7.5, feedback, true), 1e-5) << feedback << " " << t;
+        }
+        for (long i = 0; i < 100; ++i) ASSERT_TRUE(std::isfinite(samples("buf")[i])) << i;
+    }
+}
+
+// A delay signal's sample that is not finite reads at one frame and is not
+// kept: after the signal goes, the last finite delay holds, and the line stays
+// finite at any feedback.
+TEST_F(Tapcellar, NonFiniteDelaySignalSamplesAreNotKept) {
+    host::buffer_new("buf", 50, 1);
+    std::vector<float> in(200, 0.0f);
+    in[40] = 1.0f;
+    std::vector<float> delay(16, 12.0f);
+    delay[15] = NAN;  // the block's last sample
+    start("buf 1 50 20 0", 1, {in}, delay);
+    run_samples(16);
+    ASSERT_TRUE(host::disconnect(delay_src, 0, x, 1));
+    host::send_text(x, "show");
+    EXPECT_EQ(lines().back(), "feedback 0.000000 delay 12.000000");
+    run_samples(80);
+    auto got = out(0, 16, 80);
+    for (long t = 0; t < 80; ++t) ASSERT_EQ(got[t], t + 16 == 40 + 12 ? 1.0f : 0.0f) << t;
+    for (long i = 0; i < 50; ++i) ASSERT_TRUE(std::isfinite(samples("buf")[i])) << i;
+}
+
+// A delay time becomes frames as ms x 0.001 x rate in double, rounded once to
+// float, as a number and as a signal: at 44100 Hz 1.00685 ms is 44.4020844
+// frames (44.4020882 in float arithmetic), and the echo splits by that fraction.
+TEST_F(Tapcellar, DelayTimesBecomeFramesByOneRule) {
+    const float ms = 1.00685f;
+    const auto d = static_cast<float>(static_cast<double>(ms) * 0.001 * 44100.0);
+    const float f = d - std::floor(d);
+    ASSERT_NE(d, ms * (0.001f * 44100.0f)) << "a value where the two roundings differ";
+    for (bool signal : {false, true}) {
+        restart_host();
+        host::set_sample_rate(44100);
+        host::set_vector_size(64);
+        host::buffer_new("buf", 2205, 1);
+        std::vector<float> in(128, 0.0f);
+        in[0] = 1.0f;
+        start("buf 1 50 0 0 1", 1, {in},
+              signal ? std::vector<float>(128, ms) : std::vector<float>{});
+        if (!signal) host::send_float(x, ms, 1);
+        run_samples(128);
+        auto got = out(0, 0, 128);
+        EXPECT_EQ(got[44], 1.0f - f) << signal;
+        EXPECT_EQ(got[45], f) << signal;
+    }
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 // waveform wrapping, the window ending the grain), batches made deterministic
 // by equal bounds, and the console lines of every refusal.
 #include <cmath>
+#include <cstdio>
 
 #include "tests/support/plugin_test.h"
 
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
 // Waveform and window values that differ at every frame.
 std::vector<float> ramp(long frames, double scale, double offset) {
@@ -48,11 +49,8 @@ void add_grain(std::vector<double>& out, const std::vector<float>& wave,
     }
 }
 
-class Vireriz : public PluginTest {
+class Vireriz : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* left = nullptr;
-    t_object* right = nullptr;
     std::vector<float> wave, window;
 
     void buffers(std::vector<float> w, std::vector<float> win) {
@@ -63,22 +61,18 @@ class Vireriz : public PluginTest {
         host::buffer_new("window", static_cast<long>(window.size()), 1);
         host::buffer_fill("window", window, 1);
     }
+    // Both outlets tapped (next(n, 0) left, next(n, 1) right), audio started.
     void start(const std::string& text = "vireriz~") {
-        x = make(text);
+        open(text);
         ASSERT_NE(x, nullptr);
-        left = host::tap(x, 0);
-        right = host::tap(x, 1);
-        host::dsp_start();
         host::clear_console();
     }
-    // The next n samples of outlet c (0 left, 1 right), from the block that
-    // runs next.
-    std::vector<float> next(long n, int c = 0) { return next_samples(c ? right : left, n); }
+    // The next n samples of the left outlet, and of the right one into r.
     std::vector<float> both_next(long n, std::vector<float>& r) {
-        const std::size_t from = host::tapped(right).size();
+        const std::size_t from = output(1).size();
         auto l = next(n);
-        r.assign(host::tapped(right).begin() + static_cast<long>(from),
-                 host::tapped(right).begin() + static_cast<long>(from) + n);
+        r.assign(output(1).begin() + static_cast<long>(from),
+                 output(1).begin() + static_cast<long>(from) + n);
         return l;
     }
     // A batch with every bound equal: delay, duration, pan, amplitude and
@@ -176,13 +170,13 @@ TEST_F(Vireriz, GrainMatchesTheReference) {
     add_grain(r, wave, window, {0, 441, 1.0, 0.8, cr});
     add_grain(l, wave, window, {64, 882, 2.5, -0.5, std::cos(M_PI / 2)});
     add_grain(r, wave, window, {64, 882, 2.5, -0.5, 1.0});
-    const auto from = host::tapped(left).size() - 64;
+    const auto from = output(0).size() - 64;
     host::run(23);
-    ASSERT_GE(host::tapped(left).size(), from + 1500);
-    std::vector<float> gl(host::tapped(left).begin() + static_cast<long>(from),
-                          host::tapped(left).begin() + static_cast<long>(from) + 1500);
-    std::vector<float> gr(host::tapped(right).begin() + static_cast<long>(from),
-                          host::tapped(right).begin() + static_cast<long>(from) + 1500);
+    ASSERT_GE(output(0).size(), from + 1500);
+    std::vector<float> gl(output(0).begin() + static_cast<long>(from),
+                          output(0).begin() + static_cast<long>(from) + 1500);
+    std::vector<float> gr(output(1).begin() + static_cast<long>(from),
+                          output(1).begin() + static_cast<long>(from) + 1500);
     EXPECT_LT(test::max_difference(gl, floats(l)), 1e-6f);
     EXPECT_LT(test::max_difference(gr, floats(r)), 1e-6f);
     EXPECT_EQ(gl[1000], 0.0f);  // both grains over
@@ -339,12 +333,70 @@ TEST_F(Vireriz, DefaultBatchStaysInsideItsBounds) {
 TEST_F(Vireriz, ShortDurationsAreRefused) {
     buffers(std::vector<float>(441, 1.0f), std::vector<float>(441, 1.0f));
     start();
-    fixed_batch(5, 100, 100, 0, 1, 0.01);  // 0.441 samples
+    // 0.441 to 1.323 samples: the grains below one sample are counted in one line
+    host::send_text(x, "grist 40 100 100 100 0 1 0 1 0.01 0.03");
     host::send_text(x, "spray");
+    long refused = 0;
     auto e = entries();
-    ASSERT_EQ(e.size(), 1u);
-    EXPECT_TRUE(e[0].is_error);
-    EXPECT_EQ(e[0].text, "vireriz~: 5 grains refused: duration below one sample");
+    ASSERT_LE(e.size(), 1u);
+    if (!e.empty()) {
+        EXPECT_TRUE(e[0].is_error);
+        ASSERT_EQ(std::sscanf(e[0].text.c_str(), "vireriz~: %ld grains refused", &refused), 1)
+            << e[0].text;
+        EXPECT_EQ(e[0].text, "vireriz~: " + std::to_string(refused) +
+                                 " grains refused: duration below one sample");
+    }
+    host::clear_console();
+    host::send_text(x, "info");
+    EXPECT_EQ(lines().at(0), std::to_string(40 - refused) + " active grains");
+    // no duration can reach one sample: the batch is refused before it starts,
+    // however many events it has
+    restart_host();
+    buffers(std::vector<float>(441, 1.0f), std::vector<float>(441, 1.0f));
+    start();
+    const struct {
+        const char* grist;
+        const char* durations;
+    } batches[] = {{"grist 5 100 100 100 0 1 0 1 0.01 0.01", "0.010000 to 0.010000"},
+                   {"grist 10000000 0 0.5 1 0 1 0 1 0 0", "0.000000 to 0.000000"},
+                   {"grist 2147483647 0 0.5 1 0 1 0 1 0.02 0.01", "0.020000 to 0.010000"}};
+    for (const auto& b : batches) {
+        host::send_text(x, b.grist);
+        host::clear_console();
+        host::send_text(x, "spray");
+        e = entries();
+        ASSERT_EQ(e.size(), 1u) << b.grist;
+        EXPECT_TRUE(e[0].is_error);
+        EXPECT_EQ(e[0].text, std::string("vireriz~: batch refused: no grain of ") + b.durations +
+                                 " ms lasts one sample");
+        host::clear_console();
+        host::send_text(x, "info");
+        EXPECT_EQ(lines().at(0), "0 active grains");
+    }
+}
+
+// A batch whose grains are all refused ends after a pool's worth of them in a
+// row, whatever its count of events (the largest count is 2^31 - 1).
+TEST_F(Vireriz, ABatchOfRefusedGrainsEndsAfterAPoolsWorth) {
+    buffers(std::vector<float>(441, 1.0f), std::vector<float>(441, 1.0f));
+    start();
+    host::send_text(x, "setscale 200 400");
+    host::send_text(x, "grist 5 0 100 100 0 1 0 1 10 10");
+    host::send_text(x, "lowblock 1000");
+    for (const char* events : {"events 1e30", "events 4294967296"}) {
+        host::send_text(x, events);
+        host::clear_console();
+        host::send_text(x, "pitchspray");
+        const auto l = lines();
+        ASSERT_EQ(l.size(), 513u) << events;
+        for (std::size_t k = 0; k < 512; ++k)
+            ASSERT_EQ(l[k], "lowblock: aborted grain with 200.000000 frequency") << k;
+        EXPECT_EQ(l[512], "vireriz~: batch ended: 512 grains in a row were refused");
+        EXPECT_TRUE(entries()[512].is_error);
+    }
+    host::clear_console();
+    host::send_text(x, "info");
+    EXPECT_EQ(lines().at(0), "0 active grains");
 }
 
 TEST_F(Vireriz, PitchsprayTakesScaleMembers) {
@@ -469,6 +521,25 @@ TEST_F(Vireriz, MuteFreezesAndUnmuteResumes) {
     a.insert(a.end(), b.begin(), b.end());
     ref.resize(a.size(), 0.0);
     EXPECT_LT(test::max_difference(a, floats(ref)), 1e-6f);
+    // the flag holds the low 16 bits of the truncated number: 65536 is off
+    const struct {
+        const char* mute;
+        bool silent;
+    } flags[] = {{"mute 65536", false},
+                 {"mute 65537", true},
+                 {"mute -1", true},
+                 {"mute 131072.5", false},
+                 {"mute 0.9", false}};
+    for (const auto& f : flags) {
+        host::send_text(x, "mute 0");
+        host::send_text(x, "grain 10 100 1 0");
+        host::send_text(x, f.mute);
+        bool silent = true;
+        for (float v : next(64)) silent = silent && v == 0.0f;
+        EXPECT_EQ(silent, f.silent) << f.mute;
+        host::send_text(x, "mute 0");
+        next(512);  // the grain ends
+    }
 }
 
 TEST_F(Vireriz, ARateChangeSilencesGrainsAndZeroRateIsReplaced) {

@@ -50,6 +50,7 @@ struct Model {
         h.written.push_back(in + feedback * last);
         long t = static_cast<long>(h.written.size()) - 1;
         last = h.read(static_cast<double>(t + 1 - length) + s);
+        if (!std::isfinite(last)) last = 0;  // a read that is not finite counts as 0
         return last;
     }
 };
@@ -267,6 +268,23 @@ TEST_F(Wobbletap, VectorSizes) {
         m.increment = 30.0f * (16384.0f / 44100.0f);
         for (long t = 0; t < 700; ++t)
             ASSERT_NEAR(got[t], m.step(in[t], 0.5, 0.8), 1e-4) << block << " " << t;
+    }
+}
+
+// A sample of the input that is not finite is written into the line once and
+// read back as 0: it does not circulate through the feedback.
+TEST_F(Wobbletap, ANonFiniteInputSampleDoesNotCirculate) {
+    const long n = 3000;
+    auto in = noise(n, 17);
+    in[100] = NAN;
+    in[700] = INFINITY;
+    start("10 5 0.5 0.9", {in});
+    auto got = next(n);
+    Model m(441);
+    m.increment = 5.0f * (16384.0f / 44100.0f);
+    for (long t = 0; t < n; ++t) {
+        ASSERT_TRUE(std::isfinite(got[t])) << t;
+        ASSERT_NEAR(got[t], m.step(in[t], 0.9, 0.5), 1e-4) << t;
     }
 }
 

@@ -172,6 +172,11 @@ TEST_F(Zidida, ARateChangeKeepsTheBoundsInMilliseconds) {
     EXPECT_EQ(lines(), std::vector<std::string>{"zidida~: warning: zero sampling rate!"});
     EXPECT_EQ(say("info"), (std::vector<std::string>{"minswap: 30.000000, maxswap: 60.000000",
                                                      "buffer size: 1000.000000"}));
+    // the host's 0 differs from R (44100 before and after): the setup ran
+    // again, and the DC coefficient is back at 0.995
+    buffer("buf", std::vector<float>(44100, 1.0f), 1);
+    say("offsetguard");
+    EXPECT_NEAR(contents("buf")[1], 0.995f, 1e-6f);
 }
 
 TEST_F(Zidida, DspWithoutABuffer) {
@@ -370,6 +375,15 @@ TEST_F(Zidida, CopyToBufferRefusals) {
                    "dest");
     expect_refusal("copy_to_buffer dest 2 10", "zidida~: bad frame range for source buffer: 2 10",
                    "dest");
+    // times beyond any frame count are held at +-10^15 frames; every range that
+    // starts before the buffer is refused, whatever its end
+    expect_refusal("copy_to_buffer dest -1e300 1e300",
+                   "zidida~: bad frame range for source buffer: -1000000000000000 1000000000000000",
+                   "dest");
+    expect_refusal("copy_to_buffer dest -5 1e300",
+                   "zidida~: bad frame range for source buffer: -5 1000000000000000", "dest");
+    expect_refusal("copy_to_buffer dest -1e300 3",
+                   "zidida~: bad frame range for source buffer: -1000000000000000 3", "dest");
     expect_refusal("copy_to_buffer dest 1 4 7 0", "zidida~: fadein is too long", "dest");
     expect_refusal("copy_to_buffer dest 1 4 0 4",
                    "zidida~: bad frame boundaries to internal_fadeout: -1 and 3", "dest");
@@ -508,12 +522,12 @@ TEST_F(ZididaOnsets, OneOnsetPerClick) {
 
 // "detect_onsets" written out here in double: Hamming window scaled to sum 2,
 // a direct DFT of each frame, phase differences, the whole exchange sort of
-// bins 1..M-1 and the weighted score of the five first places. Returns the
-// onset times and, in `closest`, the smallest distance of a scored frame's
-// score from the threshold.
+// bins 1..M-1 (those of the frame, at rates below 22000 Hz) and the weighted score of the five
+// first places. Returns the onset times and, in `closest`, the smallest distance of a scored
+// frame's score from the threshold.
 std::vector<double> reference_onsets(const std::vector<float>& sound, long s, long e,
-                                     double threshold, long n, double& closest) {
-    const long rate = 44100, hop = n / 2, frames = (e - s) / hop, n2 = n / 2;
+                                     double threshold, long n, double& closest, long rate = 44100) {
+    const long hop = n / 2, frames = (e - s) / hop, n2 = n / 2;
     const double pi = 3.141592653589793, fundamental = static_cast<double>(rate) / n;
     const double factor = rate / (2 * pi * hop), hop_ms = 1000.0 * hop / rate;
     std::vector<double> window(static_cast<std::size_t>(n));
@@ -548,7 +562,7 @@ std::vector<double> reference_onsets(const std::vector<float>& sound, long s, lo
                 while (d > pi) d -= 2 * pi;
                 while (d < -pi) d += 2 * pi;
             }
-            if (k >= 1 && k < top) {
+            if (k >= 1 && k < top && k <= n2) {
                 amp.push_back(a);
                 freq.push_back(fundamental * k + d * factor);
             }
@@ -685,14 +699,79 @@ TEST_F(ZididaOnsets, Refusals) {
                   "zidida~: at FFT size 16 the bins below 11000 Hz are 2, not 5 to 8"});
     EXPECT_EQ(bangs(), 0);
     EXPECT_TRUE(host::sent(x, 1).empty());
-    host::set_sample_rate(1000);  // every bin lies below 11000 Hz
+}
+
+// Below 22000 Hz the frame's last bin lies below 11000 Hz: "detect_onsets"
+// orders the bins it has (1 to N/2), with one line saying so, and its onsets
+// are those of the analysis written out above over those bins.
+TEST_F(ZididaOnsets, BinsBoundedBelow22000Hz) {
+    const long rate = 16000;
+    host::set_sample_rate(rate);
+    std::vector<float> sound(8000, 0.0f);
+    struct Tone {
+        long from, to;
+        double bin;  // of N = 256
+    };
+    for (Tone k : {Tone{725, 2540, 10.3}, Tone{3265, 5080, 23.7}, Tone{5080, 6895, 6.2}}) {
+        for (long t = k.from; t < k.to; ++t)
+            sound[static_cast<std::size_t>(t)] = static_cast<float>(
+                0.5 * std::sin(2 * 3.141592653589793 * k.bin * static_cast<double>(t) / 256));
+    }
+    buffer("buf", sound, 1);
+    start();
+    const auto said = say("detect_onsets 0 499 0.2 256");
+    ASSERT_EQ(said.size(), 3u);
+    // M = 11000 / 62.5 = 176: bins 1..175 would be ordered, the frame has 1..128
+    EXPECT_EQ(said[0],
+              "zidida~: at 16000 Hz the last bin lies below 11000 Hz: bins 1 to 128 "
+              "are ordered");
+    EXPECT_EQ(said[1], "we will analyze 62 FFT frames");
+    double closest = 0;
+    const std::vector<double> want =
+        reference_onsets(sound, 0, 499 * rate / 1000, 0.2, 256, closest, rate);
+    EXPECT_GT(closest, 1e-3) << "a score lies too near the threshold to compare";
+    const std::vector<float> got = list();
+    ASSERT_EQ(got.size(), want.size());
+    ASSERT_GE(want.size(), 3u);
+    for (std::size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(got[k], want[k], 1e-3) << k;
+    EXPECT_EQ(said[2], "zidida~: " + std::to_string(want.size()) + " onsets detected");
+    EXPECT_EQ(bangs(), 1);
+    // at 1000 Hz every bin lies below 11000 Hz
+    host::set_sample_rate(1000);
     host::dsp_start();
     EXPECT_EQ(say("detect_onsets 0 100 0.5 1024"),
-              std::vector<std::string>{
-                  "zidida~: at FFT size 1024 the bins below 11000 Hz are 11263, not 5 to 512"});
-    EXPECT_EQ(say("detect_subband_onsets 0 100 0.5 1024"),
-              std::vector<std::string>{
-                  "zidida~: at FFT size 1024 the bands reach bin 8191, beyond the last bin 512"});
+              (std::vector<std::string>{
+                  "zidida~: at 1000 Hz the last bin lies below 11000 Hz: bins 1 to 512 are "
+                  "ordered",
+                  "we will analyze 0 FFT frames", "zidida~: 0 onsets detected"}));
+}
+
+// Below 16000 Hz the top band passes the frame's last bin: every band edge
+// is cut at N/2 + 1, with one line saying so. At 8000 Hz and N = 256 the
+// edges 500 ... 8000 Hz fall at bins 16, 32, 64, 128 and 256 (cut to 129).
+TEST_F(ZididaOnsets, SubbandEdgesCutBelow16000Hz) {
+    host::set_sample_rate(8000);
+    std::vector<float> tone(4000);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] =
+            static_cast<float>(0.5 * std::sin(2 * M_PI * 3900.0 * static_cast<double>(i) / 8000));
+    buffer("buf", tone, 1);
+    start();
+    const auto said = say("detect_subband_onsets 0 0 0 256");
+    const long frames = 4000 / 128;
+    ASSERT_EQ(said.size(), static_cast<std::size_t>(2 + 5 + frames - 1));
+    EXPECT_EQ(said[0], "zidida~: at 8000 Hz the bands are cut at bin 128, the last");
+    EXPECT_EQ(said[1], "we will analyze 31 FFT frames");
+    EXPECT_EQ(said[2], "0: minbin 1 maxbin 16");
+    EXPECT_EQ(said[3], "1: minbin 16 maxbin 32");
+    EXPECT_EQ(said[4], "2: minbin 32 maxbin 64");
+    EXPECT_EQ(said[5], "3: minbin 64 maxbin 128");
+    EXPECT_EQ(said[6], "4: minbin 128 maxbin 129");
+    for (std::size_t k = 7; k < said.size(); ++k) {
+        EXPECT_EQ(said[k].rfind("rt:", 0), 0u) << said[k];
+        EXPECT_EQ(said[k].find("nan"), std::string::npos) << said[k];
+        EXPECT_EQ(said[k].find("inf"), std::string::npos) << said[k];
+    }
 }
 
 // Per-call storage that cannot be had ends the call, holding nothing.

@@ -6,22 +6,15 @@
 #include <cmath>
 #include <optional>
 
+#include "tests/support/noise.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
-
-std::vector<float> noise(long n, unsigned seed) {
-    std::vector<float> v(static_cast<std::size_t>(n));
-    unsigned s = seed;
-    for (auto& x : v) {
-        s = s * 1664525u + 1013904223u;
-        x = static_cast<float>(static_cast<double>(s >> 8) / 16777216.0 - 0.5);
-    }
-    return v;
-}
+using tk::test::Feed;
+using tk::test::noise;
+using tk::test::ObjectTest;
 
 double hann(long i, long g) {
     return 0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(i) / static_cast<double>(g));
@@ -62,23 +55,17 @@ std::vector<double> reference(const std::vector<float>& in, const std::vector<fl
     return out;
 }
 
-class Ziruder : public PluginTest {
+class Ziruder : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* out = nullptr;
-
+    // "text" playing `in` into the signal inlet and, when given, `inc` into
+    // the increment inlet; audio started.
     void start(const std::string& text, std::vector<float> in,
                std::optional<std::vector<float>> inc = std::nullopt) {
-        x = make(text);
+        std::vector<Feed> feeds{Feed(std::move(in))};
+        if (inc) feeds.emplace_back(std::move(*inc));
+        open(text, std::move(feeds));
         ASSERT_NE(x, nullptr);
-        ASSERT_TRUE(host::connect(host::source(std::move(in)), 0, x, 0));
-        if (inc) {
-            ASSERT_TRUE(host::connect(host::source(std::move(*inc)), 0, x, 1));
-        }
-        out = host::tap(x, 0);
-        host::dsp_start();
     }
-    std::vector<float> next(long n) { return next_samples(out, n); }
 };
 
 TEST_F(Ziruder, InletsOutletsAndAssist) {
@@ -215,9 +202,9 @@ TEST_F(Ziruder, FailedAllocationLeavesItSilent) {
         EXPECT_EQ(e[0].text, "ziruder~: out of memory for grain size 64, the object is silent");
         EXPECT_EQ(host::outstanding_bytes(x), 0u);  // neither table kept
         ASSERT_TRUE(host::connect(host::source(noise(256, 1)), 0, x, 0));
-        out = host::tap(x, 0);
+        t_object* out = host::tap(x, 0);
         host::dsp_start();
-        for (float v : next(256)) ASSERT_EQ(v, 0.0f);
+        for (float v : next_samples(out, 256)) ASSERT_EQ(v, 0.0f);
         host::destroy_all();
         ++silent;
     }

@@ -1,7 +1,7 @@
 // Renders the same input through an object in the stand-in host and in Pure
 // Data, and compares the two outputs.
 //
-//   tk_pd_compare render <case> <pd> <pd folder> <plug-in folder> <work folder>
+//   tk_pd_compare render <case> <pd> <pd folder> <plug-in folder> <work folder> [inexact]
 //   tk_pd_compare assist <class> <pd> <pd folder> <plug-in folder> <work folder>
 //   tk_pd_compare buffer <pd> <pd folder> <work folder>
 //   tk_pd_compare list
@@ -10,6 +10,11 @@
 // tables, plays them into the object with tabplay~, records every outlet with
 // tabwrite~ (a control outlet through sig~) and writes the tables with
 // soundfiler. The stand-in host plays the same samples through its sources.
+// With "inexact" (externals of another architecture that compute some sums in
+// another order, or whose C library rounds differently) a case without a
+// tolerance of its own may differ by a part in 10^4 of the value: the
+// frequencies of binsight~, taken from phase differences, turn the last bits
+// of its transform into such parts.
 // assist: the object's "assist" message in Pd posts its inlet and outlet texts,
 // which must be those the stand-in host answers, in the same order.
 #include <sys/wait.h>
@@ -36,6 +41,10 @@ using namespace tk;
 using namespace tk::pd_compare;
 
 constexpr int SKIPPED = 77;  // CTest's skip code for these tests
+
+// How far an "inexact" render may lie from the stand-in host's.
+constexpr float INEXACT_RELATIVE = 1e-4f;
+constexpr float INEXACT_ABSOLUTE = 1e-6f;
 
 // The object the assist test makes for a class: its registered creation text,
 // or the class name alone.
@@ -292,7 +301,7 @@ std::string absolute(const std::string& path) {
 }
 
 int render(const std::string& name, const std::string& pd, const std::string& dir_arg,
-           const std::string& plugins, const std::string& work_arg) {
+           const std::string& plugins, const std::string& work_arg, bool inexact_ok) {
     std::string dir = absolute(dir_arg), work = absolute(work_arg);
     for (const Case& c : cases()) {
         if (c.name != name) continue;
@@ -309,13 +318,16 @@ int render(const std::string& name, const std::string& pd, const std::string& di
             std::cerr << name << ": " << why << "\n";
             return 1;
         }
-        long bad = 0;
+        long bad = 0, inexact = 0;
         for (long o = 0; o < c.outlets; ++o) {
             for (long i = 0; i < N; ++i) {
                 float x = a[static_cast<std::size_t>(o)][static_cast<std::size_t>(i)];
                 float y = b[static_cast<std::size_t>(o)][static_cast<std::size_t>(i)];
                 bool same = c.tolerance > 0 ? std::fabs(x - y) <= c.tolerance
                                             : std::memcmp(&x, &y, sizeof x) == 0;
+                if (inexact_ok && !same && c.tolerance <= 0)
+                    same = std::fabs(x - y) <= INEXACT_ABSOLUTE + INEXACT_RELATIVE * std::fabs(x);
+                inexact += std::memcmp(&x, &y, sizeof x) != 0;
                 if (!same && bad++ < 10)
                     std::cerr << name << ": outlet " << o << " sample " << i << ": stand-in " << x
                               << ", Pd " << y << "\n";
@@ -332,7 +344,8 @@ int render(const std::string& name, const std::string& pd, const std::string& di
             std::cerr << name << ": the output is silent in both hosts\n";
             return 1;
         }
-        std::cout << name << ": " << c.outlets << " outlet(s) x " << N << " samples agree\n";
+        std::cout << name << ": " << c.outlets << " outlet(s) x " << N << " samples agree, "
+                  << inexact << " not bit for bit\n";
         return 0;
     }
     std::cerr << "no case " << name << "\n";
@@ -460,7 +473,8 @@ int main(int argc, char** argv) {
         for (const Case& c : cases()) std::cout << c.name << "\n";
         return 0;
     }
-    if (a.size() == 6 && a[0] == "render") return render(a[1], a[2], a[3], a[4], a[5]);
+    if ((a.size() == 6 || (a.size() == 7 && a[6] == "inexact")) && a[0] == "render")
+        return render(a[1], a[2], a[3], a[4], a[5], a.size() == 7);
     if (a.size() == 4 && a[0] == "buffer") return buffer_messages(a[1], a[2], a[3]);
     if (a.size() == 6 && a[0] == "assist") return assist(a[1], a[2], a[3], a[4], a[5]);
     std::cerr << "usage: tk_pd_compare render|assist <case> <pd> <pd folder> <plug-in folder> "

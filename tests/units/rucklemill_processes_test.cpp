@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include "objects/playback/rucklemill/processes.h"
+#include "objects/playback/noteprocs/noteprocs.h"
 
 namespace {
 
-using namespace rucklemill;
+using namespace tk::noteprocs;
 constexpr double pi = std::numbers::pi;
 
 // One slot's work area, the shared state and a context, as the engine holds them.
@@ -154,6 +155,117 @@ TEST(Processes, PositionMovesPastParametersAlsoWhenRefusing) {
             EXPECT_EQ(rig.s.in_start, 0);
         }
     }
+}
+
+// The draw of each process against the draws written out one by one (u(a, b)
+// = a + (b - a) x rand / RAND_MAX in float; rand % n), from the same seed:
+// the same values in the same order, and as many as the process takes.
+TEST(Processes, EachProcessIsDrawnFromItsRanges) {
+    auto u = [](float a, float b) {
+        return a + (b - a) * (static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX));
+    };
+    auto reference = [&](int code) {
+        std::vector<float> v{static_cast<float>(code)};
+        auto put = [&](float x) { v.push_back(x); };
+        auto us = [&](int n, float a, float b) {
+            for (int k = 0; k < n; ++k) put(u(a, b));
+        };
+        switch (code) {
+            case 0:
+                put(u(0.25f, 3));
+                break;
+            case 1:
+                put(u(100, 2000));
+                break;
+            case 2:
+                put(u(100, 400)), put(u(600, 4000)), put(u(0.1f, 2)), put(u(0.1f, 0.95f));
+                put(u(0, 0.9f));
+                break;
+            case 3: {
+                const int t = std::rand() % 3;
+                const float f = (put(static_cast<float>(t)), u(70, 3000));
+                put(f);
+                if (t == 2) put(u(0.05f, 0.6f) * f);
+                break;
+            }
+            case 4:
+                put(u(0.05f, 0.15f)), put(u(0.01f, 0.05f));
+                break;
+            case 5:
+                put(u(100, 300)), put(u(600, 6000)), put(u(0.01f, 0.2f)), put(u(0.05f, 2));
+                put(u(0, 1));
+                break;
+            case 6:
+                put(u(0.001f, 0.035f)), put(u(0.25f, 0.98f)), put(u(0.05f, 0.5f));
+                break;
+            case 7:
+                us(2, 0.001f, 0.03f), put(u(0.05f, 0.95f)), put(u(0.05f, 0.5f));
+                break;
+            case 8:
+                put(u(0.25f, 0.99f)), put(u(0.1f, 1)), put(u(0.2f, 0.8f));
+                break;
+            case 9:
+                put(static_cast<float>(std::rand() % 11));
+                break;
+            case 10: {
+                const float a = u(0.01f, 0.25f);
+                put(a), put(u(a, 0.9f)), put(1);
+                break;
+            }
+            case 11: {
+                const float a = u(0.001f, 0.1f);
+                put(a), put(u(a, 0.1f));
+                const float b = u(0.01f, 0.5f);
+                put(b), put(u(b, 0.5f)), put(u(0.05f, 1));
+                break;
+            }
+            case 12:
+                break;
+            case 13:
+                put(static_cast<float>(4 + std::rand() % 20)), put(u(0.3f, 0.8f));
+                put(u(0.5f, 1.2f)), put(u(0.025f, 0.15f));
+                break;
+            case 14:
+            case 15:
+                put(static_cast<float>(4 + std::rand() % 20)), put(u(0.1f, 0.9f));
+                put(u(0.2f, 1.2f)), us(2, 0.025f, 0.15f);
+                if (code == 15) put(u(-5, 5));
+                break;
+            case 16: {
+                us(4, 100, 900);
+                const float a = u(0.5f, 0.99f);
+                put(a), put(a);
+                break;
+            }
+            case 17:
+                us(2, 90, 1500), put(u(0.2f, 0.95f)), put(u(90, 1500)), put(u(0.01f, 0.4f));
+                put(u(0.05f, 1));
+                break;
+            case 18:
+                put(u(0.01f, 0.1f)), put(u(0.01f, 0.05f)), put(u(0.05f, 0.5f));
+                us(4, 150, 4000), put(u(0.03f, 0.7f));
+                break;
+            case 19:
+                us(2, 0.025f, 0.5f), put(u(0.001f, 0.01f));
+                break;
+        }
+        return v;
+    };
+    for (int code = 0; code < process_count; ++code)
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE("process " + std::to_string(code) + " seed " + std::to_string(seed));
+            std::srand(seed);
+            const std::vector<float> expected = reference(code);
+            std::srand(seed);
+            std::vector<float> list(max_process_floats + 1, -99.f);
+            list[0] = 7;  // what stands before is kept
+            const int n = append_drawn(list.data(), 1, code);
+            ASSERT_EQ(n - 1, static_cast<int>(expected.size()));
+            EXPECT_EQ(std::vector<float>(list.begin() + 1, list.begin() + n), expected);
+            EXPECT_EQ(list[0], 7.f);
+            EXPECT_EQ(list[n], -99.f);
+            EXPECT_EQ(n - 2, parameter_count(code, n > 2 ? list[2] : 0));
+        }
 }
 
 TEST(Processes, ListFaultsAreReportedAndEndTheList) {
@@ -390,6 +502,30 @@ TEST(Butterworth, HighPassBandPassAndRefusal) {
     EXPECT_EQ(rig.apply({3, 4, 1000}), in);
     ASSERT_EQ(rig.lines.size(), 1u);
     EXPECT_EQ(rig.lines[0], "4 not a valid Butterworth filter");
+}
+
+// At 4000 Hz, frequencies past 0.45 x rate (1800 Hz) are taken as 1800 Hz:
+// the results are those at 1800 Hz and finite, where a cutoff past Nyquist
+// would make the section unstable.
+TEST(Butterworth, FrequenciesStayBelowNyquist) {
+    const std::vector<float> beyond[] = {{3, 0, 2500}, {3, 1, 2999}, {3, 2, 2500, 2400}};
+    const std::vector<float> held[] = {{3, 0, 1800}, {3, 1, 1800}, {3, 2, 1800, 1800}};
+    const auto in = noise(4000, 7);
+    for (int k = 0; k < 3; ++k) {
+        Rig rig(4000, 1);
+        rig.load(in, 1);
+        const auto got = rig.apply(beyond[k]);
+        rig.load(in, 1);
+        const auto expected = rig.apply(held[k]);
+        for (float v : got) ASSERT_TRUE(std::isfinite(v)) << k;
+        EXPECT_EQ(got, expected) << k;
+    }
+    // below the limit nothing changes: 1799 Hz is not 1800 Hz
+    Rig rig(4000, 1);
+    rig.load(in, 1);
+    const auto below = rig.apply({3, 0, 1799});
+    rig.load(in, 1);
+    EXPECT_NE(below, rig.apply({3, 0, 1800}));
 }
 
 TEST(Butterworth, StereoChannelsAreFilteredSeparately) {

@@ -223,9 +223,12 @@ void binsight_perform(Binsight* x, const tk::Signals<1, 3>& s) {
 // ---------------------------------------------------------------------------
 // DSP
 
+// The host's own rate, truncated, is compared with R: a rate of 0 differs from
+// every R and starts the analysis afresh (re-initialisation takes 44100).
 void binsight_dsp(Binsight* x, tk::t_signal** sp, short*) {
-    tk::dsp_rate(x, x->host_rate, sp, binsight_rate);
-    const int rate = tk::truncate<int>(x->host_rate);
+    const int raw = tk::truncate<int>(sp[0]->s_sr);
+    const int rate = raw > 0 ? raw : 0;
+    tk::dsp_rate(x, x->host_rate, sp, binsight_rate);  // the warning line for 0
     const long n = sp[0]->s_n;
     if (n != x->vector_size || rate != x->sample_rate) {
         // a size beyond every capacity is kept as one that fails the checks

@@ -20,7 +20,6 @@ namespace {
 constexpr long CONNECTIONS = 128;                     // inlets and outlets "dsp" records
 constexpr long MAX_CHANNELS = (CONNECTIONS - 2) / 2;  // C + 2 inlets and C outlets
 constexpr float DEFAULT_MAX_DELAY_MS = 50.0f;
-constexpr float NUMBER_FEEDBACK_LIMIT = 1.0f;  // protect on, feedback numbers
 
 struct Tapcellar {
     tk::t_pxobject header;
@@ -33,7 +32,8 @@ struct Tapcellar {
     float sample_rate;   // Hz, of the host at creation
     float max_delay_ms;  // as given
     long length;         // F, frames of the line, 2 up to the buffer's frames
-    float delay_ms;      // a number, or the signal's last sample
+    float delay_ms;      // a number, or the signal's last finite sample
+    float delay;         // delay_ms in samples (frames), for the blocks without a delay signal
     float feedback;      // a number, or the signal's last sample
     short protect;
     short mute;
@@ -90,6 +90,12 @@ void tapcellar_bind(Tapcellar* x, bool loud) {
     }
 }
 
+// The stored delay time and its delay in samples.
+void tapcellar_set_delay(Tapcellar* x, double ms) {
+    x->delay_ms = static_cast<float>(ms);
+    x->delay = tk::delay::ms_to_delay(ms, x->sample_rate);
+}
+
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
@@ -114,7 +120,7 @@ Tapcellar* tapcellar_new(const tk::Args& args) {
     float max_ms = static_cast<float>(args.number(2));
     x->max_delay_ms = max_ms == 0.0f ? DEFAULT_MAX_DELAY_MS : max_ms;
     x->length = tk::delay::checked_length(tk::ms_to_samples(x->max_delay_ms, x->sample_rate));
-    x->delay_ms = static_cast<float>(args.number(3));
+    tapcellar_set_delay(x, args.number(3));
     x->feedback = static_cast<float>(args.number(4));
     x->interpolate = tk::flag(args.number(5));
     return x;
@@ -165,8 +171,7 @@ long tapcellar_fixed(float* s, long chans, long c, long len, long w, long k, flo
             if (!hold) tk::delay::write_stretch(write, out + i, in + i, run, feedback, chans);
         } else {
             for (long j = 0; j < run; ++j) {
-                float delayed = read[j * chans];
-                if constexpr (Interpolate) delayed += (read[(j - 1) * chans] - delayed) * f;
+                const float delayed = tk::delay::read_at<Interpolate>(read + j * chans, f, chans);
                 out[i + j] = delayed;
                 write[j * chans] = delayed * feedback + in[i + j];
             }
@@ -185,7 +190,7 @@ long tapcellar_channel(Tapcellar* x, float* s, long c, const float* in, const fl
                        const float* feedback_in, float* out, long n) {
     const long chans = x->channels;
     const long len = x->length;
-    const float to_samples = 0.001f * x->sample_rate;
+    const double rate = x->sample_rate;
     const bool delay_signal = x->connected[chans] != 0;
     const bool feedback_signal = !x->hold && x->connected[chans + 1] != 0;
     const bool hold = x->hold, protect = x->protect;
@@ -193,7 +198,7 @@ long tapcellar_channel(Tapcellar* x, float* s, long c, const float* in, const fl
     float delay_ms = x->delay_ms;
 
     // Without a delay signal the delay is the stored one for the whole block.
-    const float number_delay = delay_ms * to_samples;
+    const float number_delay = x->delay;
     const double whole = std::floor(static_cast<double>(number_delay));
     const long number_k = tk::delay::wrap_index(tk::truncate<long>(whole), len);
     const float number_f = number_delay - static_cast<float>(whole);
@@ -206,23 +211,25 @@ long tapcellar_channel(Tapcellar* x, float* s, long c, const float* in, const fl
         long k = number_k;
         float f = number_f;
         if (delay_signal) {
-            delay_ms = delay_in[i];
-            const float d =
-                tk::delay::limit(delay_ms * to_samples, 1.0f, static_cast<float>(len - 1));
+            // a sample that is not finite reads at 1 and is not kept: after the
+            // signal the last finite delay holds
+            if (std::isfinite(delay_in[i])) delay_ms = delay_in[i];
+            const float d = tk::delay::limit(tk::delay::ms_to_delay(delay_in[i], rate), 1.0f,
+                                             static_cast<float>(len - 1));
             const tk::delay::Split split = tk::delay::split_delay(d, len);
             k = split.k;
             f = split.f;
         }
         if (feedback_signal) feedback = tk::delay::signal_feedback(feedback_in[i], protect);
         const long r = tk::delay::behind(w, k, len);
-        const float delayed =
-            Interpolate ? tk::delay::read_behind(s + c, len, r, f, chans) : s[r * chans + c];
+        const float delayed = Interpolate ? tk::delay::read_behind(s + c, len, r, f, chans)
+                                          : tk::delay::finite_or_zero(s[r * chans + c]);
         out[i] = delayed;
         if (!hold) s[w * chans + c] = delayed * feedback + in[i];
         if (++w == len) w = 0;
     }
     x->feedback = feedback;
-    x->delay_ms = delay_ms;
+    if (delay_signal) tapcellar_set_delay(x, delay_ms);
     return w;
 }
 
@@ -280,11 +287,9 @@ void tapcellar_float(Tapcellar* x, double f) {
                             static_cast<double>(x->max_delay_ms));
             return;
         }
-        x->delay_ms = static_cast<float>(f);
+        tapcellar_set_delay(x, f);
     } else if (inlet == x->channels + 1) {
-        x->feedback = static_cast<float>(f);
-        if (x->protect)
-            x->feedback = tk::clamp(x->feedback, -NUMBER_FEEDBACK_LIMIT, NUMBER_FEEDBACK_LIMIT);
+        x->feedback = tk::delay::number_feedback(f, x->protect);
     }
 }
 

@@ -26,7 +26,9 @@ constexpr float MIN_MAX_DELAY_MS = 0.00001f;
 constexpr float MAX_MAX_DELAY_MS = 3600000.0f;  // one hour
 constexpr long EXTRA_SAMPLES = 2;
 constexpr float DEFAULT_COEF = 0.5f;
-constexpr float NUMBER_FEEDBACK_LIMIT = 1.0f;  // protect on, feedback numbers
+// The loop filter's pole is coef / (coef + 1): inside the unit circle only
+// for a coefficient above -0.5 (at -1 the filter divides by zero).
+constexpr float MIN_COEF = -0.5f;
 
 // How hold repeats the line.
 enum class Hold {
@@ -86,7 +88,7 @@ void tapline_set_delay(TapLine* x, double ms) {
         return;
     }
     x->delay_ms = static_cast<float>(ms);
-    x->delay_samples = static_cast<float>(ms * 0.001 * x->sample_rate);
+    x->delay_samples = tk::delay::ms_to_delay(ms, x->sample_rate);
 }
 
 // ---------------------------------------------------------------------------
@@ -161,7 +163,7 @@ void tapline_run_fixed(TapLine* x, const float* in, float* out, long n, long k, 
             tk::delay::write_stretch(write, dst, src, run, feedback);
         } else {
             for (long j = 0; j < run; ++j) {
-                const float delayed = Interpolate ? read[j] + (read[j - 1] - read[j]) * f : read[j];
+                const float delayed = tk::delay::read_at<Interpolate>(read + j, f);
                 write[j] = delayed * feedback + src[j];
                 dst[j] = delayed;
             }
@@ -180,7 +182,7 @@ void tapline_run(TapLine* x, const float* in, const float* delay_in, const float
                  float* out, long n) {
     float* const s = x->line.samples;
     const long len = x->line.length;
-    const float to_samples = 0.001f * x->sample_rate;
+    const double rate = x->sample_rate;
     const bool feedback_signal = x->feedback_connected;
     const bool protect = x->protect;
     const bool filter = x->filter;
@@ -207,16 +209,18 @@ void tapline_run(TapLine* x, const float* in, const float* delay_in, const float
         long k = number_k;
         float f = number_f;
         if constexpr (DelaySignal) {
-            d = V::clamp_delay(delay_in[i] * to_samples, len);
+            d = V::clamp_delay(tk::delay::ms_to_delay(delay_in[i], rate), len);
             const tk::delay::Split split = tk::delay::split_delay(d, len);
             k = split.k;
             f = split.f;
         }
         if (feedback_signal) feedback = tk::delay::signal_feedback(feedback_in[i], protect);
         const long r = tk::delay::behind(w, k, len);
-        float delayed = Interpolate ? tk::delay::read_behind(s, len, r, f) : s[r];
+        float delayed =
+            Interpolate ? tk::delay::read_behind(s, len, r, f) : tk::delay::finite_or_zero(s[r]);
         if (filter) {
-            memory = (coef * memory + delayed) / (coef + 1.0f);
+            // an overflow to infinity would stay in the memory for ever
+            memory = tk::delay::finite_or_zero((coef * memory + delayed) / (coef + 1.0f));
             delayed = memory;
         }
         s[w] = delayed * feedback + input;
@@ -238,7 +242,7 @@ void tapline_hold_line(TapLine* x, float* out, long n) {
     const long len = x->line.length;
     long w = x->write;
     for (long i = 0; i < n; ++i) {
-        out[i] = s[w];
+        out[i] = tk::delay::finite_or_zero(s[w]);
         if (++w == len) w = 0;
     }
     x->write = w;
@@ -256,7 +260,8 @@ void tapline_hold_delay(TapLine* x, float* out, long n) {
     long w = x->write;
     for (long i = 0; i < n; ++i) {
         const long r = tk::delay::behind(w, k, len);
-        const float delayed = Interpolate ? tk::delay::read_behind(s, len, r, f) : s[r];
+        const float delayed =
+            Interpolate ? tk::delay::read_behind(s, len, r, f) : tk::delay::finite_or_zero(s[r]);
         s[w] = delayed;
         if (++w == len) w = 0;
         out[i] = delayed;
@@ -323,17 +328,23 @@ void tapline_float(TapLine* x, double f) {
             tapline_set_delay(x, f);
             break;
         case 2:
-            x->feedback = static_cast<float>(f);
-            if (x->protect)
-                x->feedback = tk::clamp(x->feedback, -NUMBER_FEEDBACK_LIMIT, NUMBER_FEEDBACK_LIMIT);
+            x->feedback = tk::delay::number_feedback(f, x->protect);
             break;
         default:
             break;
     }
 }
 
+// A coefficient at or below -0.5 (or not a number) would make the loop filter
+// diverge: it is refused and the coefficient stays.
 void tapline_coef(TapLine* x, double f) {
-    x->coef = static_cast<float>(f);
+    const auto c = static_cast<float>(f);
+    if (!(c > MIN_COEF) || !std::isfinite(c)) {
+        tk::class_error("coef %f refused: the filter is stable only above %f", f,
+                        static_cast<double>(MIN_COEF));
+        return;
+    }
+    x->coef = c;
 }
 
 void tapline_clear(TapLine* x) {

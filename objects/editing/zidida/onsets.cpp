@@ -33,10 +33,10 @@ void set_time(tk::t_atom& a, float ms) {
 
 // The quantities of one spectral analysis of frames [start, end).
 struct Plan {
-    long start, end;  // frames
-    int n;            // FFT size
-    int hop;          // D = N/2
-    long frames;      // F
+    Frame start, end;  // frames of the buffer
+    int n;             // FFT size
+    int hop;           // D = N/2
+    Frame frames;      // F
     float fundamental;
     float factor;
     float hop_ms;
@@ -90,7 +90,7 @@ struct Analysis {
     }
     // Frame f of the plan into frame[f % 2]: D new samples of channel 0 after
     // the D of the frame before, windowed and transformed.
-    const float* make_frame(const Sound& s, const Plan& p, long f) {
+    const float* make_frame(const Sound& s, const Plan& p, Frame f) {
         const int hop = p.hop;
         for (int i = 0; i < hop; ++i) history[i] = history[i + hop];
         const float* in = s.samples + (p.start + f * hop) * s.chans;
@@ -116,8 +116,9 @@ bool plan_of(Zidida* x, const Sound& s, const tk::Args& args, bool end_zero_is_w
         return false;
     }
     if (p.start < 0 || p.end > s.frames) {
-        tk::class_error("frames %ld to %ld lie outside the buffer's %ld frames", p.start, p.end,
-                        s.frames);
+        tk::class_error("frames %lld to %lld lie outside the buffer's %lld frames",
+                        static_cast<long long>(p.start), static_cast<long long>(p.end),
+                        static_cast<long long>(s.frames));
         return false;
     }
     const auto rate = static_cast<float>(static_cast<long>(x->sample_rate));
@@ -140,7 +141,7 @@ bool obtain(Analysis& a, int n) {
 // ---------------------------------------------------------------------------
 // RMS of chunks.
 
-float chunk_rms(const Sound& s, long chunk, long c) {
+float chunk_rms(const Sound& s, long chunk, Frame c) {
     double sum = 0;
     const float* in = s.samples + c * chunk * s.chans;
     for (long i = 0; i < chunk; ++i) {
@@ -165,7 +166,7 @@ float window_of(double ms) {
 
 // The time of step k of `step` ms from `from` ms. Times are not summed step by
 // step: in single precision a long range would drift.
-float at_step(double from, long k, double step) {
+float at_step(double from, Frame k, double step) {
     return static_cast<float>(from + static_cast<double>(k) * step);
 }
 
@@ -189,15 +190,20 @@ void zidida_detect_onsets(Zidida* x, const tk::Args& args) {
     Plan p;
     if (!plan_of(x, s, args, false, p)) return;
     const auto top = tk::truncate<long>(ONSET_TOP_HZ / p.fundamental);  // M
-    const long ordered = top - 1;                                       // bins 1..M-1
-    if (ordered < ORDERED_PLACES || ordered > p.n / 2) {
+    long ordered = top - 1;                                             // bins 1..M-1
+    if (ordered > p.n / 2) {  // below 22000 Hz: the frame ends below 11000 Hz
+        ordered = p.n / 2;
+        tk::class_post("at %ld Hz the last bin lies below 11000 Hz: bins 1 to %ld are ordered",
+                       static_cast<long>(x->sample_rate), ordered);
+    }
+    if (ordered < ORDERED_PLACES) {
         tk::class_error("at FFT size %d the bins below 11000 Hz are %ld, not 5 to %d", p.n, ordered,
                         p.n / 2);
         return;
     }
     const float threshold = static_cast<float>(args.number(2));
     const double t0 = p.start * 1000.0 / x->sample_rate;
-    tk::post("we will analyze %ld FFT frames", p.frames);
+    tk::post("we will analyze %lld FFT frames", static_cast<long long>(p.frames));
     Analysis a;
     if (!obtain(a, p.n)) return;
     a.start();
@@ -206,7 +212,7 @@ void zidida_detect_onsets(Zidida* x, const tk::Args& args) {
     float elapsed = 0;
     bool refractory = false;
     float prev[ORDERED_PLACES] = {};
-    for (long f = 0; f + 1 < p.frames; ++f) {  // the last frame is never scored
+    for (Frame f = 0; f + 1 < p.frames; ++f) {  // the last frame is never scored
         const float* frame = a.make_frame(s, p, f);
         for (long i = 0; i < ordered; ++i) {
             a.order_amp[i] = frame[2 * (i + 1)];
@@ -258,18 +264,21 @@ void zidida_detect_subband_onsets(Zidida* x, const tk::Args& args) {
     long edge[BANDS + 1] = {1};
     for (int j = 0; j < BANDS; ++j)
         edge[j + 1] = tk::truncate<long>(BAND_EDGES_HZ[j] / p.fundamental);
-    if (edge[BANDS] - 1 > p.n / 2) {
-        tk::class_error("at FFT size %d the bands reach bin %ld, beyond the last bin %d", p.n,
-                        edge[BANDS] - 1, p.n / 2);
-        return;
+    // below 16000 Hz the top band passes the frame's last bin: the edges are
+    // cut there, so the bands end with it
+    const long past_last = p.n / 2 + 1;
+    if (edge[BANDS] > past_last) {
+        for (long& e : edge) e = std::min(e, past_last);
+        tk::class_post("at %ld Hz the bands are cut at bin %ld, the last",
+                       static_cast<long>(x->sample_rate), past_last - 1);
     }
-    tk::post("we will analyze %ld FFT frames", p.frames);
+    tk::post("we will analyze %lld FFT frames", static_cast<long long>(p.frames));
     Analysis a;
     if (!obtain(a, p.n)) return;
     a.start();
     for (int j = 0; j < BANDS; ++j) tk::post("%d: minbin %ld maxbin %ld", j, edge[j], edge[j + 1]);
     if (p.frames > 0) a.make_frame(s, p, 0);
-    for (long f = 0; f + 1 < p.frames; ++f) {
+    for (Frame f = 0; f + 1 < p.frames; ++f) {
         const float* old = a.frame[f % 2];
         const float* now = a.make_frame(s, p, f + 1);
         float fb[BANDS] = {};
@@ -297,14 +306,14 @@ void zidida_events(Zidida* x, const tk::Args& args) {
     const auto off = static_cast<float>(args.number(2));
     const long chunk = chunk_of(x, w);
     const double chunk_ms = chunk * 1000.0 / x->sample_rate;
-    const long n = s.frames / chunk - 1;
+    const Frame n = s.frames / chunk - 1;
     if (n < 2) {
         tk::class_error("this buffer is too short to analyze");
         return;
     }
     bool inside = false;
     long count = 0;
-    for (long c = 0; c < n; ++c) {
+    for (Frame c = 0; c < n; ++c) {
         const float rms = chunk_rms(s, chunk, c);
         const float t = at_step(0, c + 1, chunk_ms);  // the end of this chunk
         if (rms > on && !inside) {
@@ -336,7 +345,7 @@ void zidida_pevents(Zidida* x, const tk::Args& args) {
     const auto threshold = static_cast<float>(args.number(1));
     const long chunk = chunk_of(x, w);
     const double chunk_ms = chunk * 1000.0 / x->sample_rate;
-    const long n = s.frames / chunk;
+    const Frame n = s.frames / chunk;
     if (n < 2) {
         tk::class_error("this buffer is too short to analyze");
         return;
@@ -346,9 +355,9 @@ void zidida_pevents(Zidida* x, const tk::Args& args) {
         return;
     }
     x->chunk_rms[0] = 0;
-    for (long k = 1; k < n; ++k) x->chunk_rms[k] = chunk_rms(s, chunk, k);
+    for (Frame k = 1; k < n; ++k) x->chunk_rms[k] = chunk_rms(s, chunk, k);
     long count = 0;
-    for (long k = 1; k < n; ++k) {
+    for (Frame k = 1; k < n; ++k) {
         if (x->chunk_rms[k] - x->chunk_rms[k - 1] > threshold) {
             if (count == PEVENT_TIMES) {
                 tk::class_post(

@@ -28,8 +28,8 @@ float draw_unit() {
 float draw(float lo, float hi) {
     return lo + (hi - lo) * draw_unit();
 }
-long draw_frames(float lo, float hi) {
-    return tk::truncate<long>(draw(lo, hi));
+Frame draw_frames(float lo, float hi) {
+    return tk::truncate<Frame>(draw(lo, hi));
 }
 
 bool big_enough(const Sound& s, float max_swap) {
@@ -42,28 +42,29 @@ bool big_enough(const Sound& s, float max_swap) {
 
 // A block that the store could not hold (a minimum set above the maximum can
 // draw one) is refused rather than written past the store.
-bool fits_store(const Zidida* x, long b) {
+bool fits_store(const Zidida* x, Frame b) {
     if (b > x->swap_capacity) {
-        tk::error("swapsize %ld is larger than %ld; reset maximum swap.", b, x->swap_capacity);
+        tk::error("swapsize %lld is larger than %ld; reset maximum swap.",
+                  static_cast<long long>(b), x->swap_capacity);
         return false;
     }
     return true;
 }
 
 struct Blocks {
-    long b;   // frames
-    long s1;  // first frames
-    long s2;
+    Frame b;   // frames
+    Frame s1;  // first frames
+    Frame s2;
 };
 
 // Two non-overlapping blocks of a random length inside the buffer, the second
 // after the first where there is room and a coin says so, else before it.
 bool choose_blocks(const Zidida* x, const Sound& s, float lo, float hi, Blocks& out) {
-    const long frames = s.frames;
-    const long b = draw_frames(lo, hi);
-    if (!fits_store(x, b)) return false;  // from here on no sum of frame counts can overflow
-    const long s1 = draw_frames(0.0f, static_cast<float>(frames - b));
-    long s2;
+    const Frame frames = s.frames;
+    const Frame b = draw_frames(lo, hi);
+    if (!fits_store(x, b)) return false;
+    const Frame s1 = draw_frames(0.0f, static_cast<float>(frames - b));
+    Frame s2;
     const bool room_after = b <= frames - (s1 + b);
     if (s1 < b || (room_after && draw(0.0f, 1.0f) <= 0.5f))
         s2 = draw_frames(static_cast<float>(s1 + b), static_cast<float>(frames - b));
@@ -86,43 +87,43 @@ bool choose_blocks(const Zidida* x, const Sound& s, float lo, float hi, Blocks& 
 // the end from sample trunc((b - L)*C) on, in whole frames. Every index stays
 // inside the block, also when L is longer than the block.
 template <class First, class Middle, class End>
-void spans(long b, long chans, float fade, First first, Middle middle, End end) {
-    const long size = b * chans;
-    for (long k = 0; static_cast<float>(k) < fade && k < b; ++k)
+void spans(Frame b, long chans, float fade, First first, Middle middle, End end) {
+    const Frame size = b * chans;
+    for (Frame k = 0; static_cast<float>(k) < fade && k < b; ++k)
         for (long c = 0; c < chans; ++c) first(k * chans + c, static_cast<float>(k) / fade);
     const double middle_end = (static_cast<double>(b) - fade) * static_cast<double>(chans);
-    for (long i = tk::truncate<long>(static_cast<double>(fade) * static_cast<double>(chans));
+    for (Frame i = tk::truncate<Frame>(static_cast<double>(fade) * static_cast<double>(chans));
          static_cast<double>(i) < middle_end; i += chans)
         for (long c = 0; c < chans && i + c < size; ++c) middle(i + c);
-    long i = std::max(0L, tk::truncate<long>(middle_end));
-    for (long k = 0; i < size; i += chans, ++k)
+    Frame i = std::max(Frame{0}, tk::truncate<Frame>(middle_end));
+    for (Frame k = 0; i < size; i += chans, ++k)
         for (long c = 0; c < chans && i + c < size; ++c) end(i + c, static_cast<float>(k) / fade);
 }
 
 // Block 1 takes block 2's content and block 2 the stored block 1.
 void crossfaded_exchange(Zidida* x, Sound& s, const Blocks& k) {
     const long chans = s.chans;
-    const long size = k.b * chans;
+    const Frame size = k.b * chans;
     float* one = &s.at(k.s1, 0);
     float* two = &s.at(k.s2, 0);
     float* store = x->swap_store;
-    for (long i = 0; i < size; ++i) store[i] = one[i];
+    for (Frame i = 0; i < size; ++i) store[i] = one[i];
     spans(
         k.b, chans, x->fade_frames,
-        [&](long i, float t) {
+        [&](Frame i, float t) {
             const float g = t * HALF_PI;
             one[i] = one[i] * std::cos(g) + two[i] * std::sin(g);
         },
-        [&](long i) { one[i] = two[i]; },
-        [&](long i, float t) {
+        [&](Frame i) { one[i] = two[i]; },
+        [&](Frame i, float t) {
             const float g = t * HALF_PI;
             one[i] = two[i] * std::cos(g) + one[i] * std::sin(g);
         });
     spans(
         k.b, chans, x->fade_frames,
-        [&](long i, float t) { two[i] = two[i] * (1 - t) + store[i] * t; },
-        [&](long i) { two[i] = store[i]; },
-        [&](long i, float t) { two[i] = store[i] * (1 - t) + two[i] * t; });
+        [&](Frame i, float t) { two[i] = two[i] * (1 - t) + store[i] * t; },
+        [&](Frame i) { two[i] = store[i]; },
+        [&](Frame i, float t) { two[i] = store[i] * (1 - t) + two[i] * t; });
     tk::outlet_bang(x->bang_outlet);
 }
 
@@ -150,7 +151,7 @@ void zidida_minswap(Zidida* x, double ms) {
 }
 
 void zidida_maxswap(Zidida* x, double ms) {
-    const long m = tk::truncate<long>(ms * 0.001 * x->sample_rate);
+    const Frame m = tk::truncate<Frame>(ms * 0.001 * x->sample_rate);
     if (!(static_cast<float>(m) > x->min_swap)) {
         tk::error("max blocksize must exceed minimum blocksize, which is %f",
                   ms_of(x, x->min_swap));
@@ -161,8 +162,8 @@ void zidida_maxswap(Zidida* x, double ms) {
                         ms_of(x, MAX_SWAP_FRAMES));
         return;
     }
-    if (m > x->swap_capacity && !grow_swap_store(x, m)) {
-        tk::class_error("out of memory for swaps of %ld frames", m);
+    if (m > x->swap_capacity && !grow_swap_store(x, static_cast<long>(m))) {
+        tk::class_error("out of memory for swaps of %lld frames", static_cast<long long>(m));
         return;
     }
     x->max_swap = static_cast<float>(m);
@@ -218,27 +219,27 @@ void zidida_nakedswap(Zidida* x) {
     if (!choose_blocks(x, s, static_cast<float>(tk::truncate<long>(x->min_swap)), max, k)) return;
     float* one = &s.at(k.s1, 0);
     float* two = &s.at(k.s2, 0);
-    const long size = k.b * 2;
-    for (long i = 0; i < size; ++i) x->swap_store[i] = one[i];
-    for (long i = 0; i < size; ++i) one[i] = two[i];
-    for (long i = 0; i < size; ++i) two[i] = x->swap_store[i];
+    const Frame size = k.b * 2;
+    for (Frame i = 0; i < size; ++i) x->swap_store[i] = one[i];
+    for (Frame i = 0; i < size; ++i) one[i] = two[i];
+    for (Frame i = 0; i < size; ++i) two[i] = x->swap_store[i];
     tk::outlet_bang(x->bang_outlet);
 }
 
 void zidida_retroblock(Zidida* x) {
     Sound s;
     if (!bind(x, s) || !big_enough(s, x->max_swap)) return;
-    const long frames = s.frames;
+    const Frame frames = s.frames;
     const float sync = x->sync;
-    const long p = tk::truncate<long>(static_cast<double>(frames) * sync);
-    const long b = draw_frames(x->min_swap, x->max_swap);
+    const Frame p = tk::truncate<Frame>(static_cast<double>(frames) * sync);
+    const Frame b = draw_frames(x->min_swap, x->max_swap);
     if (!fits_store(x, b)) return;
-    long start;
+    Frame start;
     if (sync <= 0) {
         start = draw_frames(0.0f, static_cast<float>(frames - b));
     } else {
-        const long before = p - RETRO_GAP;
-        const long after = frames - 1 - p;
+        const Frame before = p - RETRO_GAP;
+        const Frame after = frames - 1 - p;
         const bool no_before = static_cast<float>(before) < x->max_swap;
         const bool no_after = static_cast<float>(after) < x->max_swap;
         if (no_before && no_after) {
@@ -257,13 +258,13 @@ void zidida_retroblock(Zidida* x) {
     const long chans = s.chans;
     float* block = &s.at(start, 0);
     float* store = x->swap_store;
-    for (long k = 0; k < b; ++k)
+    for (Frame k = 0; k < b; ++k)
         for (long c = 0; c < chans; ++c) store[(b - 1 - k) * chans + c] = block[k * chans + c];
     spans(
         b, chans, x->fade_frames,
-        [&](long i, float t) { block[i] = block[i] * (1 - t) + store[i] * t; },
-        [&](long i) { block[i] = store[i]; },
-        [&](long i, float t) { block[i] = block[i] * t + store[i] * (1 - t); });
+        [&](Frame i, float t) { block[i] = block[i] * (1 - t) + store[i] * t; },
+        [&](Frame i) { block[i] = store[i]; },
+        [&](Frame i, float t) { block[i] = block[i] * t + store[i] * (1 - t); });
     tk::outlet_bang(x->bang_outlet);
 }
 

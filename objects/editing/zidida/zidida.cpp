@@ -72,18 +72,18 @@ void setup(Zidida* x, float min_ms, float max_ms) {
 }
 
 // The factor k/len of frame k of a linear fade of `len` frames.
-float ramp(long k, long len) {
+float ramp(Frame k, Frame len) {
     return static_cast<float>(k) / static_cast<float>(len);
 }
 
-void scale_frame(Sound& s, long frame, float g) {
+void scale_frame(Sound& s, Frame frame, float g) {
     for (long c = 0; c < s.chans; ++c) s.at(frame, c) *= g;
 }
 
 // The times of a start-end message, in frames.
 struct Range {
-    long start;
-    long end;
+    Frame start;
+    Frame end;
 };
 Range range_of(const Zidida* x, const tk::Args& args, long first = 0) {
     return {frames_of(x, args.number(first)), frames_of(x, args.number(first + 1))};
@@ -119,9 +119,9 @@ bool bind(Zidida* x, tk::t_symbol* name, Sound& out) {
 
 // Held within +-MAX_SAMPLES, so that the sums and differences of two frame
 // counts cannot overflow.
-long frames_of(const Zidida* x, double ms) {
+Frame frames_of(const Zidida* x, double ms) {
     const double f = ms * (static_cast<double>(x->sample_rate) * 0.001);
-    return tk::truncate<long>(tk::clamp(f, -tk::MAX_SAMPLES, tk::MAX_SAMPLES));
+    return tk::truncate<Frame>(tk::clamp(f, -tk::MAX_SAMPLES, tk::MAX_SAMPLES));
 }
 
 void send_times(Zidida* x, long count) {
@@ -205,14 +205,16 @@ void rate_changed(Zidida* x, float old_rate) {
 }
 
 // The rate is followed whether or not the buffer binds; the routine that
-// samples the input is added only with a buffer.
+// samples the input is added only with a buffer. The host's own rate is
+// compared with R, so a rate of 0 (R := 44100) runs the setup again too.
 void zidida_dsp(Zidida* x, tk::t_signal** sp, short*) {
     Sound s;
     const bool bound = bind(x, s);
     if (!bound) tk::error("%s needs a valid buffer", tk::class_name());
     const float old_rate = x->sample_rate;
-    tk::dsp_rate(x, x->sample_rate, sp, zidida_rate,
-                 [old_rate](Zidida* z) { rate_changed(z, old_rate); });
+    const float host_rate = sp && sp[0] ? sp[0]->s_sr : 0.0f;
+    tk::dsp_rate(x, x->sample_rate, sp, zidida_rate);  // R, and the warning line for 0
+    if (host_rate != old_rate) rate_changed(x, old_rate);
     if (bound) tk::add_perform<zidida_perform>(x, sp);
 }
 
@@ -251,7 +253,7 @@ void zidida_normalize(Zidida* x, double target) {
 
 // A fade-in over the first frames (from_end false) or a fade-out over the last.
 void fade(Zidida* x, double ms, bool from_end) {
-    const long len = frames_of(x, ms);
+    const Frame len = frames_of(x, ms);
     Sound s;
     if (!bind(x, s)) return;
     if (len > s.frames) {
@@ -261,7 +263,7 @@ void fade(Zidida* x, double ms, bool from_end) {
             tk::error("fadein is too long");
         return;
     }
-    for (long k = 0; k < len; ++k) scale_frame(s, from_end ? s.frames - 1 - k : k, ramp(k, len));
+    for (Frame k = 0; k < len; ++k) scale_frame(s, from_end ? s.frames - 1 - k : k, ramp(k, len));
     bang(x);
 }
 
@@ -282,11 +284,12 @@ void zidida_internal_fadeout(Zidida* x, const tk::Args& args) {
     }
     const Range r = range_of(x, args);
     if (r.start < 0 || r.end > s.frames || r.end <= r.start) {
-        tk::class_error("bad frame boundaries to internal_fadeout: %ld and %ld", r.start, r.end);
+        tk::class_error("bad frame boundaries to internal_fadeout: %lld and %lld",
+                        static_cast<long long>(r.start), static_cast<long long>(r.end));
         return;
     }
-    const long len = r.end - r.start;
-    for (long k = 0; k < len; ++k) scale_frame(s, r.end - 1 - k, ramp(k, len));
+    const Frame len = r.end - r.start;
+    for (Frame k = 0; k < len; ++k) scale_frame(s, r.end - 1 - k, ramp(k, len));
     bang(x);
 }
 
@@ -299,15 +302,15 @@ void zidida_erase(Zidida* x, const tk::Args& args) {
     if (!bind(x, s)) return;
     const Range r = range_of(x, args);
     if (r.start < 0 || r.start >= s.frames - 1) {
-        tk::class_error("naughty start frame: %ld", r.start);
+        tk::class_error("naughty start frame: %lld", static_cast<long long>(r.start));
         return;
     }
     if (r.end <= 1 || r.end >= s.frames) {
-        tk::class_error("naughty end frame: %ld", r.end);
+        tk::class_error("naughty end frame: %lld", static_cast<long long>(r.end));
         return;
     }
     // written, not scaled: a sample that is infinite or NaN becomes 0 as well
-    for (long f = r.start; f < r.end; ++f)
+    for (Frame f = r.start; f < r.end; ++f)
         for (long c = 0; c < s.chans; ++c) s.at(f, c) = 0.0f;
     bang(x);
 }
@@ -326,7 +329,7 @@ void zidida_copy_to_buffer(Zidida* x, const tk::Args& args) {
     x->dest_buffer = d;
     Sound dst = sound_of(d);
     const Range r = range_of(x, args, 1);
-    long len = r.end - r.start;
+    Frame len = r.end - r.start;
     if (len < 1) return;
     if (src.chans != dst.chans) {
         tk::class_error("channel mismatch with buffer %s", name->s_name);
@@ -334,11 +337,12 @@ void zidida_copy_to_buffer(Zidida* x, const tk::Args& args) {
     }
     len = std::min(len, dst.frames);
     if (r.start < 0 || r.end >= src.frames) {
-        tk::class_error("bad frame range for source buffer: %ld %ld", r.start, r.end);
+        tk::class_error("bad frame range for source buffer: %lld %lld",
+                        static_cast<long long>(r.start), static_cast<long long>(r.end));
         return;
     }
     // the fades are checked before anything is written
-    long fade_in = 0, fade_out = 0;
+    Frame fade_in = 0, fade_out = 0;
     if (args.size() == 5) {
         if (args.number(3) > 0) {
             fade_in = frames_of(x, args.number(3));
@@ -350,8 +354,9 @@ void zidida_copy_to_buffer(Zidida* x, const tk::Args& args) {
         if (args.number(4) > 0) {
             fade_out = frames_of(x, args.number(4));
             if (len - fade_out < 0) {
-                tk::class_error("bad frame boundaries to internal_fadeout: %ld and %ld",
-                                len - fade_out, len);
+                tk::class_error("bad frame boundaries to internal_fadeout: %lld and %lld",
+                                static_cast<long long>(len - fade_out),
+                                static_cast<long long>(len));
                 return;
             }
         }
@@ -361,13 +366,13 @@ void zidida_copy_to_buffer(Zidida* x, const tk::Args& args) {
                      static_cast<std::size_t>(len * src.chans) * sizeof(float));
     if (dst.frames > len)
         std::fill(dst.samples + len * dst.chans, dst.samples + dst.frames * dst.chans, 0.0f);
-    for (long k = 0; k < fade_in; ++k) scale_frame(dst, k, ramp(k, fade_in));
-    for (long k = 0; k < fade_out; ++k) scale_frame(dst, len - 1 - k, ramp(k, fade_out));
+    for (Frame k = 0; k < fade_in; ++k) scale_frame(dst, k, ramp(k, fade_in));
+    for (Frame k = 0; k < fade_out; ++k) scale_frame(dst, len - 1 - k, ramp(k, fade_out));
     bang(x);
 }
 
 void zidida_rotatetozero(Zidida* x, double ms) {
-    const long t = frames_of(x, ms);
+    const Frame t = frames_of(x, ms);
     Sound s;
     if (!bind(x, s)) return;
     if (t < 1 || t >= s.frames) {
@@ -386,7 +391,7 @@ void zidida_offsetguard(Zidida* x) {
     const float coef = x->dc_coef;
     for (long c = 0; c < s.chans; ++c) {
         float x1 = 0, y1 = 0;
-        for (long f = 0; f < s.frames; ++f) {
+        for (Frame f = 0; f < s.frames; ++f) {
             float& v = s.at(f, c);
             const float y = (v - x1) + coef * y1;
             x1 = v;
@@ -410,13 +415,13 @@ void zidida_rmschunk(Zidida* x, const tk::Args& args) {
     if (!bind(x, s)) return;
     const Range r = range_of(x, args);
     if (r.start < 0 || r.start >= s.frames - 1 || r.end < 2 || r.end >= s.frames) {
-        tk::class_error("naughty start frame: %ld", r.start);
+        tk::class_error("naughty start frame: %lld", static_cast<long long>(r.start));
         return;
     }
-    const long len = r.end - r.start;
+    const Frame len = r.end - r.start;
     if (len == 0) return;
     double sum = 0;
-    for (long f = r.start; f < r.end; ++f) sum += static_cast<double>(s.at(f, 0)) * s.at(f, 0);
+    for (Frame f = r.start; f < r.end; ++f) sum += static_cast<double>(s.at(f, 0)) * s.at(f, 0);
     const float rms =
         len > 0 ? static_cast<float>(std::sqrt(sum / static_cast<double>(len))) : 0.0f;
     x->rms_value = rms;

@@ -7,11 +7,17 @@
 // sample rate.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "buffers/buffers.h"
 
 namespace zidida {
+
+// A frame count or position, and the sums and differences of two: 64 bits on
+// every platform (long is 32 bits on 64-bit Windows, where a time held at
+// +-MAX_SAMPLES frames, or the difference of two, would not fit).
+using Frame = std::int64_t;
 
 inline constexpr long EVENT_ATOMS = 2048;   // the outgoing list
 inline constexpr long CHUNK_RMS = 32768;    // chunks "pevents" can measure
@@ -31,16 +37,16 @@ struct Zidida {
     tk::t_buffer* dest_buffer;  // target of the last "copy_to_buffer"
     short buffer_invalid;       // 1 after a failed binding
     // parameters
-    float sample_rate;  // R, Hz, never 0
-    float min_swap;     // block lengths of the swaps, frames
-    float max_swap;     // frames; a whole number
-    float fade_frames;  // crossfade of the swaps, frames, above 0
-    float dc_coef;      // feedback of "offsetguard"
-    float dc_gain;      // kept for "dc_gain"; nothing reads it
-    float rms_value;    // the last "rmschunk"
-    long block_frames;  // the blocks last chosen by "swap"
-    long block1_start;
-    long block2_start;
+    float sample_rate;   // R, Hz, never 0
+    float min_swap;      // block lengths of the swaps, frames
+    float max_swap;      // frames; a whole number
+    float fade_frames;   // crossfade of the swaps, frames, above 0
+    float dc_coef;       // feedback of "offsetguard"
+    float dc_gain;       // kept for "dc_gain"; nothing reads it
+    float rms_value;     // the last "rmschunk"
+    Frame block_frames;  // the blocks last chosen by "swap"
+    Frame block1_start;
+    Frame block2_start;
     // storage
     float* swap_store;       // (swap_capacity + 1) stereo frames
     long swap_capacity;      // frames; grows with "maxswap", never shrinks
@@ -54,10 +60,10 @@ struct Zidida {
 // The bound buffer's samples as they are at the moment of an operation.
 struct Sound {
     float* samples = nullptr;
-    long frames = 0;
+    Frame frames = 0;
     long chans = 0;
 
-    float& at(long frame, long chan) { return samples[frame * chans + chan]; }
+    float& at(Frame frame, long chan) { return samples[frame * chans + chan]; }
     std::span<float> all() { return {samples, static_cast<std::size_t>(frames * chans)}; }
 };
 
@@ -71,7 +77,7 @@ inline bool bind(Zidida* x, Sound& out) {
 
 // Milliseconds to frames at the stored rate, ms * (R * 0.001) truncated toward zero
 // (at 1000 Hz a millisecond is exactly one frame).
-long frames_of(const Zidida* x, double ms);
+Frame frames_of(const Zidida* x, double ms);
 // Frames to milliseconds at the stored rate.
 inline double ms_of(const Zidida* x, double frames) {
     return frames * 1000.0 / x->sample_rate;

@@ -1,6 +1,7 @@
 // The grain engines' shared parts (see grainlib.h).
 #include "grainlib.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace tk::grains {
@@ -13,11 +14,6 @@ constexpr float DEFAULT_MAX_DUR_MS = 750.0f;
 constexpr long GRIST_ARGUMENTS = 10;
 
 }  // namespace
-
-float draw(double lo, double hi) {
-    const double r = static_cast<double>(std::rand() % 32767) / 32767.0;
-    return static_cast<float>(lo + (hi - lo) * r);
-}
 
 Gains pan_gains(double pan) {
     return {static_cast<float>(std::cos(pan * HALF_PI)),
@@ -58,7 +54,7 @@ void grist(Batch& b, const Args& args, float sample_rate) {
         return;
     }
     auto f = [&](long i) { return static_cast<float>(args.number(i)); };
-    b.events = args.integer(0);
+    b.events = args.whole<std::int32_t>(0);
     b.horizon_ms = f(1);
     b.min_pitch = f(2);
     b.max_pitch = f(3);
@@ -97,7 +93,7 @@ void setscale(Batch& b, const Args& args) {
 
 void set_events(Batch& b, double f) {
     if (f > 0)
-        b.events = truncate<long>(f);
+        b.events = truncate<std::int32_t>(f);
     else
         post("events must be positive!");
 }
@@ -142,10 +138,10 @@ Start draw_start(const Batch& b, long k) {
     if (b.steady)
         s.delay = static_cast<long>((static_cast<long long>(k) * b.horizon_samples) / b.events);
     else
-        s.delay = truncate<long>(draw(0.0, static_cast<double>(b.horizon_samples)));
-    s.duration = truncate<long>(draw(b.min_dur_samples, b.max_dur_samples));
-    s.gains = pan_gains(draw(b.min_pan, b.max_pan));
-    s.amplitude = draw(b.min_amp, b.max_amp);
+        s.delay = truncate<long>(draw_below<double>(0.0, static_cast<double>(b.horizon_samples)));
+    s.duration = truncate<long>(draw_below<double>(b.min_dur_samples, b.max_dur_samples));
+    s.gains = pan_gains(draw_below<double>(b.min_pan, b.max_pan));
+    s.amplitude = draw_below<double>(b.min_amp, b.max_amp);
     return s;
 }
 
@@ -165,7 +161,7 @@ float deviation(const Batch& b) {
     const double d = b.pitch_deviation;
     if (d == 0) return 1.0f;
     const double hi = d + 1.0;
-    return draw(1.0 / hi, hi);
+    return draw_below<double>(1.0 / hi, hi);
 }
 
 bool blocked(const Batch& b, float value, bool both) {
@@ -185,6 +181,21 @@ bool blocked(const Batch& b, float value, bool both) {
 
 void report_short(long count) {
     if (count > 0) class_error("%ld grains refused: duration below one sample", count);
+}
+
+bool duration_reachable(const Batch& b) {
+    // the draws at the two ends of the remainder, whichever is longer
+    const double lo = b.min_dur_samples, hi = b.max_dur_samples;
+    const float first = draw_below_at(lo, hi, 0);
+    const float last = draw_below_at(lo, hi, DRAW_MODULUS - 1);
+    if (truncate<long>(first > last ? first : last) >= 1) return true;
+    class_error("batch refused: no grain of %f to %f ms lasts one sample",
+                static_cast<double>(b.min_dur_ms), static_cast<double>(b.max_dur_ms));
+    return false;
+}
+
+void report_refused_run() {
+    class_error("batch ended: %ld grains in a row were refused", POOL_SIZE);
 }
 
 buffers::View bound_view(t_symbol* name, const t_buffer* bound) {

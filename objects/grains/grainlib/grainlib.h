@@ -1,6 +1,7 @@
-// The grain engines' shared parts: the bounded random draw, the batch
-// parameters and their messages, the batch scheduler, the scale, and the
-// mixing loop that adds every sounding grain of a pool into two outlets.
+// The grain engines' shared parts: the batch parameters and their messages,
+// the batch scheduler, the scale, and the mixing loop that adds every sounding
+// grain of a pool into two outlets. Batch parameters are drawn with
+// tk::draw_below (dsp/random.h) in double precision.
 //
 // Units: times in samples unless named _ms; pan 0 (left) to 1 (right); a
 // grain's window phase in frames of the window buffer. The pitch bounds of a
@@ -21,17 +22,13 @@
 #include <span>
 
 #include "buffers/buffers.h"
+#include "dsp/random.h"
 
 namespace tk::grains {
 
 inline constexpr long POOL_SIZE = 512;    // grain slots per instance
 inline constexpr long SCALE_SIZE = 8192;  // scale members at most
 inline constexpr double HALF_PI = 1.5707963267948966;
-
-// A draw between two bounds: lo + (hi - lo) * ((rand() % 32767) / 32767.0),
-// in double and rounded to float. Lies in [lo, hi) for lo < hi (hi is never
-// reached), in (hi, lo] for lo > hi.
-float draw(double lo, double hi);
 
 // Equal-power pan gains: cos and sin of pan * pi / 2.
 struct Gains {
@@ -42,7 +39,7 @@ Gains pan_gains(double pan);
 
 // The batch parameters, set by "grist" and the single messages below.
 struct Batch {
-    long events;           // grains per batch
+    long events;           // grains per batch, within 0 .. 2^31 - 1
     long horizon_samples;  // onsets are spread over [0, horizon)
     float min_pitch;       // Hz or increment, never negative
     float max_pitch;
@@ -124,6 +121,11 @@ bool blocked(const Batch& b, float value, bool both);
 
 // A console line for the grains of a batch refused for a duration below one sample.
 void report_short(long count);
+// True when some duration a batch grain can draw lasts one sample or more;
+// otherwise false, with the line that refuses the batch.
+bool duration_reachable(const Batch& b);
+// The line of a batch ended after a pool's worth of grains in a row were refused.
+void report_refused_run();
 
 // The frames of buffer `bound`, if `name` still leads to it; empty otherwise.
 buffers::View bound_view(t_symbol* name, const t_buffer* bound);
@@ -187,15 +189,27 @@ void begin(G& g, long delay, long duration, long window_frames) {
 
 // One batch: for k < events, takes the first free slot (`on_full()` and stop
 // when there is none), draws the start of grain k and hands the slot to
-// make(slot, start) unless its duration is below one sample; the pool's live
-// count grows to cover every slot handed out. The grains refused for their
+// make(slot, start) unless its duration is below one sample; a slot that make
+// leaves free is a refused grain (too long for its sound, blocked). The pool's
+// live count grows to cover every grain made. The grains refused for their
 // duration are reported in one line at the end.
+//
+// A batch of 0 events does nothing. A batch none of whose durations can
+// reach one sample is refused before it starts, and a batch ends once
+// POOL_SIZE grains in a row were refused: every batch returns after at most
+// POOL_SIZE x (POOL_SIZE + 1) grains, whatever its count of events.
 template <class P, class Free, class Full, class Make>
 void run_batch(const Batch& b, P& pool, Free is_free, Full on_full, Make make) {
     using G = typename P::Grain;
+    if (b.events <= 0 || !duration_reachable(b)) return;
     const std::span<G> all = pool.all();
     long too_short = 0;
+    long refused_run = 0;  // grains refused since the last one made
     for (long k = 0; k < b.events; ++k) {
+        if (refused_run == POOL_SIZE) {
+            report_refused_run();
+            break;
+        }
         G* slot = free_slot(all, is_free);
         if (!slot) {
             on_full();
@@ -204,9 +218,15 @@ void run_batch(const Batch& b, P& pool, Free is_free, Full on_full, Make make) {
         const Start s = draw_start(b, k);
         if (s.duration < 1) {
             ++too_short;
+            ++refused_run;
             continue;
         }
         make(*slot, s);
+        if (is_free(*slot)) {
+            ++refused_run;
+            continue;
+        }
+        refused_run = 0;
         pool.made(slot);
     }
     report_short(too_short);

@@ -146,9 +146,9 @@ bool place(Sporecast* x, Grain& g, float base, long frames) {
         return false;
     }
     const double room = std::min(static_cast<double>(x->max_skip), frames - span);
-    g.position = grains::draw(0.0, room);
+    g.position = tk::draw_below<double>(0.0, room);
     g.end_position = static_cast<float>(span + static_cast<double>(g.position) - 1.0);
-    if (x->retro_odds > grains::draw(0.0, 1.0)) {
+    if (x->retro_odds > tk::draw_below<double>(0.0, 1.0)) {
         g.increment = -g.increment;
         std::swap(g.position, g.end_position);
     }
@@ -286,7 +286,7 @@ void sporecast_spray(Sporecast* x) {
         b, x->pool, is_free, [] { tk::class_error("could not insert grain"); },
         [&](Grain& g, const grains::Start& s) {
             start_grain(g, s, window.frames);
-            g.increment = grains::draw(b.min_pitch, b.max_pitch) * b.transpose;
+            g.increment = tk::draw_below<double>(b.min_pitch, b.max_pitch) * b.transpose;
             g.active = place(x, g, g.increment, sound.frames) ? 1 : 0;
         });
 }
@@ -297,18 +297,9 @@ void sporecast_pitchspray(Sporecast* x) {
     if (!grains::scale_defined(b)) return;
     tk::buffers::View sound, window;
     if (!grain_buffers(x, sound, window)) return;
-    grains::Range range{0, b.scale_length, grains::Range::Miss::none};
-    if (b.constrain_scale) {
-        range = grains::constrained_range(b);
-        if (range.miss == grains::Range::Miss::low)
-            tk::post(
-                "could not constrain minimum index  - your grist parameters are out of range "
-                "for this scale");
-        else if (range.miss == grains::Range::Miss::high)
-            tk::post(
-                "could not constrain maximum index - your grist parameters are out of range "
-                "for this scale");
-    }
+    const grains::Range range = b.constrain_scale
+                                    ? grains::constrained_range(b)
+                                    : grains::Range{0, b.scale_length, grains::Range::Miss::none};
     grains::run_batch(
         b, x->pool, is_free,
         // no grain has been drawn yet: the batch's transposition stands for its increment
@@ -317,7 +308,16 @@ void sporecast_pitchspray(Sporecast* x) {
         },
         [&](Grain& g, const grains::Start& s) {
             start_grain(g, s, window.frames);
-            const long index = tk::truncate<long>(grains::draw(range.lo, range.hi));
+            // a constraint that fell back to the whole scale, said for every grain
+            if (range.miss == grains::Range::Miss::low)
+                tk::post(
+                    "could not constrain minimum index  - your grist parameters are out of range "
+                    "for this scale");
+            else if (range.miss == grains::Range::Miss::high)
+                tk::post(
+                    "could not constrain maximum index - your grist parameters are out of range "
+                    "for this scale");
+            const long index = tk::truncate<long>(tk::draw_below<double>(range.lo, range.hi));
             const float base = b.scale[index] * b.transpose;
             g.increment = base;
             if (b.pitch_deviation != 0) g.increment *= grains::deviation(b);

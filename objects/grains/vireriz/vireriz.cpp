@@ -182,8 +182,9 @@ void vireriz_spray(Vireriz* x) {
     if (!grain_buffers(x, wave, window)) return;
     const grains::Batch& b = x->batch;
     vireriz_batch(x, window, [&](Grain& g) {
-        const double frequency = static_cast<double>(grains::draw(b.min_pitch, b.max_pitch)) *
-                                 static_cast<double>(b.transpose);
+        const double frequency =
+            static_cast<double>(tk::draw_below<double>(b.min_pitch, b.max_pitch)) *
+            static_cast<double>(b.transpose);
         g.wave_increment = wave_increment(frequency, wave.frames, x->sample_rate);
     });
 }
@@ -197,7 +198,7 @@ void vireriz_pitchspray(Vireriz* x) {
     const grains::Range range =
         b.constrain_scale ? grains::constrained_range(b) : grains::Range{0, b.scale_length - 1, {}};
     vireriz_batch(x, window, [&](Grain& g) {
-        const long index = tk::truncate<long>(grains::draw(range.lo, range.hi));
+        const long index = tk::truncate<long>(tk::draw_below<double>(range.lo, range.hi));
         const double member = static_cast<double>(b.scale[index]) * b.transpose;
         g.wave_increment = wave_increment(member, wave.frames, x->sample_rate);
         if (b.pitch_deviation != 0) g.wave_increment *= grains::deviation(b);

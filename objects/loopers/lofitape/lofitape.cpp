@@ -4,15 +4,18 @@
 // output sample.
 //
 // Units: ksrate in Hz, durations in milliseconds in messages and arguments
-// (seconds inside), the phase in table cells. Outlet 0 carries the input while
+// (kept as received: a table holds ms x 0.001 x ksrate cells, truncated), the
+// phase in table cells. Outlet 0 carries the input while
 // recording and the table while playing; outlet 1 the phase as a 0..1 ramp
 // (phase / table length), which during a dump follows the dump.
+#include <algorithm>
+
 #include "frame/frame.h"
 
 namespace {
 
-constexpr float DEFAULT_KSRATE = 128.0f;   // Hz
-constexpr float DEFAULT_DURATION = 10.0f;  // seconds
+constexpr float DEFAULT_KSRATE = 128.0f;  // Hz
+constexpr double DEFAULT_DURATION_MS = 10000.0;
 // Longest table: 2^24 cells (over 36 hours at the default ksrate); a longer
 // one is refused and the table stays as it was.
 constexpr double MAX_CELLS = 16777216.0;
@@ -23,19 +26,19 @@ struct Lofitape {
     tk::t_pxobject header;
     // parameters
     float ksrate;           // table cells per second
-    float duration;         // table length, seconds
+    double duration_ms;     // table length as received, milliseconds
+    float duration;         // the same in seconds, as "info" reports it
     float sample_rate;      // Hz
     float phase_increment;  // ksrate / sample_rate: cells per output sample
     long table_length;      // cells, at least 1
-    long byte_size;         // trunc(4 x ksrate x duration), as "info" reports it
+    long byte_size;         // 4 x table length before truncation, as "info" reports it
     float speed;            // playback speed factor, any sign
     float input_value;      // last number at the inlet
     short input_connected;  // a signal is connected to the inlet
     // the table and the perform state
-    float* table;          // table_length cells
-    float inverse_length;  // 1 / table_length
-    float phase;           // position in the table, cells
-    long last_written;     // highest cell written in this recording, -1 before the first
+    float* table;       // table_length cells
+    float phase;        // position in the table, cells
+    long last_written;  // highest cell written in this recording, -1 before the first
     short recording, playing, dumping, looping;  // at most one set
 };
 
@@ -46,42 +49,47 @@ constexpr tk::AssistTable lofitape_assist{lofitape_inlets, lofitape_outlets};
 // ---------------------------------------------------------------------------
 // Table size and the rate-dependent init.
 
-// The table length for `ksrate` and `duration`: at least one cell; -1 when it
-// is too long.
-long lofitape_cells(float ksrate, float duration) {
-    const double cells = static_cast<double>(ksrate) * static_cast<double>(duration);
-    if (!(cells <= MAX_CELLS)) return -1;
-    return cells < 1.0 ? 1 : static_cast<long>(cells);
+// The cells of `duration_ms` at `ksrate`: duration_ms x 0.001 x ksrate, the
+// frame's rule for times (tk::ms_to_samples), before truncation.
+double lofitape_span(float ksrate, double duration_ms) {
+    return duration_ms * 0.001 * static_cast<double>(ksrate);
+}
+
+// The table length for `ksrate` and `duration_ms`: at least one cell; -1 when
+// it is too long.
+long lofitape_cells(float ksrate, double duration_ms) {
+    if (!(lofitape_span(ksrate, duration_ms) <= MAX_CELLS)) return -1;
+    return std::max(1L, tk::ms_to_samples(duration_ms, ksrate));
 }
 
 enum class Made { table, too_long, no_memory };
 
-// A new cleared table for `ksrate` and `duration`. When it is made the record
-// takes it with its sizes and frees the old one; otherwise the record keeps its
-// table and settings.
-Made lofitape_make_table(Lofitape* x, float ksrate, float duration) {
-    const long cells = lofitape_cells(ksrate, duration);
+// A new cleared table for `ksrate` and `duration_ms`. When it is made the
+// record takes it with its sizes and frees the old one; otherwise the record
+// keeps its table and settings.
+Made lofitape_make_table(Lofitape* x, float ksrate, double duration_ms) {
+    const long cells = lofitape_cells(ksrate, duration_ms);
     if (cells < 0) return Made::too_long;
     float* table = tk::new_array<float>(static_cast<std::size_t>(cells));
     if (!table) return Made::no_memory;
     tk::free_array(x->table, static_cast<std::size_t>(x->table_length));
     x->table = table;
     x->table_length = cells;
-    x->inverse_length = 1.0f / static_cast<float>(cells);
     x->ksrate = ksrate;
-    x->duration = duration;
-    x->byte_size = tk::truncate<long>(4.0 * static_cast<double>(ksrate) * duration);
+    x->duration_ms = duration_ms;
+    x->duration = static_cast<float>(duration_ms / 1000.0);
+    x->byte_size = tk::ms_to_samples(duration_ms, 4.0 * static_cast<double>(ksrate));
     return Made::table;
 }
 
 // The same for "size" and "ksrate": a table that cannot be made is reported.
-bool lofitape_remake_table(Lofitape* x, float ksrate, float duration) {
-    switch (lofitape_make_table(x, ksrate, duration)) {
+bool lofitape_remake_table(Lofitape* x, float ksrate, double duration_ms) {
+    switch (lofitape_make_table(x, ksrate, duration_ms)) {
         case Made::table:
             return true;
         case Made::too_long:
             tk::class_error("a function of %.0f cells is too long",
-                            static_cast<double>(ksrate) * static_cast<double>(duration));
+                            lofitape_span(ksrate, duration_ms));
             return false;
         case Made::no_memory:
             tk::class_error("out of memory");
@@ -111,15 +119,15 @@ Lofitape* lofitape_new(const tk::Args& args) {
     tk::outlet_new(&x->header.z_ob, "signal");  // output, left
     x->sample_rate = tk::new_sample_rate(lofitape_rate);
     float ksrate = tk::positive_or(static_cast<float>(args.number(0)), DEFAULT_KSRATE);
-    float duration = tk::positive_or(static_cast<float>(args.number(1) / 1000.0), DEFAULT_DURATION);
-    if (lofitape_cells(ksrate, duration) < 0) {
+    double duration_ms = tk::positive_or(args.number(1), DEFAULT_DURATION_MS);
+    if (lofitape_cells(ksrate, duration_ms) < 0) {
         tk::class_error("a function of %.0f cells is too long, taking %.0f Hz and %.0f seconds",
-                        static_cast<double>(ksrate) * static_cast<double>(duration),
-                        static_cast<double>(DEFAULT_KSRATE), static_cast<double>(DEFAULT_DURATION));
+                        lofitape_span(ksrate, duration_ms), static_cast<double>(DEFAULT_KSRATE),
+                        DEFAULT_DURATION_MS / 1000.0);
         ksrate = DEFAULT_KSRATE;
-        duration = DEFAULT_DURATION;
+        duration_ms = DEFAULT_DURATION_MS;
     }
-    if (lofitape_make_table(x, ksrate, duration) != Made::table) return tk::out_of_memory(x);
+    if (lofitape_make_table(x, ksrate, duration_ms) != Made::table) return tk::out_of_memory(x);
     lofitape_init(x, false);
     return x;
 }
@@ -146,7 +154,7 @@ void lofitape_perform(Lofitape* x, const tk::Signals<1, 2>& s) {
 
     float* table = x->table;
     const long length = x->table_length;
-    const float inverse = x->inverse_length;
+    const float cells = static_cast<float>(length);  // the ramp is phase / cells
     const float step = x->phase_increment;
     const float speed_step = x->speed * step;
     const bool connected = x->input_connected;
@@ -169,7 +177,7 @@ void lofitape_perform(Lofitape* x, const tk::Signals<1, 2>& s) {
                 last = i;
             }
             value = input;
-            ramp = phase * inverse;
+            ramp = phase / cells;
         } else if (playing) {
             const long i = lofitape_cell(phase);
             phase += speed_step;
@@ -182,7 +190,7 @@ void lofitape_perform(Lofitape* x, const tk::Signals<1, 2>& s) {
             } else {
                 value = table[i];
             }
-            ramp = phase * inverse;
+            ramp = phase / cells;
         } else if (looping) {
             long i = lofitape_cell(phase);
             phase += speed_step;
@@ -194,7 +202,7 @@ void lofitape_perform(Lofitape* x, const tk::Signals<1, 2>& s) {
                 phase = static_cast<float>(length - 1);
             }
             value = table[i];
-            ramp = phase * inverse;
+            ramp = phase / cells;
         } else if (dumping) {
             const long i = lofitape_cell(phase);
             phase += 1.0f;
@@ -202,7 +210,7 @@ void lofitape_perform(Lofitape* x, const tk::Signals<1, 2>& s) {
                 dumping = 0;
             } else {
                 value = table[i];
-                ramp = phase * inverse;
+                ramp = phase / cells;
             }
         }
         out[k] = value;
@@ -240,13 +248,12 @@ void lofitape_speed(Lofitape* x, double f) {
 }
 
 void lofitape_size(Lofitape* x, double ms) {
-    const double v = ms < 1.0 ? 1.0 : ms;
-    lofitape_remake_table(x, x->ksrate, static_cast<float>(v / 1000.0));
+    lofitape_remake_table(x, x->ksrate, ms < 1.0 ? 1.0 : ms);
 }
 
 void lofitape_ksrate(Lofitape* x, double hz) {
     const double v = hz < 1.0 ? 1.0 : hz;
-    if (lofitape_remake_table(x, static_cast<float>(v), x->duration)) lofitape_init(x, true);
+    if (lofitape_remake_table(x, static_cast<float>(v), x->duration_ms)) lofitape_init(x, true);
 }
 
 void lofitape_info(Lofitape* x) {

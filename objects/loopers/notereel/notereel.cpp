@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float DEFAULT_TAPER = 0.005f;  // seconds
+constexpr double DEFAULT_TAPER_MS = 5.0;
 
 constexpr tk::ZeroRate notereel_rate{{tk::Say::error, "zero sampling rate - set to 44100"}};
 
@@ -31,11 +31,11 @@ struct Notereel {
     long frame_count;       // the buffer's frames when a note last arrived
     float buffer_duration;  // frame_count / sample_rate, seconds
     // parameters
-    long channels;         // 1 or 2: outlets
-    float taper_duration;  // seconds
-    float rate;            // Hz, as the host reports it
-    long sample_rate;      // Hz, whole
-    tk::Taper taper;       // fade length in buffer frames
+    long channels;     // 1 or 2: outlets
+    double taper_ms;   // fade length as received
+    float rate;        // Hz, as the host reports it
+    long sample_rate;  // Hz, whole
+    tk::Taper taper;   // fade length in buffer frames
     short verbose;
     short mute;  // stored only
     // the note
@@ -58,7 +58,7 @@ constexpr tk::AssistTable notereel_assist_table{notereel_inlets, notereel_outlet
 // Helpers and the rate-dependent init.
 
 void notereel_set_taper(Notereel* x) {
-    x->taper = tk::Taper::of(tk::seconds_to_samples(x->taper_duration, x->sample_rate));
+    x->taper = tk::Taper::of(tk::ms_to_samples(x->taper_ms, x->sample_rate));
 }
 
 void notereel_set_rate(Notereel* x) {
@@ -88,8 +88,7 @@ Notereel* notereel_new(tk::t_symbol* name, long channels, double taper_ms) {
     x->channels = channels < 1 ? 1 : channels;
     for (long c = 0; c < x->channels; ++c) tk::outlet_new(&x->header.z_ob, "signal");
     x->buffer_name = name;
-    x->taper_duration = static_cast<float>(taper_ms / 1000.0);
-    if (!(x->taper_duration > 0)) x->taper_duration = DEFAULT_TAPER;
+    x->taper_ms = taper_ms > 0 ? taper_ms : DEFAULT_TAPER_MS;
     x->rate = tk::new_sample_rate(notereel_rate);
     notereel_set_rate(x);
     return x;
@@ -207,7 +206,8 @@ void notereel_list(Notereel* x, const tk::Args& args) {
     x->note = {static_cast<float>(args.number(0) / 1000.0),
                static_cast<float>(args.number(1) / 1000.0), static_cast<float>(args.number(2)),
                static_cast<float>(args.number(3))};
-    x->start = tk::truncate<long>(static_cast<double>(x->note[0]) * sr);
+    const double skip_ms = args.number(0), duration_ms = args.number(1);
+    x->start = tk::ms_to_samples(skip_ms, sr);
     x->increment = x->note[2];
     x->position = static_cast<float>(x->start);
     x->index = x->start;
@@ -215,7 +215,9 @@ void notereel_list(Notereel* x, const tk::Args& args) {
         if (verbose) tk::post("zero increment!");
         return;
     }
-    x->span = tk::truncate<long>(static_cast<double>(x->note[1]) * x->increment * sr);
+    // the buffer time the note covers, duration x increment in ms, held as a
+    // 32-bit float like the note's fields, then in frames by the rule for times
+    x->span = tk::ms_to_samples(static_cast<float>(duration_ms * x->increment), sr);
     x->end = tk::truncate<long>(static_cast<double>(x->start) + static_cast<double>(x->span));
     x->amplitude = x->note[3];
     if (x->start < 0 || x->start >= x->frame_count) {
@@ -231,7 +233,7 @@ void notereel_list(Notereel* x, const tk::Args& args) {
 
 void notereel_taper(Notereel* x, double ms) {
     if (!(ms > 0)) return;
-    x->taper_duration = static_cast<float>(ms / 1000.0);
+    x->taper_ms = ms;
     notereel_set_taper(x);
 }
 

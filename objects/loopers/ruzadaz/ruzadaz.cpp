@@ -16,12 +16,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 
 #include "buffers/buffers.h"
 #include "dsp/frames.h"
+#include "dsp/random.h"
 #include "dsp/taper.h"
 #include "objects/loopers/looptable/looptable.h"
 
@@ -29,10 +29,13 @@ namespace {
 
 constexpr long FADE_LENGTH = 5;  // samples of a switching fade
 constexpr long MIN_TAPER_SAMPLES = 2;
-constexpr float DEFAULT_TAPER = 0.0001f;   // seconds; also the shortest accepted
-constexpr float MAX_TAPER = 10.0f;         // seconds
-constexpr float MIN_SEGDUR_FLOOR = 0.03f;  // seconds: the least inlet 3 sets
-constexpr float MAX_SEGDUR_CEILING = 120.0f;
+constexpr float DEFAULT_TAPER = 0.0001f;  // seconds; also the shortest accepted
+constexpr double DEFAULT_TAPER_MS = 0.1;
+constexpr float MAX_TAPER = 10.0f;  // seconds
+constexpr double DEFAULT_MIN_SEGDUR_MS = 100.0;
+constexpr double DEFAULT_MAX_SEGDUR_MS = 800.0;
+constexpr double MIN_SEGDUR_FLOOR_MS = 30.0;  // the least inlet 3 sets
+constexpr double MAX_SEGDUR_CEILING_MS = 120000.0;
 constexpr float MAX_INCREMENT_CEILING = 4.0f;
 
 struct Slot {
@@ -69,6 +72,7 @@ struct Ruzadaz {
     long channels;  // 1 or 2: outlets and expected buffer channels
     float sample_rate;
     float taper_duration;          // seconds
+    double taper_ms;               // the same as received (0.1 when refused)
     long taper_samples;            // at least 2
     float min_segdur, max_segdur;  // seconds
     long min_segsamps, max_segsamps;
@@ -97,11 +101,6 @@ constexpr tk::AssistTable ruzadaz_assist_table{ruzadaz_inlets, ruzadaz_outlets};
 // ---------------------------------------------------------------------------
 // Helpers and the rate-dependent values.
 
-// A draw in [a, b): the remainder of rand() modulo 32767 keeps b out.
-float ruzadaz_draw(double a, double b) {
-    return static_cast<float>(a + (b - a) * (static_cast<double>(std::rand() % 32767) / 32767.0));
-}
-
 long samples_of(double seconds, double rate) {
     return tk::seconds_to_samples(seconds, rate);
 }
@@ -112,8 +111,8 @@ long whole(double v) {
     return tk::seconds_to_samples(v, 1.0);
 }
 
-long ruzadaz_taper_samples(double seconds, double rate) {
-    return std::max(MIN_TAPER_SAMPLES, samples_of(seconds, rate));
+long ruzadaz_taper_samples(double ms, double rate) {
+    return std::max(MIN_TAPER_SAMPLES, tk::ms_to_samples(ms, rate));
 }
 
 // The frame index of a position: rounded down or truncated toward zero; -1
@@ -128,20 +127,22 @@ long frame_index(float position, bool down) {
 // The start is kept inside the buffer, so the first read of a segment is too.
 void ruzadaz_choose(const Ruzadaz* x, Segment& s, long frames, float duration) {
     const double sr = x->sample_rate;
-    s.increment = x->fixed_increment_on ? x->fixed_increment
-                                        : ruzadaz_draw(x->min_increment, x->max_increment);
-    s.segdur = ruzadaz_draw(x->min_segdur, x->max_segdur);
+    s.increment = x->fixed_increment_on
+                      ? x->fixed_increment
+                      : tk::draw_below<double>(x->min_increment, x->max_increment);
+    s.segdur = tk::draw_below<double>(x->min_segdur, x->max_segdur);
     const long covered = samples_of(static_cast<double>(s.increment) * s.segdur, sr);
     const long samples = samples_of(s.segdur, sr);
     if (covered >= frames) {
         s.start = 0;
         s.span = frames - 1;
     } else {
-        s.start = samples_of(ruzadaz_draw(0.0, static_cast<double>(duration) - s.segdur), sr);
+        s.start =
+            samples_of(tk::draw_below<double>(0.0, static_cast<double>(duration) - s.segdur), sr);
         if (s.start + covered >= frames) s.start = frames - covered;
         s.span = covered;
     }
-    if (x->retro_odds > ruzadaz_draw(0.0, 1.0)) {
+    if (x->retro_odds > tk::draw_below<double>(0.0, 1.0)) {
         s.start = s.start + s.span - 1;
         s.increment = -s.increment;
     }
@@ -154,13 +155,15 @@ void ruzadaz_choose(const Ruzadaz* x, Segment& s, long frames, float duration) {
 // The variations at the end of a locked pass.
 void ruzadaz_vary(const Ruzadaz* x, Segment& s, long frames) {
     if (x->rdur != 0) {
-        double v = (1.0 + ruzadaz_draw(-x->rdur, x->rdur)) * static_cast<double>(s.tloopsamps);
+        double v =
+            (1.0 + tk::draw_below<double>(-x->rdur, x->rdur)) * static_cast<double>(s.tloopsamps);
         v = std::min(v, static_cast<double>(x->max_segsamps));
         v = std::max(v, static_cast<double>(x->min_segsamps));
         s.tloopsamps = whole(v);
     }
     if (x->jitter != 0) {
-        double v = (1.0 + ruzadaz_draw(-x->jitter, x->jitter)) * static_cast<double>(s.start);
+        double v =
+            (1.0 + tk::draw_below<double>(-x->jitter, x->jitter)) * static_cast<double>(s.start);
         if (v < 0) {
             s.start = 0;
         } else {
@@ -170,8 +173,8 @@ void ruzadaz_vary(const Ruzadaz* x, Segment& s, long frames) {
         }
     }
     if (x->rinc != 0) {
-        double k = 1.0 + ruzadaz_draw(0.0, x->rinc);
-        if (ruzadaz_draw(0.0, 1.0) > 0.5f) k = 1.0 / k;
+        double k = 1.0 + tk::draw_below<double>(0.0, x->rinc);
+        if (tk::draw_below<double>(0.0, 1.0) > 0.5f) k = 1.0 / k;
         const double magnitude = std::fabs(static_cast<double>(s.increment));
         if (magnitude > 0) {  // a standing loop keeps standing: no division by 0
             if (magnitude * k < x->min_increment)
@@ -218,18 +221,21 @@ Ruzadaz* ruzadaz_new(const tk::Args& args) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     x->sample_rate = tk::new_sample_rate(ruzadaz_rate);
     x->buffer_invalid = 1;
-    x->min_segdur = 0.1f;
-    x->max_segdur = 0.8f;
+    x->min_segdur = static_cast<float>(DEFAULT_MIN_SEGDUR_MS / 1000.0);
+    x->max_segdur = static_cast<float>(DEFAULT_MAX_SEGDUR_MS / 1000.0);
     x->min_increment = 0.5f;
     x->max_increment = 2.0f;
     x->retro_odds = 0.5f;
     x->seg.gain = 1.0f;
-    x->taper_duration = static_cast<float>(args.number(2) / 1000.0);
-    if (!(x->taper_duration >= DEFAULT_TAPER && x->taper_duration <= MAX_TAPER))
+    x->taper_ms = args.number(2);
+    x->taper_duration = static_cast<float>(x->taper_ms / 1000.0);
+    if (!(x->taper_duration >= DEFAULT_TAPER && x->taper_duration <= MAX_TAPER)) {
         x->taper_duration = DEFAULT_TAPER;
-    x->taper_samples = ruzadaz_taper_samples(x->taper_duration, x->sample_rate);
-    x->min_segsamps = samples_of(x->min_segdur, x->sample_rate);
-    x->max_segsamps = samples_of(x->max_segdur, x->sample_rate);
+        x->taper_ms = DEFAULT_TAPER_MS;
+    }
+    x->taper_samples = ruzadaz_taper_samples(x->taper_ms, x->sample_rate);
+    x->min_segsamps = tk::ms_to_samples(DEFAULT_MIN_SEGDUR_MS, x->sample_rate);
+    x->max_segsamps = tk::ms_to_samples(DEFAULT_MAX_SEGDUR_MS, x->sample_rate);
     return x;
 }
 
@@ -282,7 +288,6 @@ void ruzadaz_perform(Ruzadaz* x, const tk::Signals<0, C>& sig) {
     const long lock = x->lock;
     const tk::Taper taper = tk::Taper::of(x->taper_samples);
     const long samps2go_at_start = s.samps2go;
-    constexpr float fade_step = 1.0f / static_cast<float>(FADE_LENGTH);
     double position = s.position;  // summed in double: no drift over a long pass
     auto here = [&] { return static_cast<float>(position); };  // where a read looks
     auto inside = [&](long i) { return i >= 0 && i < frames; };
@@ -298,7 +303,7 @@ void ruzadaz_perform(Ruzadaz* x, const tk::Signals<0, C>& sig) {
         read_at(sound, here(), lock != 0, v);
         position += s.increment;
         s.fade_count = std::max(0L, s.fade_count - 1);
-        g = s.gain * static_cast<float>(s.fade_count) * fade_step;
+        g = s.gain * static_cast<float>(s.fade_count) / static_cast<float>(FADE_LENGTH);
         return s.fade_count == 0;
     };
     // One sample of a locked pass: at its end the variations, the start again
@@ -385,7 +390,7 @@ void ruzadaz_dsp(Ruzadaz* x, tk::t_signal** sp, short*) {
         ruzadaz_choose(x, x->seg, x->frame_count, x->buffer_duration);
     }
     tk::dsp_rate(x, x->sample_rate, sp, ruzadaz_rate, [](Ruzadaz* y) {
-        y->taper_samples = ruzadaz_taper_samples(y->taper_duration, y->sample_rate);
+        y->taper_samples = ruzadaz_taper_samples(y->taper_ms, y->sample_rate);
     });
     if (x->buffer_invalid) return;
     if (x->channels == 2)
@@ -417,23 +422,23 @@ void ruzadaz_max_increment(Ruzadaz* x, double f) {
 }
 
 void ruzadaz_min_segdur(Ruzadaz* x, double ms) {
-    const float v = std::max(static_cast<float>(ms / 1000.0), MIN_SEGDUR_FLOOR);
-    x->min_segdur = v;
-    x->min_segsamps = samples_of(v, x->sample_rate);
+    const double v = std::max(ms, MIN_SEGDUR_FLOOR_MS);
+    x->min_segdur = static_cast<float>(v / 1000.0);
+    x->min_segsamps = tk::ms_to_samples(v, x->sample_rate);
 }
 
 void ruzadaz_max_segdur(Ruzadaz* x, double ms) {
-    const float v = std::min(static_cast<float>(ms / 1000.0), MAX_SEGDUR_CEILING);
-    x->max_segdur = v;
-    x->max_segsamps = samples_of(v, x->sample_rate);
+    const double v = std::min(ms, MAX_SEGDUR_CEILING_MS);
+    x->max_segdur = static_cast<float>(v / 1000.0);
+    x->max_segsamps = tk::ms_to_samples(v, x->sample_rate);
 }
 
 void ruzadaz_lock(Ruzadaz* x, double f) {
-    x->lock = static_cast<std::int16_t>(tk::truncate<long>(f));
+    x->lock = tk::flag(f);  // 16 bits, sign-extended
 }
 
 void ruzadaz_taper(Ruzadaz* x, double ms) {
-    if (ms > 0) x->taper_samples = samples_of(ms / 1000.0, x->sample_rate);
+    if (ms > 0) x->taper_samples = tk::ms_to_samples(ms, x->sample_rate);
     x->taper_samples = std::max(x->taper_samples, MIN_TAPER_SAMPLES);
 }
 

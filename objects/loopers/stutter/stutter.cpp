@@ -23,15 +23,17 @@
 
 #include "buffers/buffers.h"
 #include "dsp/frames.h"
+#include "dsp/random.h"
 #include "dsp/taper.h"
 #include "objects/loopers/looptable/looptable.h"
 
 namespace {
 
-constexpr float DEFAULT_MIN_LOOP = 0.02f;  // seconds
-constexpr float DEFAULT_MAX_LOOP = 0.2f;
-constexpr float DEFAULT_TAPER = 0.002f;
-constexpr float MIN_LOOP_FLOOR = 0.0001f;  // seconds: the least inlet 1 sets
+constexpr double DEFAULT_MIN_LOOP_MS = 20.0;
+constexpr double DEFAULT_MAX_LOOP_MS = 200.0;
+constexpr double DEFAULT_TAPER_MS = 2.0;
+constexpr double MIN_LOOP_FLOOR_MS = 0.1;  // the least inlet 1 sets
+constexpr double MAX_LOOP_SHARE = 0.49;    // of the buffer's duration: the most inlet 2 sets
 constexpr long DEFAULT_MIN_ECHO = 2;
 constexpr long DEFAULT_MAX_ECHO = 12;
 
@@ -50,14 +52,13 @@ struct Stutter {
     // parameters
     long channels;  // 2: two outlets, anything else one
     float sample_rate;
-    float min_loop_duration, max_loop_duration;  // seconds, from creation
-    float taper_duration;                        // seconds
-    long min_loop_samps, max_loop_samps;         // loop length bounds, samples
-    long taper_samps;                            // at least 1
-    long min_echo, max_echo;                     // echo count bounds
-    float duration_factor;                       // 0..1
-    float start_factor;                          // 0..1
-    long lock;                                   // 1: repeat for ever
+    double taper_ms;                      // fade length as received
+    long min_loop_samps, max_loop_samps;  // loop length bounds, samples
+    long taper_samps;                     // at least 1
+    long min_echo, max_echo;              // echo count bounds
+    float duration_factor;                // 0..1
+    float start_factor;                   // 0..1
+    long lock;                            // 1: repeat for ever
     short mute;
     short verbose;  // stored only
     // the loop
@@ -94,16 +95,8 @@ float stutter_lcg() {
     return static_cast<float>(stutter_lcg_state) / 6075.0f;
 }
 
-// A uniform draw in [a, b] from rand().
-float stutter_uniform(double a, double b) {
-    return static_cast<float>(a + (b - a) * (static_cast<double>(std::rand()) / RAND_MAX));
-}
-
-long samples_of(double seconds, double rate) {
-    return tk::seconds_to_samples(seconds, rate);
-}
 long stutter_taper_samps(const Stutter* x) {
-    return std::max(1L, samples_of(x->taper_duration, x->sample_rate));
+    return std::max(1L, tk::ms_to_samples(x->taper_ms, x->sample_rate));
 }
 
 // A new pass length: never below one sample, so every pass ends.
@@ -118,16 +111,16 @@ long stutter_draw_length(const Stutter* x) {
 }
 
 long stutter_draw_echoes(const Stutter* x) {
-    return tk::truncate<long>(
-        stutter_uniform(static_cast<double>(x->min_echo), static_cast<double>(x->max_echo)));
+    return tk::truncate<long>(tk::draw_across<double>(static_cast<double>(x->min_echo),
+                                                      static_cast<double>(x->max_echo)));
 }
 
 // A new rate: the taper follows its duration, the loop bounds go back to
 // their defaults.
 void stutter_new_rate(Stutter* x) {
     x->taper_samps = stutter_taper_samps(x);
-    x->min_loop_samps = samples_of(DEFAULT_MIN_LOOP, x->sample_rate);
-    x->max_loop_samps = samples_of(DEFAULT_MAX_LOOP, x->sample_rate);
+    x->min_loop_samps = tk::ms_to_samples(DEFAULT_MIN_LOOP_MS, x->sample_rate);
+    x->max_loop_samps = tk::ms_to_samples(DEFAULT_MAX_LOOP_MS, x->sample_rate);
 }
 
 // ---------------------------------------------------------------------------
@@ -154,15 +147,15 @@ Stutter* stutter_new(const tk::Args& args) {
     for (long c = x->channels == 2 ? 2 : 1; c >= 1; --c) tk::outlet_new(&x->header.z_ob, "signal");
 
     x->sample_rate = tk::new_sample_rate(stutter_rate);
-    auto seconds_or = [&](long i, float fallback) {
+    auto ms_or = [&](long i, double fallback) {
         const long ms = args.integer(i);
-        return ms > 0 ? static_cast<float>(ms) / 1000.0f : fallback;
+        return ms > 0 ? static_cast<double>(ms) : fallback;
     };
-    x->min_loop_duration = seconds_or(2, DEFAULT_MIN_LOOP);
-    x->max_loop_duration = seconds_or(3, DEFAULT_MAX_LOOP);
-    x->taper_duration = seconds_or(4, DEFAULT_TAPER);
-    x->min_loop_samps = samples_of(x->min_loop_duration, x->sample_rate);
-    x->max_loop_samps = samples_of(x->max_loop_duration, x->sample_rate);
+    const double min_ms = ms_or(2, DEFAULT_MIN_LOOP_MS);
+    const double max_ms = ms_or(3, DEFAULT_MAX_LOOP_MS);
+    x->taper_ms = ms_or(4, DEFAULT_TAPER_MS);
+    x->min_loop_samps = tk::ms_to_samples(min_ms, x->sample_rate);
+    x->max_loop_samps = tk::ms_to_samples(max_ms, x->sample_rate);
     x->taper_samps = stutter_taper_samps(x);
     stutter_set_length(x, stutter_draw_length(x));
     x->start = x->position = 0;
@@ -266,23 +259,24 @@ void stutter_assist(Stutter* x, long kind, long index, char* dst) {
 
 void stutter_bang(Stutter* x) {
     x->echoes = stutter_draw_echoes(x);
-    stutter_set_length(x,
-                       tk::truncate<long>(stutter_uniform(static_cast<double>(x->min_loop_samps),
-                                                          static_cast<double>(x->max_loop_samps))));
-    x->start = tk::truncate<long>(stutter_uniform(0.0, 1.0) *
+    stutter_set_length(
+        x, tk::truncate<long>(tk::draw_across<double>(static_cast<double>(x->min_loop_samps),
+                                                      static_cast<double>(x->max_loop_samps))));
+    x->start = tk::truncate<long>(tk::draw_across<double>(0.0, 1.0) *
                                   static_cast<float>(x->frame_count - x->samps));
 }
 
 void stutter_min_loop(Stutter* x, double ms) {
-    const double v = std::max(ms / 1000.0, static_cast<double>(MIN_LOOP_FLOOR));
-    x->min_loop_samps = samples_of(v, x->sample_rate);
+    x->min_loop_samps = tk::ms_to_samples(std::max(ms, MIN_LOOP_FLOOR_MS), x->sample_rate);
     if (x->min_loop_samps >= x->max_loop_samps) x->min_loop_samps = x->max_loop_samps - 1;
 }
 
+// At most 49 % of the buffer's duration, once a block has seen the buffer.
 void stutter_max_loop(Stutter* x, double ms) {
-    double v = ms / 1000.0;
-    if (x->buffer_duration > 0) v = std::min(v, 0.49 * static_cast<double>(x->buffer_duration));
-    x->max_loop_samps = samples_of(v, x->sample_rate);
+    const double most = MAX_LOOP_SHARE * static_cast<double>(x->buffer_duration);
+    x->max_loop_samps = x->buffer_duration > 0 && ms * 0.001 > most
+                            ? tk::seconds_to_samples(most, x->sample_rate)
+                            : tk::ms_to_samples(ms, x->sample_rate);
     if (x->max_loop_samps <= x->min_loop_samps) x->max_loop_samps = x->min_loop_samps + 1;
 }
 
@@ -299,9 +293,8 @@ void stutter_lock(Stutter* x, long v) {
 }
 
 void stutter_taper(Stutter* x, double ms) {
-    const float v = static_cast<float>(ms * 0.001);
-    if (!(v > 0)) return;
-    x->taper_duration = v;
+    if (!(static_cast<float>(ms * 0.001) > 0)) return;
+    x->taper_ms = ms;
     x->taper_samps = stutter_taper_samps(x);
 }
 
@@ -335,8 +328,8 @@ void stutter_set_loop(Stutter* x, const tk::Args& args) {
         tk::class_error("set_loop length must be at least 1 sample");
         return;
     }
-    x->start = samples_of(args.whole(0), 1.0);  // held within the frame's bounds
-    stutter_set_length(x, samples_of(args.whole(1), 1.0));
+    x->start = tk::seconds_to_samples(args.whole(0), 1.0);  // held within the frame's bounds
+    stutter_set_length(x, tk::seconds_to_samples(args.whole(1), 1.0));
 }
 
 void stutter_store_loop(Stutter* x, double f) {

@@ -7,8 +7,9 @@
 // the last. A note ends when it runs off either end of the buffer; when every
 // voice sounds, a new note steals the one furthest into its sound.
 //
-// Four playing routines, chosen at "dsp" by channel count and interpolation,
-// plus a zeros routine when the buffer could not be bound. The routines differ
+// Four playing routines, chosen at "dsp" by channel count and interpolation;
+// none when the buffer could not be bound (the host keeps the outlets silent).
+// The routines differ
 // in where each step takes its increment and its reading direction from;
 // player_play() below is the one place that says which.
 #include <algorithm>

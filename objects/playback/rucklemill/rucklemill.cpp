@@ -4,7 +4,7 @@
 // Each non-zero sample of the click signal claims a note slot. After `latency`
 // samples the slot plays a copy of the buffer's whole sound that has meanwhile
 // been prepared on the host's low-priority queue: run through a randomly drawn
-// chain of processes (processes.h), normalised to a peak of 1, scaled by the
+// chain of processes (the library noteprocs), normalised to a peak of 1, scaled by the
 // click's value and panned at random with a sine/cosine law. The direct mode
 // ("block_dsp") skips the preparation and plays the buffer itself at the
 // transposition factors of a cycle ("tcycle").
@@ -13,11 +13,14 @@
 // frames. A slot's work area holds two halves of m floats (m = max_duration x
 // 2 x 0.001 x sample rate at construction); a sound is at most m / 2 frames.
 //
-// Hand-over: every click marks its slot pending (with its value) and queues
-// the preparation; a slot whose mark rises enters a ring of slot indices in
-// click order. The queued routine takes the ring's entries in order and
-// prepares each, so two clicks before the queue runs are both prepared, and
-// each preparation costs the same whatever the number of slots.
+// Hand-over: every click marks its slot pending (with its value); a slot whose
+// mark rises enters a ring of slot indices in click order and queues the
+// preparation once. The queued routine takes the ring's entries in order and
+// prepares each, so two clicks before the queue runs are both prepared, each
+// preparation costs the same whatever the number of slots, and clicks on a
+// slot still pending take no more places in the host's queue.
+#include "objects/playback/rucklemill/rucklemill.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -27,93 +30,31 @@
 #include <numbers>
 #include <span>
 
-#include "buffers/buffers.h"
-#include "dsp/frames.h"
+#include "dsp/random.h"
 #include "dsp/shared_table.h"
-#include "objects/playback/rucklemill/processes.h"
+
+namespace rucklemill {
 
 namespace {
-
-namespace rm = rucklemill;
 
 constexpr double DEFAULT_MAX_DURATION = 4000;  // ms
 constexpr long DEFAULT_LATENCY = 8192;         // samples
 constexpr long DEFAULT_SLOTS = 8;
-// Every sounding slot costs the perform routine each sample, and a click that
-// finds none free looks at all of them: more slots than this are not made.
-constexpr long MOST_SLOTS = 1024;
 constexpr int DEFAULT_MAX_PROCESS = 2;
-constexpr int TCYCLE_SIZE = 1024;
-constexpr int PROCESSES = rm::process_count;
-constexpr int LIST_SIZE = rm::process_list_size;
 // Processes one note can hold: the list keeps 2 floats for the transposition
 // of the cycle, and a process takes at most max_process_floats.
-constexpr int MOST_PROCESSES = (LIST_SIZE - 2) / rm::max_process_floats;
+constexpr int MOST_PROCESSES = (LIST_SIZE - 2) / procs::max_process_floats;
 constexpr float PAN_LOW = 0.1f, PAN_HIGH = 0.9f;
 // Work areas are indexed with int; all of them together hold at most 2^28
-// floats (1 GiB): more is refused as out of memory rather than taken.
-constexpr double MOST_WORK_FLOATS = 1 << 28;
+// floats (1 GiB): more is refused with a line naming the limit rather than
+// taken (the areas are cleared when allocated, so every page would be touched).
+constexpr long MOST_WORK_FLOATS = 1L << 28;
 constexpr tk::ZeroRate rucklemill_rate{};  // 44100 at creation; "dsp" posts the warning
 
 void fill_sine(std::span<float> table) {
-    rm::fill_sine_table(table.data());
+    procs::fill_sine_table(table.data());
 }
-using Sine = tk::SharedTable<rm::sine_table_size, fill_sine>;
-
-struct Slot {
-    int play_position;      // next frame of the prepared sound to play
-    double block_position;  // read position in the buffer, frames (direct mode)
-    float amplitude;        // the click's value
-    float gain_left;        // cos(p pi/2) x amplitude for the note's pan p
-    float gain_right;       // sin(p pi/2) x amplitude
-    short free;             // 1 free, 0 in use
-    float* work;            // work_length floats
-    int in_start;           // offset of the current sound in work
-    int out_start;          // offset of the other half
-    int frame_count;        // frames of the current sound, at most m / 2
-    int countdown;          // samples left before the note sounds
-    int channels;           // 1 or 2
-    // hand-over to the preparation (pending is read and written atomically)
-    int pending;              // 1 from the click until its preparation starts
-    float pending_amplitude;  // the click's value
-};
-
-struct Rucklemill {
-    tk::t_pxobject header;
-    // the buffer
-    tk::t_symbol* buffer_name;  // looked up again in every block and preparation
-    tk::t_buffer* buffer;       // last buffer bound; compared, never read through
-    short buffer_invalid;       // failed binding or empty buffer: silent
-    // parameters
-    float sample_rate;    // the host's, from the last "dsp"
-    double max_duration;  // ms, longest sound a slot accepts
-    int half_length;      // m, floats per half of a work area
-    int work_length;      // 2 m
-    long latency;         // samples from click to sound
-    long min_latency;     // lower bound of "latency": the vector size at construction
-    long slot_count;
-    int max_process, min_process;  // bounds of the processes per note
-    short verbose;
-    short mute;
-    short block_dsp;        // direct mode
-    short grab;             // copy a prepared note into the buffer at the next chance
-    float odds[PROCESSES];  // cumulative: the last is 1
-    float tcycle[TCYCLE_SIZE];
-    int tcycle_length, tcycle_index;
-    // preparation
-    float process_list[LIST_SIZE];
-    const float* sine_table;  // sine_table_size floats, shared by every instance
-    float* shared_block;      // shared_floats floats, laid out by `shared`
-    std::size_t shared_floats;
-    rm::SharedState shared;
-    // slots
-    Slot* slots;  // slot_count records
-    // pending slots in click order: a ring of slot_count indices; a slot enters
-    // when its pending mark rises, so the ring never holds more than slot_count
-    int* ring;
-    unsigned long ring_written;  // entries written by the clicks
-    unsigned long ring_read;     // entries taken by the queued routine
-};
+using Sine = tk::SharedTable<procs::sine_table_size, fill_sine>;
 
 constexpr const char* rucklemill_inlets[] = {"(signal) Click Trigger"};
 constexpr const char* rucklemill_outlets[] = {"(signal) Channel 1 Output",
@@ -123,29 +64,12 @@ constexpr tk::AssistTable rucklemill_assist{rucklemill_inlets, rucklemill_outlet
 // ---------------------------------------------------------------------------
 // Helpers.
 
-std::span<Slot> slots_of(Rucklemill* x) {
-    return {x->slots, static_cast<std::size_t>(x->slot_count)};
+// The slot's pending mark.
+std::atomic<int>& pending_of(Rucklemill* x, const Slot& s) {
+    return x->pending[&s - x->slots];
 }
 
-// The slot's pending flag, shared by the audio thread (which sets it at a
-// click) and the queue (which clears it when it starts the preparation).
-std::atomic_ref<int> pending_of(Slot& s) {
-    return std::atomic_ref<int>(s.pending);
-}
-
-// A ring counter, written by one side and read by the other.
-std::atomic_ref<unsigned long> counter(unsigned long& c) {
-    return std::atomic_ref<unsigned long>(c);
-}
-
-// A float drawn uniformly in [a, b].
-float uniform(float a, float b) {
-    return a + (b - a) * (static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX));
-}
-// An integer drawn uniformly in 0 .. n - 1.
-int below(int n) {
-    return std::rand() % n;
-}
+using procs::below;
 
 // The buffer~ now bound to the name, if it has samples and 1 or 2 channels.
 const tk::t_buffer* current_buffer(const Rucklemill* x) {
@@ -209,134 +133,6 @@ int pick_process(const Rucklemill* x, float r) {
     return PROCESSES - 1;
 }
 
-// Appends a drawn process and its drawn parameters to the list at `n`; the
-// draws run in the order the parameters stand.
-int append_process(float* list, int n, int code) {
-    auto put = [&](float v) { list[n++] = v; };
-    put(static_cast<float>(code));
-    switch (static_cast<rm::Process>(code)) {
-        case rm::Process::transpose:
-            put(uniform(0.25f, 3));
-            break;
-        case rm::Process::ringmod:
-            put(uniform(100, 2000));
-            break;
-        case rm::Process::flange:
-            put(uniform(100, 400));
-            put(uniform(600, 4000));
-            put(uniform(0.1f, 2));
-            put(uniform(0.1f, 0.95f));
-            put(uniform(0, 0.9f));
-            break;
-        case rm::Process::butterworth: {
-            const int type = below(3);
-            put(static_cast<float>(type));
-            const float f = uniform(70, 3000);
-            put(f);
-            if (type == 2) put(uniform(0.05f, 0.6f) * f);
-            break;
-        }
-        case rm::Process::truncation:
-            put(uniform(0.05f, 0.15f));
-            put(uniform(0.01f, 0.05f));
-            break;
-        case rm::Process::sweepreson:
-            put(uniform(100, 300));
-            put(uniform(600, 6000));
-            put(uniform(0.01f, 0.2f));
-            put(uniform(0.05f, 2));
-            put(uniform(0, 1));
-            break;
-        case rm::Process::comber:
-            put(uniform(0.001f, 0.035f));
-            put(uniform(0.25f, 0.98f));
-            put(uniform(0.05f, 0.5f));
-            break;
-        case rm::Process::slidecomb:
-            put(uniform(0.001f, 0.03f));
-            put(uniform(0.001f, 0.03f));
-            put(uniform(0.05f, 0.95f));
-            put(uniform(0.05f, 0.5f));
-            break;
-        case rm::Process::reverb1:
-            put(uniform(0.25f, 0.99f));
-            put(uniform(0.1f, 1));
-            put(uniform(0.2f, 0.8f));
-            break;
-        case rm::Process::ellipse:
-            put(static_cast<float>(below(11)));
-            break;
-        case rm::Process::distort: {
-            const float knee = uniform(0.01f, 0.25f);
-            put(knee);
-            put(uniform(knee, 0.9f));
-            put(1);
-            break;
-        }
-        case rm::Process::feed1: {
-            const float a = uniform(0.001f, 0.1f);
-            put(a);
-            put(uniform(a, 0.1f));
-            const float b = uniform(0.01f, 0.5f);
-            put(b);
-            put(uniform(b, 0.5f));
-            put(uniform(0.05f, 1));
-            break;
-        }
-        case rm::Process::retrograde:
-            break;
-        case rm::Process::flam1:
-            put(static_cast<float>(4 + below(20)));
-            put(uniform(0.3f, 0.8f));
-            put(uniform(0.5f, 1.2f));
-            put(uniform(0.025f, 0.15f));
-            break;
-        case rm::Process::flam2:
-            put(static_cast<float>(4 + below(20)));
-            put(uniform(0.1f, 0.9f));
-            put(uniform(0.2f, 1.2f));
-            put(uniform(0.025f, 0.15f));
-            put(uniform(0.025f, 0.15f));
-            break;
-        case rm::Process::flurrytick:
-            put(static_cast<float>(4 + below(20)));
-            put(uniform(0.1f, 0.9f));
-            put(uniform(0.2f, 1.2f));
-            put(uniform(0.025f, 0.15f));
-            put(uniform(0.025f, 0.15f));
-            put(uniform(-5, 5));
-            break;
-        case rm::Process::comb4: {
-            for (int k = 0; k < 4; ++k) put(uniform(100, 900));
-            const float a = uniform(0.5f, 0.99f);
-            put(a);
-            put(a);
-            break;
-        }
-        case rm::Process::ringfeed:
-            put(uniform(90, 1500));
-            put(uniform(90, 1500));
-            put(uniform(0.2f, 0.95f));
-            put(uniform(90, 1500));
-            put(uniform(0.01f, 0.4f));
-            put(uniform(0.05f, 1));
-            break;
-        case rm::Process::resonenv:
-            put(uniform(0.01f, 0.1f));
-            put(uniform(0.01f, 0.05f));
-            put(uniform(0.05f, 0.5f));
-            for (int k = 0; k < 4; ++k) put(uniform(150, 4000));
-            put(uniform(0.03f, 0.7f));
-            break;
-        case rm::Process::stereovib:
-            put(uniform(0.025f, 0.5f));
-            put(uniform(0.025f, 0.5f));
-            put(uniform(0.001f, 0.01f));
-            break;
-    }
-    return n;
-}
-
 // Draws a note's process list; returns its length. A cycle of transpositions
 // puts its next factor first. The count lies between the two bounds, taken in
 // order whichever is larger.
@@ -344,7 +140,7 @@ int draw_process_list(Rucklemill* x) {
     float* list = x->process_list;
     int n = 0;
     if (x->tcycle_length > 0) {
-        list[n++] = static_cast<float>(rm::Process::transpose);
+        list[n++] = static_cast<float>(procs::Process::transpose);
         list[n++] = x->tcycle[x->tcycle_index];
         x->tcycle_index = (x->tcycle_index + 1) % x->tcycle_length;
     }
@@ -352,8 +148,8 @@ int draw_process_list(Rucklemill* x) {
     const int lo = std::min(x->min_process, x->max_process);
     const int hi = std::max(x->min_process, x->max_process);
     const int count = lo + below(hi - lo + 1);
-    for (int k = 0; k < count && n + rm::max_process_floats <= LIST_SIZE; ++k)
-        n = append_process(list, n, pick_process(x, uniform(0, 1)));
+    for (int k = 0; k < count && n + procs::max_process_floats <= LIST_SIZE; ++k)
+        n = procs::append_drawn(list, n, pick_process(x, tk::draw_across<float>(0, 1)));
     return n;
 }
 
@@ -367,8 +163,13 @@ void report_process(void*, const char* text) {
 // Preparing a note (on the low-priority queue).
 
 // Prepares slot i for a click of value `amplitude`: copies the buffer's sound
-// into its work area, runs a drawn chain of processes over it, normalises it
-// and pans it. A refused sound leaves the slot as it was.
+// into the spare work area, runs a drawn chain of processes over it, normalises
+// it and pans it, then swaps it into the slot. A refused sound leaves the slot
+// as it was. The copy and the processes run aside (tk::aside): where messages
+// run beside audio, the notes sounding meanwhile play on; they use nothing the
+// preparation writes (the spare area, the processes' list and shared state).
+// A click that took the slot again meanwhile has it prepared anew: this sound
+// is then left unused.
 void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
     const tk::t_buffer* b = tk::buffers::find(x->buffer_name);
     const char* name = x->buffer_name ? x->buffer_name->s_name : "";
@@ -389,35 +190,45 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
         return;
     }
 
-    const float pan = uniform(PAN_LOW, PAN_HIGH) * static_cast<float>(std::numbers::pi / 2);
+    const float pan =
+        tk::draw_across<float>(PAN_LOW, PAN_HIGH) * static_cast<float>(std::numbers::pi / 2);
     const int channels = static_cast<int>(b->b_nchans);
     const int floats = static_cast<int>(b->b_frames) * channels;
-    std::memcpy(s.work, b->b_samples, static_cast<std::size_t>(floats) * sizeof(float));
-    std::memset(s.work + floats, 0,
-                static_cast<std::size_t>(x->work_length - floats) * sizeof(float));
+    float* const work = x->spare;
+    const float* const from = b->b_samples;  // stays locked through the preparation
+    procs::Sound sound{work,    x->half_length, x->work_length,
+                       0,       x->half_length, static_cast<int>(b->b_frames),
+                       channels};
+    const procs::Context context{&x->shared, x->sample_rate, x->sine_table, report_process, x};
+    const int listed = draw_process_list(x);
+    const bool verbose = x->verbose;
+    const int work_length = x->work_length;
+    tk::aside(x, [&] {
+        std::memcpy(work, from, static_cast<std::size_t>(floats) * sizeof(float));
+        std::memset(work + floats, 0,
+                    static_cast<std::size_t>(work_length - floats) * sizeof(float));
+        procs::run_processes(context, sound, x->process_list, listed);
 
-    rm::Sound sound{s.work,  x->half_length, x->work_length,
-                    0,       x->half_length, static_cast<int>(b->b_frames),
-                    channels};
-    const rm::Context context{&x->shared, x->sample_rate, x->sine_table, report_process, x};
-    rm::run_processes(context, sound, x->process_list, draw_process_list(x));
+        // the playing loop trusts these
+        if (sound.in_start != x->half_length) sound.in_start = 0;
+        sound.channels = std::clamp(sound.channels, 1, 2);
+        sound.frame_count = std::clamp(sound.frame_count, 0, x->half_length / 2);
 
-    // the playing loop trusts these
-    if (sound.in_start != x->half_length) sound.in_start = 0;
-    sound.channels = std::clamp(sound.channels, 1, 2);
-    sound.frame_count = std::clamp(sound.frame_count, 0, x->half_length / 2);
+        float* current = work + sound.in_start;
+        const std::span samples(current,
+                                static_cast<std::size_t>(sound.frame_count * sound.channels));
+        float peak = 0;
+        for (float v : samples) peak = std::max(peak, std::fabs(v));
+        if (peak > 0) {
+            const float scale = 1.0f / peak;
+            for (float& v : samples) v *= scale;
+        } else if (verbose) {
+            tk::error("zero maxamp detected");
+        }
+    });
+    if (pending_of(x, s).load(std::memory_order_acquire)) return;
 
-    float* current = s.work + sound.in_start;
-    const std::span samples(current, static_cast<std::size_t>(sound.frame_count * sound.channels));
-    float peak = 0;
-    for (float v : samples) peak = std::max(peak, std::fabs(v));
-    if (peak > 0) {
-        const float scale = 1.0f / peak;
-        for (float& v : samples) v *= scale;
-    } else if (x->verbose) {
-        tk::error("zero maxamp detected");
-    }
-
+    std::swap(s.work, x->spare);
     s.in_start = sound.in_start;
     s.out_start = (sound.in_start + x->half_length) % x->work_length;
     s.channels = sound.channels;
@@ -433,11 +244,11 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
 void rucklemill_deferred(Rucklemill* x) {
     const auto count = static_cast<unsigned long>(x->slot_count);
     for (;;) {
-        const unsigned long read = x->ring_read;
-        if (read == counter(x->ring_written).load(std::memory_order_acquire)) return;
+        const unsigned long read = x->ring_read.load(std::memory_order_relaxed);
+        if (read == x->ring_written.load(std::memory_order_acquire)) return;
         Slot& s = x->slots[x->ring[read % count]];
-        counter(x->ring_read).store(read + 1, std::memory_order_release);
-        if (!pending_of(s).exchange(0, std::memory_order_acq_rel)) continue;
+        x->ring_read.store(read + 1, std::memory_order_release);
+        if (!pending_of(x, s).exchange(0, std::memory_order_acq_rel)) continue;
         prepare_note(x, s, s.pending_amplitude);
     }
 }
@@ -448,9 +259,9 @@ void rucklemill_deferred(Rucklemill* x) {
 std::size_t total_bytes(const Rucklemill* x) {
     const auto slots = static_cast<std::size_t>(x->slot_count);
     return slots * (sizeof(Slot) + sizeof(int)) +
-           slots * static_cast<std::size_t>(x->work_length) * sizeof(float) +
+           (slots + 1) * static_cast<std::size_t>(x->work_length) * sizeof(float) +
            x->shared_floats * sizeof(float) + sizeof x->process_list + sizeof x->odds +
-           sizeof x->tcycle + rm::sine_table_size * sizeof(float);
+           sizeof x->tcycle + procs::sine_table_size * sizeof(float);
 }
 
 // Allocates the slots with their work areas and the processes' shared state;
@@ -470,16 +281,20 @@ bool allocate(Rucklemill* x) {
         s.work = tk::new_array<float>(static_cast<std::size_t>(x->work_length));
         if (!s.work) return false;
     }
-    x->shared_floats = rm::shared_state_floats(x->sample_rate);
+    x->spare = tk::new_array<float>(static_cast<std::size_t>(x->work_length));
+    if (!x->spare) return false;
+    x->shared_floats = procs::shared_state_floats(x->sample_rate);
     x->shared_block = tk::new_array<float>(x->shared_floats);
     if (!x->shared_block) {
         x->shared_floats = 0;
         return false;
     }
-    rm::shared_state_attach(x->shared, x->shared_block, x->sample_rate);
+    procs::shared_state_attach(x->shared, x->shared_block, x->sample_rate);
     x->sine_table = Sine::acquire();
     return x->sine_table != nullptr;
 }
+
+void rucklemill_free(Rucklemill* x);
 
 Rucklemill* rucklemill_new(const tk::Args& args) {
     auto* x = tk::new_object<Rucklemill>();
@@ -510,15 +325,22 @@ Rucklemill* rucklemill_new(const tk::Args& args) {
 
     // m: the longest sound in floats of interleaved stereo
     const long m = tk::ms_to_samples(2 * x->max_duration, x->sample_rate);
-    if (2.0 * static_cast<double>(m) * static_cast<double>(x->slot_count) > MOST_WORK_FLOATS) {
+    if (2.0 * static_cast<double>(m) * static_cast<double>(x->slot_count) >
+        static_cast<double>(MOST_WORK_FLOATS)) {
+        tk::class_error(
+            "%ld slots of %ld floats pass the limit of %ld floats (1 GiB) for all work areas",
+            x->slot_count, 2 * m, MOST_WORK_FLOATS);
         x->slot_count = 0;
-        return tk::out_of_memory(x);
+        rucklemill_free(x);
+        return nullptr;
     }
     x->half_length = static_cast<int>(std::max(2L, m));  // room for a sound of 1 frame
     x->work_length = 2 * x->half_length;
     if (!allocate(x)) return tk::out_of_memory(x);
 
     flat_odds(x);
+    // a factor never set is no transposition
+    std::fill(std::begin(x->tcycle), std::end(x->tcycle), 1.0f);
     x->max_process = DEFAULT_MAX_PROCESS;
     x->min_process = 0;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -530,6 +352,7 @@ Rucklemill* rucklemill_new(const tk::Args& args) {
 void rucklemill_free(Rucklemill* x) {
     tk::z_dsp_free(&x->header);
     for (Slot& s : slots_of(x)) tk::free_array(s.work, static_cast<std::size_t>(x->work_length));
+    tk::free_array(x->spare, static_cast<std::size_t>(x->work_length));
     tk::free_array(x->ring, static_cast<std::size_t>(x->slot_count));
     tk::free_array(x->slots, static_cast<std::size_t>(x->slot_count));
     tk::free_array(x->shared_block, x->shared_floats);
@@ -538,33 +361,6 @@ void rucklemill_free(Rucklemill* x) {
 
 // ---------------------------------------------------------------------------
 // Perform.
-
-struct Block {
-    float* out0;
-    float* out1;
-    long n;
-};
-
-// The slot a click takes: the first free one, else the one that `progress`
-// puts furthest (the first of equals; slot 0 when none is past 0), with the
-// stealing lines.
-template <class Progress>
-Slot& claim_slot(Rucklemill* x, Progress progress) {
-    const std::span slots = slots_of(x);
-    for (Slot& s : slots)
-        if (s.free) return s;
-    std::size_t best = 0;
-    double furthest = 0;
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        if (progress(slots[i]) > furthest) {
-            furthest = progress(slots[i]);
-            best = i;
-        }
-    const int index = static_cast<int>(best);
-    if (x->verbose) tk::post("stealing note at slot %d", index);
-    tk::post("stealing a note at %d for buffer %s", index, x->buffer_name->s_name);
-    return slots[best];
-}
 
 // Copies the slot's prepared sound over the buffer's samples when their
 // channel counts agree; frames of the buffer past the sound become 0.
@@ -579,12 +375,7 @@ void grab_copy(const Slot& s, const tk::t_buffer* b) {
 // Counts a slot down, then adds its prepared sound to the block from sample
 // k on, until the sound ends and frees the slot.
 void play_slot(Slot& s, const Block& b, long k) {
-    if (s.countdown > 0) {
-        const long wait = std::min<long>(s.countdown, b.n - k);
-        s.countdown -= static_cast<int>(wait);
-        k += wait;
-        if (k == b.n) return;
-    }
+    if (!count_down(s, b, k)) return;
     const int frames = s.frame_count;
     int position = s.play_position;
     if (position >= frames || position < 0) {
@@ -626,104 +417,19 @@ void rucklemill_play(Rucklemill* x, const tk::t_buffer* buf, const float* click,
     for (long j = 0; j < b.n; ++j) {
         const float v = click[j];
         if (v == 0.0f) continue;
-        Slot& s = claim_slot(x, [](const Slot& t) { return static_cast<double>(t.play_position); });
-        s.free = 0;
-        s.amplitude = v;
-        s.countdown = static_cast<int>(std::clamp<long>(x->latency, -1, 1L << 30));
+        Slot& s =
+            take_slot(x, v, [](const Slot& t) { return static_cast<double>(t.play_position); });
         s.pending_amplitude = v;
-        if (!pending_of(s).exchange(1, std::memory_order_acq_rel)) {
-            const unsigned long written = x->ring_written;
+        if (!pending_of(x, s).exchange(1, std::memory_order_acq_rel)) {
+            const unsigned long written = x->ring_written.load(std::memory_order_relaxed);
             x->ring[written % static_cast<unsigned long>(x->slot_count)] =
                 static_cast<int>(&s - x->slots);
-            counter(x->ring_written).store(written + 1, std::memory_order_release);
+            x->ring_written.store(written + 1, std::memory_order_release);
+            // one queued routine per entry: a slot already in the ring is
+            // prepared by the routine its entry queued
+            tk::defer<rucklemill_deferred>(x);
         }
-        tk::defer<rucklemill_deferred>(x);
         sound(s, j);
-    }
-}
-
-// Direct mode, one slot from sample k on, once its countdown is over: reads
-// the buffer at `increment` frames per sample, with player~'s interpolating
-// read, until the position leaves it. The shared read takes float positions:
-// reading forward, it reads a view that starts at the frame under the block's
-// first position, so the fraction keeps its precision in any buffer.
-template <int C, bool Forward>
-void direct_run(Slot& s, const tk::t_buffer* buf, const Block& b, long k, double increment) {
-    const long frames = buf->b_frames;
-    const double end = static_cast<double>(frames);
-    double position = s.block_position;
-    if (!(position >= 0 && position < end)) {
-        s.free = 1;
-        return;
-    }
-    const long base = Forward ? static_cast<long>(position) : 0;
-    const tk::Frames<C> view{buf->b_samples + base * C, frames - base};
-    const double offset = static_cast<double>(base);
-    const float amp = s.amplitude;
-    // The reads of a run of samples go to a scratch first, so that adding them
-    // to the outlets is a loop of its own.
-    constexpr long RUN = 64;
-    float read[C][RUN];
-    bool ended = false;
-    while (k < b.n && !ended) {
-        const long n = std::min(RUN, b.n - k);
-        long done = 0;
-        while (done < n) {
-            const auto at = static_cast<float>(position - offset);
-            read[0][done] = view.interpolated(at, Forward, 0);
-            if constexpr (C == 2) read[1][done] = view.interpolated(at, Forward, 1);
-            ++done;
-            position += increment;
-            if (!(position >= 0 && position < end)) {
-                ended = true;
-                break;
-            }
-        }
-        float* out0 = b.out0 + k;
-        float* out1 = b.out1 + k;
-        for (long i = 0; i < done; ++i) {
-            out0[i] += amp * read[0][i];
-            out1[i] += amp * read[C - 1][i];
-        }
-        k += done;
-    }
-    if (ended) s.free = 1;
-    s.block_position = position;
-}
-
-void direct_slot(Slot& s, const tk::t_buffer* buf, const Block& b, long k, double increment) {
-    if (s.countdown > 0) {
-        const long wait = std::min<long>(s.countdown, b.n - k);
-        s.countdown -= static_cast<int>(wait);
-        k += wait;
-        if (k == b.n) return;
-    }
-    const bool forward = increment > 0;
-    if (buf->b_nchans == 2)
-        forward ? direct_run<2, true>(s, buf, b, k, increment)
-                : direct_run<2, false>(s, buf, b, k, increment);
-    else
-        forward ? direct_run<1, true>(s, buf, b, k, increment)
-                : direct_run<1, false>(s, buf, b, k, increment);
-}
-
-void rucklemill_direct(Rucklemill* x, const tk::t_buffer* buf, const float* click, const Block& b) {
-    double increment = x->tcycle_length > 0 ? x->tcycle[x->tcycle_index] : 1.0;
-    for (Slot& s : slots_of(x))
-        if (!s.free) direct_slot(s, buf, b, 0, increment);
-    for (long j = 0; j < b.n; ++j) {
-        const float v = click[j];
-        if (v == 0.0f) continue;
-        Slot& s = claim_slot(x, [](const Slot& t) { return t.block_position; });
-        s.free = 0;
-        s.amplitude = v;
-        s.countdown = static_cast<int>(std::clamp<long>(x->latency, -1, 1L << 30));
-        s.block_position = increment > 0 ? 0.0 : static_cast<double>(buf->b_frames - 1);
-        if (x->tcycle_length > 0) {
-            increment = x->tcycle[x->tcycle_index];
-            x->tcycle_index = (x->tcycle_index + 1) % x->tcycle_length;
-        }
-        direct_slot(s, buf, b, j, increment);
     }
 }
 
@@ -734,7 +440,7 @@ void rucklemill_perform(Rucklemill* x, const tk::Signals<1, 2>& s) {
     const tk::t_buffer* buf = current_buffer(x);
     if (x->buffer_invalid || !buf || !buf->b_valid) return;  // slots wait as they are
     if (x->block_dsp)
-        rucklemill_direct(x, buf, s.in[0], b);
+        direct_block(x, buf, s.in[0], b);
     else
         rucklemill_play(x, buf, s.in[0], b);
 }
@@ -809,7 +515,7 @@ void rucklemill_flatodds(Rucklemill* x) {
 // Odds of `on` for process n and `off` for the others.
 void single_odds(Rucklemill* x, long n, float on, float off) {
     if (n < 0 || n >= PROCESSES) {
-        tk::error("bad %d", static_cast<int>(n));
+        tk::error("bad %ld", n);
         return;
     }
     float raw[PROCESSES];
@@ -854,6 +560,10 @@ void rucklemill_grab(Rucklemill* x) {
 }
 
 }  // namespace
+
+}  // namespace rucklemill
+
+using namespace rucklemill;
 
 TK_MAIN {
     tk::class_new<rucklemill_new, rucklemill_free>("rucklemill~");

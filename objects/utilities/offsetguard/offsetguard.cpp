@@ -29,8 +29,7 @@ struct Section {
 struct Offsetguard {
     tk::t_pxobject header;
     // parameters
-    long section_count;  // sections in use (3)
-    float gain;          // output gain
+    float gain;  // output gain
     // perform state
     Section section[SECTIONS];  // states persist across blocks and "dsp" calls
 };
@@ -62,7 +61,6 @@ Offsetguard* offsetguard_new(tk::t_symbol*) {  // the argument is ignored
         const Coefficients& c = COEFFICIENTS[static_cast<std::size_t>(j)];
         x->section[j] = Section{c.b1, c.b2, c.a1, c.a2, 0.0f, 0.0f, 0.0f, 0.0f};
     }
-    x->section_count = SECTIONS;
     x->gain = OUTPUT_GAIN;
     return x;
 }

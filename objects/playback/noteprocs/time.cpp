@@ -2,9 +2,9 @@
 // ringmod, retrograde, truncation, distort and the three flams.
 #include <array>
 
-#include "processes_common.h"
+#include "objects/playback/noteprocs/common.h"
 
-namespace rucklemill::detail {
+namespace tk::noteprocs::detail {
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr std::array<float, flam_curve_size> flam_curve = [] {
 
 // Attack counts are whole numbers of at most the interval table's size.
 int attack_count(float v) {
-    return std::min(to_int(v), function_table_size);
+    return std::min(tk::truncate<int>(v), function_table_size);
 }
 
 // Places attacks of the current sound into the other half, `frames` long:
@@ -66,7 +66,7 @@ void transpose(const Context&, Sound& s, const float* p) {
         }
     for (; i < n; ++i) {
         const double position = i * f;
-        const int k = to_int(position);
+        const int k = tk::truncate<int>(position);
         const float r = static_cast<float>(position - k);
         for (int c = 0; c < ch; ++c) {
             const float a = k >= 0 && k < count ? in[k * ch + c] : 0.f;
@@ -96,8 +96,8 @@ void retrograde(const Context&, Sound& s, const float*) {
 }
 
 void truncation(const Context& cx, Sound& s, const float* p) {
-    int n = std::max(to_int(static_cast<double>(p[0]) * cx.sample_rate), 0);
-    int f = to_int(static_cast<double>(p[1]) * cx.sample_rate);
+    int n = std::max(tk::truncate<int>(static_cast<double>(p[0]) * cx.sample_rate), 0);
+    int f = tk::truncate<int>(static_cast<double>(p[1]) * cx.sample_rate);
     if (n >= s.frame_count) return;
     if (f < 1) {
         report(cx, "truncation with 0 length fade!");
@@ -129,7 +129,7 @@ void distort(const Context& cx, Sound& s, const float* p) {
     for (int i = 0; i < H; ++i) table[i] = -table[N - 1 - i];
 
     for (int i = 0; i < n; ++i) {
-        int index = to_int((x[i] / peak + 1) * 0.5f * N);
+        int index = tk::truncate<int>((x[i] / peak + 1) * 0.5f * N);
         x[i] = table[std::clamp(index, 0, N - 1)];
     }
 }
@@ -141,7 +141,7 @@ void flam1(const Context& cx, Sound& s, const float* p) {
         return;
     }
     const double d = p[3], sr = cx.sample_rate;
-    const int interval = to_int(d * sr + 0.5);
+    const int interval = tk::truncate<int>(d * sr + 0.5);
     const int frames = limit_frames(s, (attacks - 1) * d * sr + s.frame_count);
     place_attacks(s, attacks, p[1], p[2], frames, [interval](int) { return interval; });
 }
@@ -154,14 +154,14 @@ void flam2(const Context& cx, Sound& s, const float* p) {
     }
     const double d1 = p[3], d2 = p[4], sr = cx.sample_rate;
     auto delta = [&](int t) {
-        int index = to_int(static_cast<double>(t) / attacks * flam_curve_size);
+        int index = tk::truncate<int>(static_cast<double>(t) / attacks * flam_curve_size);
         return d2 + (d1 - d2) * flam_curve[std::clamp(index, 0, flam_curve_size - 1)];
     };
     double total = 0;
     for (int t = 0; t < attacks - 1; ++t) total += delta(t);
     const int frames = limit_frames(s, sr * total + s.frame_count);
     place_attacks(s, attacks, p[1], p[2], frames,
-                  [&](int t) { return to_int(delta(t) * sr + 0.5); });
+                  [&](int t) { return tk::truncate<int>(delta(t) * sr + 0.5); });
 }
 
 void flurrytick(const Context& cx, Sound& s, const float* p) {
@@ -182,7 +182,7 @@ void flurrytick(const Context& cx, Sound& s, const float* p) {
     for (int t = 0; t < attacks - 1; ++t) total += intervals[t];
     const int frames = limit_frames(s, sr * total + s.frame_count);
     place_attacks(s, attacks, p[1], p[2], frames,
-                  [&](int t) { return to_int(intervals[t] * sr + 0.5); });
+                  [&](int t) { return tk::truncate<int>(intervals[t] * sr + 0.5); });
 }
 
-}  // namespace rucklemill::detail
+}  // namespace tk::noteprocs::detail

@@ -4,7 +4,7 @@
 // y = x + c0 x1 + c2 x2 - c1 y1 - c3 y2.
 #pragma once
 
-namespace rucklemill::detail {
+namespace tk::noteprocs::detail {
 
 inline constexpr int ellipse_set_count = 11;
 
@@ -132,4 +132,4 @@ inline constexpr float comb_filter[1 + 3 * 4 + 1] = {3,                         
                                                      -1.9999994f, -1.9805074f, 1.f, 0.980694f,    //
                                                      0.98817414f};
 
-}  // namespace rucklemill::detail
+}  // namespace tk::noteprocs::detail

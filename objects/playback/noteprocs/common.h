@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "processes.h"
+#include "dsp/tables.h"
+#include "frame/frame.h"
+#include "objects/playback/noteprocs/noteprocs.h"
 
-namespace rucklemill::detail {
+namespace tk::noteprocs::detail {
 
 // ---------------------------------------------------------------- sizes
 
@@ -26,17 +28,9 @@ inline constexpr int comb_header = 3;     // length marker, feedback, position
 // printf-style text to the context's reporter.
 void report(const Context& cx, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// Truncation toward zero, limited to the int range; NaN gives 0.
-inline int to_int(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
-
 // A frame count limited to 0 .. m / 2.
 inline int limit_frames(const Sound& s, double frames) {
-    return std::clamp(to_int(frames), 0, s.half_length / 2);
+    return std::clamp(tk::truncate<int>(frames), 0, s.half_length / 2);
 }
 
 inline float* current(Sound& s) {
@@ -59,19 +53,6 @@ void fade_out(Sound& s, int frames);
 // o[i] += g in[i] for i < n; the two runs do not overlap.
 void add_scaled(float* o, const float* in, float g, int n);
 
-// Uniform draw in [lo, hi] from the standard generator.
-inline float uniform(float lo, float hi) {
-    return lo + (hi - lo) * (static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX));
-}
-
-// A table phase brought into [0, size); anything that cannot be (NaN) gives 0.
-inline double wrap_phase(double p, double size) {
-    if (p >= 0 && p < size) return p;
-    if (p >= size && p < 2 * size) return p - size;
-    p -= size * std::floor(p / size);
-    return (p >= 0 && p < size) ? p : 0;
-}
-
 inline double finite_or_zero(double v) {
     return std::isfinite(v) ? v : 0;
 }
@@ -85,13 +66,13 @@ struct SineStep {
     float next(float amplitude) {
         float v = table[static_cast<int>(phase)] * amplitude;
         phase += step;
-        if (phase >= sine_table_size) phase = wrap_phase(phase, sine_table_size);
+        if (phase >= sine_table_size) phase = tk::wrap<double>(phase, sine_table_size);
         return v;
     }
 };
 
 inline SineStep sine_step(const Context& cx, double phase, double step) {
-    return SineStep{cx.sine_table, wrap_phase(finite_or_zero(phase), sine_table_size),
+    return SineStep{cx.sine_table, tk::wrap<double>(finite_or_zero(phase), sine_table_size),
                     finite_or_zero(step)};
 }
 
@@ -150,7 +131,8 @@ inline bool cascade_interleaved(const Context& cx, const float* set, float* x, i
 struct Tap {
     int k;
     float r;
-    explicit Tap(double samples) : k(to_int(samples)), r(static_cast<float>(samples - k)) {}
+    explicit Tap(double samples)
+        : k(tk::truncate<int>(samples)), r(static_cast<float>(samples - k)) {}
 };
 
 // Delay line over `capacity` floats; the length is limited to the capacity.
@@ -195,8 +177,8 @@ struct Loop {
     int j;    // position
     float g;
     static Loop load(float* a) {
-        int end = std::max(to_int(a[0]), comb_header + 1);
-        int j = to_int(a[2]);
+        int end = std::max(tk::truncate<int>(a[0]), comb_header + 1);
+        int j = tk::truncate<int>(a[2]);
         if (j < comb_header || j >= end) j = comb_header;
         return Loop{a, end, j, a[1]};
     }
@@ -239,4 +221,4 @@ void comb4(const Context& cx, Sound& s, const float* p);
 void ringfeed(const Context& cx, Sound& s, const float* p);
 void stereovib(const Context& cx, Sound& s, const float* p);
 
-}  // namespace rucklemill::detail
+}  // namespace tk::noteprocs::detail

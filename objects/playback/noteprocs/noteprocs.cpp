@@ -1,7 +1,7 @@
 // The process library's entry: the layout of the shared state block, the sine
-// table, the common rules (reporting, fade-out) and the dispatch from a process
-// list to the processes.
-#include "processes.h"
+// table, the common rules (reporting, fade-out), the dispatch from a process
+// list to the processes and the draw of a process from its table.
+#include "objects/playback/noteprocs/noteprocs.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -10,9 +10,10 @@
 #include <xmmintrin.h>
 #endif
 
-#include "processes_common.h"
+#include "dsp/random.h"
+#include "objects/playback/noteprocs/common.h"
 
-namespace rucklemill {
+namespace tk::noteprocs {
 
 namespace {
 
@@ -29,18 +30,44 @@ constexpr Runner runners[process_count] = {
 
 // Long decays and the tiny-gain filters reach subnormal floats, which cost the
 // processor tens of times more than normal ones; a process runs with them
-// flushed to zero, and the caller's mode is restored afterwards.
+// flushed to zero, and the caller's mode is restored afterwards. On x86 the
+// MXCSR's FTZ and DAZ bits do it, on ARM the FZ bit (24) of the FPCR (64-bit)
+// or FPSCR (32-bit); elsewhere the mode is left alone.
 class FlushSubnormals {
   public:
 #if defined(__SSE__)
     FlushSubnormals() : saved_(_mm_getcsr()) {
         _mm_setcsr(saved_ | 0x8040);
-    }  // FTZ and DAZ
+    }
     ~FlushSubnormals() {
         _mm_setcsr(saved_);
     }
 
   private:
+    unsigned saved_;
+#elif defined(__aarch64__)
+    FlushSubnormals() {
+        asm volatile("mrs %0, fpcr" : "=r"(saved_));
+        asm volatile("msr fpcr, %0" : : "r"(saved_ | flush_to_zero));
+    }
+    ~FlushSubnormals() {
+        asm volatile("msr fpcr, %0" : : "r"(saved_));
+    }
+
+  private:
+    static constexpr unsigned long long flush_to_zero = 1ull << 24;
+    unsigned long long saved_;
+#elif defined(__arm__) && defined(__ARM_FP)
+    FlushSubnormals() {
+        asm volatile("vmrs %0, fpscr" : "=r"(saved_));
+        asm volatile("vmsr fpscr, %0" : : "r"(saved_ | flush_to_zero));
+    }
+    ~FlushSubnormals() {
+        asm volatile("vmsr fpscr, %0" : : "r"(saved_));
+    }
+
+  private:
+    static constexpr unsigned flush_to_zero = 1u << 24;
     unsigned saved_;
 #endif
 };
@@ -58,9 +85,9 @@ struct Layout {
         double sr = usable_rate(sample_rate);
         // at any rate a line holds a loop's header and at least one cell
         constexpr int least = detail::comb_header + 2;
-        long_floats = std::max(detail::to_int(sr + 0.5) + detail::comb_header + 1, least);
-        short_floats = std::max(detail::to_int(0.25 * sr) + 1, least);
-        comb_floats = std::max(detail::to_int(0.15 * sr + 0.5) + detail::comb_header + 1, least);
+        long_floats = std::max(tk::truncate<int>(sr + 0.5) + detail::comb_header + 1, least);
+        short_floats = std::max(tk::truncate<int>(0.25 * sr) + 1, least);
+        comb_floats = std::max(tk::truncate<int>(0.15 * sr + 0.5) + detail::comb_header + 1, least);
     }
     std::size_t total() const {
         return 2 * std::size_t(long_floats) + 4 * std::size_t(short_floats) +
@@ -73,8 +100,40 @@ struct Layout {
 
 int parameter_count(int code, float first) {
     if (code < 0 || code >= process_count) return 0;
-    if (code == static_cast<int>(Process::butterworth) && detail::to_int(first) == 2) return 3;
-    return fixed_parameter_counts[code];
+    return fixed_parameter_count(code) + (takes_band(code) && tk::truncate<int>(first) == 2);
+}
+
+int append_drawn(float* list, int n, int code) {
+    list[n++] = static_cast<float>(code);
+    const int first = n;
+    for (const ParameterDraw& p : process_draws[code]) {
+        const float previous = n > first ? list[n - 1] : 0;
+        switch (p.draw) {
+            case Draw::none:
+                return n;
+            case Draw::uniform:
+                list[n++] = tk::draw_across<float>(p.a, p.b);
+                break;
+            case Draw::integer:
+                list[n++] =
+                    static_cast<float>(static_cast<int>(p.a) + below(static_cast<int>(p.b)));
+                break;
+            case Draw::above_previous:
+                list[n++] = tk::draw_across<float>(previous, p.b);
+                break;
+            case Draw::band:
+                if (tk::truncate<int>(list[first]) == 2)
+                    list[n++] = tk::draw_across<float>(p.a, p.b) * previous;
+                break;
+            case Draw::previous:
+                list[n++] = previous;
+                break;
+            case Draw::constant:
+                list[n++] = p.a;
+                break;
+        }
+    }
+    return n;
 }
 
 std::size_t shared_state_floats(float sample_rate) {
@@ -111,7 +170,7 @@ void fill_sine_table(float* table) {
 
 int run_process(const Context& cx, Sound& s, const float* list, int position, int list_length) {
     if (position < 0 || position >= list_length) return list_length;
-    int code = detail::to_int(list[position]);
+    int code = tk::truncate<int>(list[position]);
     if (code < 0 || code >= process_count) {
         detail::report(cx, "unknown process %d in the process list", code);
         return list_length;
@@ -177,4 +236,4 @@ void fade_out(Sound& s, int frames) {
 
 }  // namespace detail
 
-}  // namespace rucklemill
+}  // namespace tk::noteprocs

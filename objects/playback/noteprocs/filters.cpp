@@ -6,10 +6,10 @@
 #include <xmmintrin.h>
 #endif
 
-#include "processes_coefficients.h"
-#include "processes_common.h"
+#include "objects/playback/noteprocs/coefficients.h"
+#include "objects/playback/noteprocs/common.h"
 
-namespace rucklemill::detail {
+namespace tk::noteprocs::detail {
 
 namespace {
 
@@ -216,7 +216,7 @@ void Resonator::setup(float f, float b, int scale, bool keep, float sr) {
 
 bool cascade_filter(const Context& cx, const float* set, float* const* x, int channels, int stride,
                     int frames) {
-    const int count = to_int(set[0]);
+    const int count = tk::truncate<int>(set[0]);
     if (count > max_sections) {
         report(cx, "sorry, only configured for %d sections", max_sections);
         return false;
@@ -242,9 +242,14 @@ bool cascade_filter(const Context& cx, const float* set, float* const* x, int ch
     return true;
 }
 
+// Frequencies of a Butterworth section stay below this share of the rate: at
+// Nyquist and beyond, tan(pi f / sr) changes sign and the section is unstable.
+constexpr double butterworth_highest = 0.45;
+
 void butterworth(const Context& cx, Sound& s, const float* p) {
-    const int type = to_int(p[0]);
-    const double f = p[1], sr = cx.sample_rate;
+    const int type = tk::truncate<int>(p[0]);
+    const double sr = cx.sample_rate;
+    const double f = std::min<double>(p[1], butterworth_highest * sr);
     switch (type) {
         case 0:
             run_sections(s, lowpass(f, sr));
@@ -253,7 +258,7 @@ void butterworth(const Context& cx, Sound& s, const float* p) {
             run_sections(s, highpass(f, sr));
             break;
         case 2:
-            run_sections(s, bandpass(f, p[2], sr));
+            run_sections(s, bandpass(f, std::min<double>(p[2], butterworth_highest * sr), sr));
             break;
         default:
             report(cx, "%d not a valid Butterworth filter", type);
@@ -262,7 +267,7 @@ void butterworth(const Context& cx, Sound& s, const float* p) {
 }
 
 void ellipse(const Context& cx, Sound& s, const float* p) {
-    const int k = to_int(p[0]);
+    const int k = tk::truncate<int>(p[0]);
     if (k < 0 || k >= ellipse_set_count) {
         report(cx, "there is no %d ellipse data", k);
         return;
@@ -330,7 +335,8 @@ void resonenv(const Context& cx, Sound& s, const float* p) {
     if (wild(L3)) L3 = 950;
     if (wild(L4)) L4 = L1;
     const double total = A + D + S + R;
-    int nA = to_int(A / total * N), nD = to_int(D / total * N), nS = to_int(S / total * N);
+    int nA = tk::truncate<int>(A / total * N), nD = tk::truncate<int>(D / total * N),
+        nS = tk::truncate<int>(S / total * N);
     int nR = N - nA - nD - nS;
     if (nA < 1 || nD < 1 || nS < 1 || nR < 1) nA = nD = nS = nR = N / 4;
 
@@ -361,4 +367,4 @@ void resonenv(const Context& cx, Sound& s, const float* p) {
     }
 }
 
-}  // namespace rucklemill::detail
+}  // namespace tk::noteprocs::detail

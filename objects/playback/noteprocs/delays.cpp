@@ -7,17 +7,18 @@
 #include <xmmintrin.h>
 #endif
 
-#include "processes_coefficients.h"
-#include "processes_common.h"
+#include "dsp/random.h"
+#include "objects/playback/noteprocs/coefficients.h"
+#include "objects/playback/noteprocs/common.h"
 
-namespace rucklemill::detail {
+namespace tk::noteprocs::detail {
 
 namespace {
 
 // The closing fade of the processes that grow a tail.
 constexpr double tail_fade = 0.04;  // s
 int fade_frames(const Context& cx) {
-    return to_int(cx.sample_rate * tail_fade);
+    return tk::truncate<int>(cx.sample_rate * tail_fade);
 }
 
 // New length: the sound plus a tail of `tail` seconds, limited to m / 2 frames.
@@ -114,7 +115,7 @@ void run_loops(Loop* loops, const float* in, int stride, float* out, bool in_pla
 void delay_setup(Delay& d, float* line, int capacity, double longest, double sr) {
     d.buffer = line;
     d.w = 0;
-    d.n = std::clamp(to_int(longest * sr + 0.5), 1, capacity);
+    d.n = std::clamp(tk::truncate<int>(longest * sr + 0.5), 1, capacity);
     std::fill(line, line + d.n, 0.f);
 }
 
@@ -124,7 +125,7 @@ void comb_setup(float* a, int capacity, double loop, float feedback, bool keep_l
         a[0] = static_cast<float>(std::min(finite_or_zero(marker), static_cast<double>(capacity)));
     }
     a[1] = feedback;
-    int end = std::clamp(to_int(a[0]), comb_header, capacity);
+    int end = std::clamp(tk::truncate<int>(a[0]), comb_header, capacity);
     std::fill(a + comb_header, a + end, 0.f);
     a[2] = comb_header;
 }
@@ -223,7 +224,7 @@ void flange(const Context& cx, Sound& s, const float* p) {
     SineStep sweep = sine_step(cx, sine_table_size * phase, sine_table_size * p[2] / sr);
     const float h = static_cast<float>((longest - shortest) * 0.5);
     const float centre = static_cast<float>(h + shortest);
-    const int L = limit_frames(s, static_cast<double>(count) + to_int(g * 0.25 * sr));
+    const int L = limit_frames(s, static_cast<double>(count) + tk::truncate<int>(g * 0.25 * sr));
     float* x = current(s);
     auto run = [&]<int CH>() {
         // the delay changes only when the sweep reaches another table entry
@@ -271,8 +272,8 @@ void reverb1(const Context& cx, Sound& s, const float* p) {
     for (int c = 0; c < ch; ++c) {
         Loop loops[4];
         for (int k = 0; k < 4; ++k) {
-            comb_setup(st.short_delay[k], st.short_delay_floats, uniform(0.005f, 0.1f), g, false,
-                       cx.sample_rate);
+            comb_setup(st.short_delay[k], st.short_delay_floats,
+                       tk::draw_across<float>(0.005f, 0.1f), g, false, cx.sample_rate);
             loops[k] = Loop::load(st.short_delay[k]);
         }
         run_loops<true>(loops, x + c, ch, wet_part[c], false, within);
@@ -498,4 +499,4 @@ void stereovib(const Context& cx, Sound& s, const float* p) {
     swap_halves(s);
 }
 
-}  // namespace rucklemill::detail
+}  // namespace tk::noteprocs::detail
