@@ -73,11 +73,12 @@ template <class R, class F>
 R record_of(F R::*);
 }
 
-// A handler for an integer message that sets a 16-bit flag field:
+// A handler for an integer message that sets a 16-bit flag field by the
+// frame's flag rule (the low 16 bits: 65536 is off):
 // tk::message<tk::delay::int_flag<&Thing::mute>>("mute").
 template <auto Field>
 void int_flag(decltype(detail::record_of(Field))* x, long n) {
-    x->*Field = truncate<short>(static_cast<double>(n));
+    x->*Field = flag(static_cast<double>(n));
 }
 
 // A circular line in host memory. Zero-filled it is an empty line.

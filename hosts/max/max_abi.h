@@ -190,6 +190,8 @@ TK_MAX_API t_symbol* gensym(const char* name);
 TK_MAX_API method getfn(t_object* x, t_symbol* selector);
 TK_MAX_API void post(const char* fmt, ...);
 TK_MAX_API void error(const char* fmt, ...);
+// An error line that names the object: Max's console leads from it to the box.
+TK_MAX_API void object_error(t_object* x, const char* fmt, ...);
 TK_MAX_API t_symbol* object_classname(void* x);
 TK_MAX_API void* object_method(void* x, t_symbol* selector, ...);
 TK_MAX_API t_max_err object_free(void* x);

@@ -31,8 +31,8 @@
 // send returns, so a thread holds at most one gate: two objects sending into
 // each other from two threads cannot deadlock; the buffers the entry locked stay
 // locked through the send. Heavy work that objects do aside (frame.h's
-// tk::aside) opens the gate meanwhile too; the entry's buffers stay locked, so
-// the work may read the samples it found before.
+// tk::aside) opens the gate meanwhile too, and unlocks the entry's buffers:
+// perform may write their samples meanwhile, so the work touches none.
 
 #include <algorithm>
 #include <atomic>
@@ -264,6 +264,28 @@ Instance* instance_of(t_object* x) {
     return x ? static_cast<Instance*>(x->o_host) : nullptr;
 }
 
+// An error line goes through the object whose code runs on this thread
+// (object_error), so that Max's console leads to its box; outside an
+// object's code it is a plain error line.
+void say_error_text(const char* text) {
+    if (running.box)
+        max::object_error(running.box, "%s", text);
+    else
+        max::error("%s", text);
+}
+
+// The adapter's own refusal of what reached instance i, through i's box,
+// posted with its gate open.
+void refuse(Instance* i, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void refuse(Instance* i, const char* fmt, ...) {
+    char text[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    max::object_error(&i->box_object(), "%s", text);
+}
+
 void say_error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void say_error(const char* fmt, ...) {
     char text[1024];
@@ -271,7 +293,7 @@ void say_error(const char* fmt, ...) {
     va_start(ap, fmt);
     std::vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
-    max::error("%s", text);
+    say_error_text(text);
 }
 
 // ---- atoms both ways
@@ -329,7 +351,7 @@ long number_inlet(Box* b) {
 void box_float(Box* b, double f) {
     Instance* i = b->inst;
     if (!i->c->fl && !i->c->in) {
-        say_error("%s: doesn't understand \"float\"", i->c->name);
+        refuse(i, "%s: doesn't understand \"float\"", i->c->name);
         return;
     }
     const long at = number_inlet(b);
@@ -344,7 +366,7 @@ void box_float(Box* b, double f) {
 void box_int(Box* b, max::t_atom_long n) {
     Instance* i = b->inst;
     if (!i->c->fl && !i->c->in) {
-        say_error("%s: doesn't understand \"int\"", i->c->name);
+        refuse(i, "%s: doesn't understand \"int\"", i->c->name);
         return;
     }
     const long at = number_inlet(b);
@@ -359,7 +381,7 @@ void box_int(Box* b, max::t_atom_long n) {
 void box_bang(Box* b) {
     Instance* i = b->inst;
     if (!i->c->bang) {
-        say_error("%s: doesn't understand \"bang\"", i->c->name);
+        refuse(i, "%s: doesn't understand \"bang\"", i->c->name);
         return;
     }
     Entry e(i);
@@ -389,7 +411,7 @@ void number_at(Box* b, long n, double v) {
         taken = common::number_to_inlet(i->c->ftx, i->c->inx,
                                         i->inlets[static_cast<std::size_t>(at)], i->rec, v);
     }
-    if (!taken) say_error("%s: inlet %ld takes no numbers", i->c->name, at);  // the gate open
+    if (!taken) refuse(i, "%s: inlet %ld takes no numbers", i->c->name, at);  // the gate open
 }
 
 template <int N>
@@ -856,6 +878,7 @@ void outlet_list(t_outlet* o, t_symbol*, short argc, t_atom* argv) {
 void aside_begin(t_object* x) {
     Instance* i = instance_of(x);
     if (!i || in_perform || i->gate.holder.load(std::memory_order_relaxed) != this_thread()) return;
+    if (running.locks) maxhost::unlock_all(*running.locks);
     running.aside_depth = open_fully(i->gate);
 }
 void aside_end(t_object* x) {
@@ -963,7 +986,7 @@ void error(const char* fmt, ...) {
     va_start(ap, fmt);
     std::vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
-    max::error("%s", text);
+    say_error_text(text);
 }
 
 // Max counts bytes in a 32-bit long.

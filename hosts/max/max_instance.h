@@ -27,7 +27,7 @@ struct Buffers {
 };
 
 // The buffer~ objects one entry into an instance locked, unlocked when it
-// leaves: a lock never outlives the handler, clock, deferred routine or audio
+// leaves (or steps aside): a lock never outlives the handler, clock, deferred routine or audio
 // block that took it.
 struct Locks {
     static constexpr int ROOM = 16;

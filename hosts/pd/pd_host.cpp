@@ -96,6 +96,8 @@ struct Box;
 struct t_clock {
     PdClock* pd;
     Instance* owner;
+    t_object* x;
+    clock_method fn;
 };
 
 using common::Inlet;
@@ -159,6 +161,17 @@ t_class* current = nullptr;
 Instance* creating = nullptr;  // the instance whose constructor runs
 Instance* building = nullptr;  // the instance whose "dsp" runs
 bool added = false;            // its "dsp" added a routine
+
+// The box whose code runs: error lines name it, so that Pd's "Find last error"
+// selects it. Set for the length of every call into an object.
+Box* speaking = nullptr;
+struct Speaking {
+    Box* saved;
+    explicit Speaking(Box* b) : saved(speaking) { speaking = b; }
+    ~Speaking() { speaking = saved; }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+};
 
 // The class a box of that name makes. Pd loads an external again when a patch
 // names it with a folder ("dir/player~"); the setup that ran last made the
@@ -271,8 +284,13 @@ bool convert(const std::vector<short>& types, const std::vector<t_atom>& in,
 common::DeferredQueue queue;  // the rule every host shares
 PdClock* queue_clock = nullptr;
 
+Box* box_of(t_object* x);
+
 void run_queue(void*) {
-    queue.run([](common::Deferred& d) { d.fn(d.x, d.s, d.argc, d.argv); });
+    queue.run([](common::Deferred& d) {
+        Speaking speaks(box_of(d.x));
+        d.fn(d.x, d.s, d.argc, d.argv);
+    });
     if (queue.size()) ::clock_delay(queue_clock, 0);
 }
 
@@ -282,6 +300,7 @@ void box_bang(Box* b);
 
 void box_float(Box* b, t_floatarg f) {
     Instance* i = b->inst;
+    Speaking speaks(b);
     set_inlet(i->rec, 0);
     if (i->c->fl)
         i->c->fl(i->rec, f);
@@ -298,6 +317,7 @@ void dispatch(Box* b, t_symbol* sel, const std::vector<t_atom>& args) {
         ::pd_error(b, "%s: doesn't understand \"%s\"", i->c->name.c_str(), sel->s_name);
         return;
     }
+    Speaking speaks(b);
     std::vector<t_atom> typed;
     if (!convert(it->second.types, args, typed)) {
         ::pd_error(b, "%s: bad arguments for message \"%s\"", i->c->name.c_str(), sel->s_name);
@@ -331,6 +351,7 @@ void box_list(Box* b, ::t_symbol*, int argc, ::t_atom* argv) {
 void box_bang(Box* b) {
     Instance* i = b->inst;
     if (i->c->bang) {
+        Speaking speaks(b);
         set_inlet(i->rec, 0);
         i->c->bang(i->rec);
     } else {
@@ -355,6 +376,7 @@ void box_number_inlet(Box* b, ::t_symbol* s, int argc, ::t_atom* argv) {
             break;
         }
     }
+    Speaking speaks(b);
     set_inlet(i->rec, index);
     t_class* c = i->c;
     if (!common::number_to_inlet(c->ftx, c->inx, inlet, i->rec, v))
@@ -385,6 +407,7 @@ t_int* scalars_perform(t_int* w) {
 
 void box_dsp(Box* b, ::t_signal** sp) {
     Instance* i = b->inst;
+    Speaking speaks(b);
     int pd_in = ::obj_nsiginlets(&b->ob);
     int pd_out = ::obj_nsigoutlets(&b->ob);
     // a class that takes part in the chain has a signal left inlet in Pd even
@@ -478,6 +501,7 @@ void box_dsp(Box* b, ::t_signal** sp) {
 
 void box_click(Box* b, t_floatarg, t_floatarg, t_floatarg, t_floatarg, t_floatarg) {
     Instance* i = b->inst;
+    Speaking speaks(b);
     if (method m = class_find(i->c, gensym("dblclick"))) reinterpret_cast<bang_method>(m)(i->rec);
 }
 
@@ -582,6 +606,7 @@ void* box_new(::t_symbol* s, int argc, ::t_atom* argv) {
     i->canvas = ::canvas_getcurrent();
     Instance* saved = creating;
     creating = i;
+    Speaking speaks(b);
     void* rec = c->ctor(c->head.sym, static_cast<long>(typed.size()), typed.data());
     creating = saved;
     if (rec && rec != i->rec) {
@@ -602,6 +627,16 @@ void* box_new(::t_symbol* s, int argc, ::t_atom* argv) {
 
 Instance* instance_of(t_object* x) {
     return x ? static_cast<Instance*>(x->o_host) : nullptr;
+}
+Box* box_of(t_object* x) {
+    Instance* i = instance_of(x);
+    return i ? i->box : nullptr;
+}
+
+// A clock runs its routine as the box that owns it.
+void clock_fire(t_clock* c) {
+    Speaking speaks(c->owner ? c->owner->box : nullptr);
+    c->fn(c->x);
 }
 
 }  // namespace
@@ -774,7 +809,8 @@ long sys_getdspstate() {
 
 t_clock* clock_new(t_object* x, clock_method fn) {
     Instance* i = instance_of(x);
-    auto* c = new t_clock{::clock_new(x, as_method(fn)), i};
+    auto* c = new t_clock{nullptr, i, x, fn};
+    c->pd = ::clock_new(c, as_method(clock_fire));
     if (i) i->clocks.push_back(c);
     return c;
 }
@@ -817,7 +853,7 @@ void error(const char* fmt, ...) {
     va_start(ap, fmt);
     std::vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
-    ::pd_error(nullptr, "%s", text);
+    ::pd_error(speaking, "%s", text);
 }
 
 void* t_getbytes(std::size_t size) {

@@ -8,8 +8,8 @@
 // reference counts read __libc_single_threaded (2.32). The externals are built
 // without exceptions and nothing in them unwinds, so these are answered here,
 // inside each external (this file is linked into every one of them), and no
-// such version is asked of the C library. Pd calls every external from one
-// thread, which is all these answers assume.
+// such version is asked of the C library. Pd calls its externals under its
+// one lock, never two at once, which is all these answers assume.
 #include <pthread.h>
 
 // pthread_key_create as every C library since the first of the target has it

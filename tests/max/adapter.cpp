@@ -122,6 +122,28 @@ int main(int argc, char** argv) {
         standin::destroy(x);
     }
 
+    // an error line of an object goes through the object (object_error), so
+    // that Max's console leads to its box; a host line names none
+    {
+        max::t_object* y = standin::create("maxprobe~");
+        standin::console_clear();
+        standin::send_text(y, "complain");
+        standin::run(1);
+        standin::send_text(y, "flood 4099");
+        standin::run(1);
+        standin::run(1);
+        const std::vector<std::string> expected = {
+            "error: maxprobe~: complaint", "error: maxprobe~: deferred complaint",
+            "error: host: low-priority queue full, 3 routines dropped"};
+        if (console() != expected || standin::console_object(0) != y ||
+            standin::console_object(1) != y || standin::console_object(2) != nullptr) {
+            ++failures;
+            std::fprintf(stderr, "FAIL: error lines through the object that posts them\n");
+            for (const std::string& l : console()) std::fprintf(stderr, "  got: %s\n", l.c_str());
+        }
+        standin::destroy(y);
+    }
+
     // buffer~ through references: found, read and edited under a lock that the
     // handler gives back, followed when it is deleted and made again by name
     {

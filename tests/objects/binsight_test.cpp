@@ -6,7 +6,8 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::Feed;
+using tk::test::ObjectTest;
 
 constexpr double PI = 3.141592653589793;
 
@@ -68,25 +69,22 @@ Reference reference_frame(const std::vector<float>& signal, long end, long n_fft
     return r;
 }
 
-class Binsight : public PluginTest {
+// The one rig: the object, its input (none when empty) and its three taps.
+class Binsight : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* taps[3] = {};
-
     void start(const std::string& text, std::vector<float> in, long vector = 64,
-               float rate = 44100.0f) {
+               float rate = 44100.0f, bool audio = true) {
         host::set_vector_size(vector);
         host::set_sample_rate(rate);
-        x = make(text);
+        std::vector<Feed> feeds;
+        if (!in.empty()) feeds.emplace_back(std::move(in));
+        open(text, std::move(feeds), {}, audio);
         ASSERT_NE(x, nullptr);
-        if (!in.empty()) {
-            ASSERT_TRUE(host::connect(host::source(std::move(in)), 0, x, 0));
-        }
-        for (long k = 0; k < 3; ++k) taps[k] = host::tap(x, k);
-        host::dsp_start();
     }
     // Block b (from 0) of outlet k.
-    std::vector<float> block(long k, long b) const { return block_of(taps[k], b); }
+    std::vector<float> block(long k, long b) const {
+        return block_of(taps.at(static_cast<std::size_t>(k)), b);
+    }
     static std::vector<float> block_of(t_object* tap, long b) {
         const long n = host::vector_size();
         const auto& all = host::tapped(tap);
@@ -239,12 +237,9 @@ TEST_F(Binsight, MuteSuspendsTheAnalysis) {
     const std::vector<float> in = noise(64 * 16, 21);
     std::vector<float> delayed = in;
     std::fill(delayed.begin(), delayed.begin() + 512, 0.0f);
-    host::set_vector_size(64);
-    x = make("binsight~");
+    start("binsight~", in, 64, 44100.0f, false);
     t_object* y = make("binsight~");
-    ASSERT_TRUE(host::connect(host::source(in), 0, x, 0));
     ASSERT_TRUE(host::connect(host::source(delayed), 0, y, 0));
-    for (long k = 0; k < 3; ++k) taps[k] = host::tap(x, k);
     t_object* y_taps[3] = {host::tap(y, 0), host::tap(y, 1), host::tap(y, 2)};
     host::clear_console();
     host::send_text(x, "mute 1");
@@ -321,11 +316,9 @@ TEST_F(Binsight, ChangingTheOverlapStartsAfresh) {
     const std::vector<float> in = noise(64 * 16, 31);
     std::vector<float> delayed = in;
     std::fill(delayed.begin(), delayed.begin() + 8 * 64, 0.0f);
-    x = make("binsight~");
+    start("binsight~", in, 64, 44100.0f, false);
     t_object* y = make("binsight~ 0 0 2");
-    ASSERT_TRUE(host::connect(host::source(in), 0, x, 0));
     ASSERT_TRUE(host::connect(host::source(delayed), 0, y, 0));
-    for (long k = 0; k < 3; ++k) taps[k] = host::tap(x, k);
     t_object* y_taps[3] = {host::tap(y, 0), host::tap(y, 1), host::tap(y, 2)};
     host::dsp_start();
     host::run(8);
@@ -336,11 +329,9 @@ TEST_F(Binsight, ChangingTheOverlapStartsAfresh) {
             EXPECT_EQ(block(k, b), block_of(y_taps[k], b)) << b << " " << k;
     // and winfac the same way
     restart_host();
-    x = make("binsight~");
+    start("binsight~", in, 64, 44100.0f, false);
     y = make("binsight~ 0 0 4 1");
-    ASSERT_TRUE(host::connect(host::source(in), 0, x, 0));
     ASSERT_TRUE(host::connect(host::source(delayed), 0, y, 0));
-    for (long k = 0; k < 3; ++k) taps[k] = host::tap(x, k);
     t_object* z_taps[3] = {host::tap(y, 0), host::tap(y, 1), host::tap(y, 2)};
     host::dsp_start();
     host::run(8);
@@ -358,13 +349,8 @@ TEST_F(Binsight, ARateChangeAtDspStartsAfreshAtTheNewRate) {
     std::vector<float> in = cosine(64 * 12, 10, 256, 0.5);
     const std::vector<float> hiss = noise(in.size(), 41, 0.05f);
     for (std::size_t i = 0; i < in.size(); ++i) in[i] += hiss[i];
-    host::set_vector_size(64);
-    host::set_sample_rate(44100);
-    x = make("binsight~");
-    t_object* src = host::source(noise(64 * 12, 43));
-    ASSERT_TRUE(host::connect(src, 0, x, 0));
-    for (long k = 0; k < 3; ++k) taps[k] = host::tap(x, k);
-    host::dsp_start();
+    start("binsight~", noise(64 * 12, 43));
+    t_object* src = sources.at(0);
     host::run(12);
     host::dsp_stop();
     host::set_sample_rate(48000);
@@ -387,13 +373,8 @@ TEST_F(Binsight, ARateChangeAtDspStartsAfreshAtTheNewRate) {
 // afresh (history and phases cleared) at 44100 Hz, as at any other new rate.
 TEST_F(Binsight, AZeroRateAtDspStartsAfreshAt44100) {
     std::vector<float> in = cosine(64 * 12, 10, 256, 0.5);
-    host::set_vector_size(64);
-    host::set_sample_rate(44100);
-    x = make("binsight~");
-    t_object* src = host::source(noise(64 * 12, 47));
-    ASSERT_TRUE(host::connect(src, 0, x, 0));
-    for (long k = 0; k < 3; ++k) taps[k] = host::tap(x, k);
-    host::dsp_start();
+    start("binsight~", noise(64 * 12, 47));
+    t_object* src = sources.at(0);
     host::run(12);
     host::dsp_stop();
     host::set_sample_rate(0);

@@ -1,12 +1,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tests/support/noise.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
 
 using namespace tk;
 using tk::test::Feed;
+using tk::test::noise;
 using tk::test::ObjectTest;
 
 constexpr long T = 65536;
@@ -60,15 +62,6 @@ struct Model {
         return (in + last2) * 0.2;
     }
 };
-
-std::vector<float> noise(long n, unsigned seed) {
-    std::vector<float> v(static_cast<std::size_t>(n));
-    for (auto& s : v) {
-        seed = seed * 1664525u + 1013904223u;
-        s = static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) - 0.5f;
-    }
-    return v;
-}
 
 constexpr float INC = 65536.0f / 44100.0f;  // phase step per Hz
 

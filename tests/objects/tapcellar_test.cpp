@@ -1,12 +1,15 @@
 // tapcellar~ at 1000 Hz, where a millisecond is one frame.
 #include <cmath>
 
+#include "tests/support/noise.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::Feed;
+using tk::test::noise;
+using tk::test::ObjectTest;
 
 // One channel of the line, written from what it reads: delay k >= 1 reads the
 // frame written k frames ago, k = 0 the one written a whole line ago, and
@@ -30,47 +33,31 @@ struct Model {
     }
 };
 
-std::vector<float> noise(long n, unsigned seed) {
-    std::vector<float> v(static_cast<std::size_t>(n));
-    for (auto& s : v) {
-        seed = seed * 1664525u + 1013904223u;
-        s = static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) - 0.5f;
-    }
-    return v;
-}
-
-class Tapcellar : public PluginTest {
+class Tapcellar : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    std::vector<t_object*> taps;
     t_object* delay_src = nullptr;
 
     void SetUp() override {
-        PluginTest::SetUp();
+        ObjectTest::SetUp();
         host::set_sample_rate(1000);
         host::set_vector_size(16);
     }
-    // "tapcellar~ args" over `chans` channels: inputs, the delay and feedback
-    // signals when given, a tap on every outlet.
+    // "tapcellar~ args" over `chans` channels on the one rig: inputs, the delay
+    // and feedback signals when given, a tap on every outlet.
     void start(const std::string& args, long chans, std::vector<std::vector<float>> inputs,
                std::vector<float> delay = {}, std::vector<float> feedback = {}, bool audio = true) {
-        x = make("tapcellar~ " + args);
+        std::vector<Feed> feeds;
+        for (auto& in : inputs) feeds.emplace_back(std::move(in));
+        while (static_cast<long>(feeds.size()) < chans) feeds.push_back(Feed::none());
+        feeds.push_back(delay.empty() ? Feed::none() : Feed(std::move(delay)));
+        feeds.push_back(feedback.empty() ? Feed::none() : Feed(std::move(feedback)));
+        open("tapcellar~ " + args, std::move(feeds), {}, audio);
         ASSERT_NE(x, nullptr);
-        for (std::size_t c = 0; c < inputs.size(); ++c)
-            ASSERT_TRUE(host::connect(host::source(inputs[c]), 0, x, static_cast<long>(c)));
-        if (!delay.empty()) {
-            delay_src = host::source(delay);
-            ASSERT_TRUE(host::connect(delay_src, 0, x, chans));
-        }
-        if (!feedback.empty()) {
-            ASSERT_TRUE(host::connect(host::source(feedback), 0, x, chans + 1));
-        }
-        taps.clear();
-        for (long c = 0; c < chans; ++c) taps.push_back(host::tap(x, c));
-        if (audio) host::dsp_start();
+        delay_src = sources.at(static_cast<std::size_t>(chans));
     }
+    // `n` samples of outlet c from sample `from` on.
     std::vector<float> out(long c, long from, long n) const {
-        const auto& v = host::tapped(taps[static_cast<std::size_t>(c)]);
+        const auto& v = output(c);
         return {v.begin() + from, v.begin() + from + n};
     }
     static const float* samples(const char* name) { return host::buffer_get(name)->b_samples; }

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/noise.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
 
 using namespace tk;
 using tk::test::Feed;
+using tk::test::noise;
 using tk::test::ObjectTest;
 
 // The class under test and the one point of it the shared tests ask about.
@@ -58,15 +60,6 @@ struct Model {
         return delayed;
     }
 };
-
-std::vector<float> noise(long n, unsigned seed) {
-    std::vector<float> v(static_cast<std::size_t>(n));
-    for (auto& s : v) {
-        seed = seed * 1664525u + 1013904223u;
-        s = static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) - 0.5f;
-    }
-    return v;
-}
 
 class TapLine : public ObjectTest, public ::testing::WithParamInterface<Variant> {
   protected:
@@ -540,6 +533,28 @@ TEST_P(TapLine, DelayTimesBecomeSamplesByOneRule) {
         auto got = next(128);
         EXPECT_EQ(got[44], 1.0f - f) << signal;
         EXPECT_EQ(got[45], f) << signal;
+    }
+}
+
+// The integer flags hold the low 16 bits of their number, as the frame's
+// flags do: 65536 is off, 65537 and -1 are on.
+TEST_P(TapLine, IntegerFlagsHoldTheLow16Bits) {
+    struct Case {
+        long n;
+        bool on;
+    } cases[] = {{65536, false}, {65537, true}, {-1, true}, {131072, false}, {0, false}};
+    for (const Case& c : cases) {
+        restart_host();
+        std::vector<float> in(64, 0.0f);
+        in[0] = 1.0f;
+        for (std::size_t t = 16; t < in.size(); ++t) in[t] = 1.0f;
+        start("50 7.25", in);
+        host::send_text(x, "interpolate " + std::to_string(c.n));
+        auto first = next(16);  // the impulse, 7.25 samples later
+        EXPECT_EQ(first[7], c.on ? 0.75f : 1.0f) << c.n;
+        host::send_text(x, "mute " + std::to_string(c.n));
+        auto second = next(16);  // the step from sample 16 on, or silence
+        EXPECT_EQ(second[15], c.on ? 0.0f : 1.0f) << c.n;
     }
 }
 

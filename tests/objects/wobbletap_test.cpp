@@ -1,11 +1,14 @@
 #include <cmath>
 
+#include "tests/support/noise.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::Feed;
+using tk::test::noise;
+using tk::test::ObjectTest;
 
 constexpr long T = 16384;
 
@@ -55,36 +58,24 @@ struct Model {
     }
 };
 
-std::vector<float> noise(long n, unsigned seed) {
-    std::vector<float> v(static_cast<std::size_t>(n));
-    for (auto& s : v) {
-        seed = seed * 1664525u + 1013904223u;
-        s = static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) - 0.5f;
-    }
-    return v;
-}
 std::vector<float> counting(long n) {
     std::vector<float> v(static_cast<std::size_t>(n));
     for (long t = 0; t < n; ++t) v[static_cast<std::size_t>(t)] = static_cast<float>(t);
     return v;
 }
 
-class Wobbletap : public PluginTest {
+// The one rig: "wobbletap~ args" with signals at the given inlets (an empty
+// one leaves its inlet unconnected), messages before audio, and audio on
+// unless `audio` is false.
+class Wobbletap : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-    t_object* out = nullptr;
-    // "wobbletap~ args" with signals at the given inlets (empty: none).
-    void start(const std::string& args, std::vector<std::vector<float>> inputs) {
-        x = make("wobbletap~ " + args);
+    void start(const std::string& args, std::vector<std::vector<float>> inputs,
+               const std::vector<std::string>& before = {}, bool audio = true) {
+        std::vector<Feed> feeds;
+        for (auto& in : inputs) feeds.push_back(in.empty() ? Feed::none() : Feed(std::move(in)));
+        open("wobbletap~ " + args, std::move(feeds), before, audio);
         ASSERT_NE(x, nullptr);
-        for (std::size_t k = 0; k < inputs.size(); ++k)
-            if (!inputs[k].empty()) {
-                ASSERT_TRUE(host::connect(host::source(inputs[k]), 0, x, static_cast<long>(k)));
-            }
-        out = host::tap(x, 0);
-        host::dsp_start();
     }
-    std::vector<float> next(long n) { return next_samples(out, n); }
 };
 
 TEST_F(Wobbletap, AssistTexts) {
@@ -181,12 +172,10 @@ TEST_F(Wobbletap, NumbersAndArguments) {
     auto in = noise(n, 2);
     for (const Case& c : cases) {
         restart_host();
-        x = make(std::string("wobbletap~ ") + c.args);
-        ASSERT_NE(x, nullptr);
-        if (c.message[0]) host::send_text(x, c.message);
+        start(c.args, {in},
+              c.message[0] ? std::vector<std::string>{c.message} : std::vector<std::string>{},
+              false);
         for (auto [inlet, v] : c.numbers) host::send_float(x, v, inlet);
-        ASSERT_TRUE(host::connect(host::source(in), 0, x, 0));
-        out = host::tap(x, 0);
         host::dsp_start();
         auto got = next(n);
         Model m(882);
@@ -209,9 +198,7 @@ TEST_F(Wobbletap, MuteStopsEverything) {
 }
 
 TEST_F(Wobbletap, ZeroSampleRateAtDspAddsNothing) {
-    x = make("wobbletap~");
-    ASSERT_TRUE(host::connect(host::source(noise(256, 1)), 0, x, 0));
-    out = host::tap(x, 0);
+    start("", {noise(256, 1)}, {}, false);
     host::set_sample_rate(0);
     host::clear_console();
     host::dsp_start();
@@ -230,12 +217,10 @@ TEST_F(Wobbletap, ShortLinesAndFailedMemory) {
                            "wobbletap~: delay line of 0 samples is too short, using 2"});
     host::clear_console();
     host::fail_allocation(1);
-    x = make("wobbletap~ 100");
+    start("100", {noise(256, 1)}, {}, false);
     EXPECT_EQ(lines(), std::vector<std::string>{
                            "wobbletap~: out of memory for a delay line of 100 samples"});
-    ASSERT_TRUE(host::connect(host::source(noise(256, 1)), 0, x, 0));
     ASSERT_TRUE(host::connect(host::source(noise(256, 2)), 0, o, 0));
-    out = host::tap(x, 0);
     t_object* short_out = host::tap(o, 0);
     host::dsp_start();
     for (float v : next(128)) ASSERT_EQ(v, 0.0f);

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
+using tk::test::ObjectTest;
 
 constexpr double HALF_PI = 1.5707963267948966;
 
@@ -29,12 +29,12 @@ std::vector<float> distinct(long frames, long chans) {
     return v;
 }
 
-class Zidida : public PluginTest {
+// The one rig: the object without audio (its signal inlet only places
+// "retroblock"), the console and the sent messages cleared.
+class Zidida : public ObjectTest {
   protected:
-    t_object* x = nullptr;
-
     void SetUp() override {
-        PluginTest::SetUp();
+        ObjectTest::SetUp();
         host::set_sample_rate(1000);
     }
     // A buffer~ `name` with these interleaved samples.
@@ -48,7 +48,7 @@ class Zidida : public PluginTest {
         return {b->b_samples, b->b_samples + b->b_frames * b->b_nchans};
     }
     void start(const std::string& args = "buf") {
-        x = make("zidida~ " + args);
+        open("zidida~ " + args, {}, {}, false);
         ASSERT_NE(x, nullptr);
         host::clear_console();
         host::clear_sent();
@@ -485,7 +485,7 @@ TEST_F(Zidida, Rmschunk) {
 class ZididaOnsets : public Zidida {
   protected:
     void SetUp() override {
-        PluginTest::SetUp();  // 44100 Hz
+        ObjectTest::SetUp();  // 44100 Hz
     }
     static constexpr long HOP = 512;  // N = 1024
     static constexpr float HOP_MS = 1000.0f * 512 / 44100;

@@ -10,6 +10,11 @@ objdump=$1 file=$2 setup=$3 machine=$4 sndfile=${5:-}
 status=0
 arch=$("$objdump" -f "$file" | sed -n 's/^architecture: \([^,]*\),.*/\1/p')
 [ "$arch" = "$machine" ] || { echo "$file is built for $arch, not $machine"; status=1; }
+# 32-bit ARM: the hard-float calling convention of armhf systems (Raspberry Pi OS)
+if [ "$machine" = armv7 ]; then
+  "${objdump%objdump}readelf" -h "$file" | grep -q "hard-float ABI" ||
+    { echo "$file does not pass floats in VFP registers (not armhf)"; status=1; }
+fi
 symbols=$("$objdump" -T "$file")
 exports=$(printf '%s\n' "$symbols" | awk '$2 == "g" && $0 !~ /\*UND\*/ {print $NF}' | sort | tr '\n' ' ')
 [ "$exports" = "$setup " ] || { echo "$file exports: $exports(expected only $setup)"; status=1; }

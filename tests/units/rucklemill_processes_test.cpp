@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "objects/playback/noteprocs/noteprocs.h"
+#include "tests/support/noise.h"
 
 namespace {
 
@@ -71,12 +72,10 @@ std::vector<float> sine_wave(double freq, int frames, double sr, double amp = 1)
     return v;
 }
 
+// The shared test noise, scaled to [-1, 1).
 std::vector<float> noise(int samples, unsigned seed = 1) {
-    std::vector<float> v(samples);
-    for (auto& x : v) {
-        seed = seed * 1664525u + 1013904223u;
-        x = static_cast<float>((seed >> 8) / double(1 << 24) * 2 - 1);
-    }
+    std::vector<float> v = tk::test::noise(samples, seed);
+    for (auto& x : v) x *= 2;
     return v;
 }
 

@@ -5,10 +5,10 @@ using namespace standin::core;
 
 namespace standin::core {
 
-void line(bool is_error, std::string text) {
+void line(bool is_error, std::string text, const void* object) {
     Hold h(host_lock());
     if (S().echo) std::fprintf(stderr, "%s%s\n", is_error ? "error: " : "", text.c_str());
-    S().console.push_back({std::move(text), is_error});
+    S().console.push_back({std::move(text), is_error, object});
 }
 
 void host_error(const char* fmt, ...) {
@@ -60,6 +60,15 @@ void error(const char* fmt, ...) {
     va_end(ap);
     line(true, text);
 }
+void object_error(t_object* x, const char* fmt, ...) {
+    count_overrun(fmt);
+    char text[4096];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    line(true, text, x);
+}
 
 }  // extern "C"
 }  // namespace max
@@ -75,6 +84,10 @@ bool console_line(long k, char* dst, std::size_t room, bool* is_error) {
     if (dst && room) std::snprintf(dst, room, "%s", l.text.c_str());
     if (is_error) *is_error = l.is_error;
     return true;
+}
+const void* console_object(long k) {
+    if (k < 0 || k >= console_count()) return nullptr;
+    return S().console[static_cast<std::size_t>(k)].object;
 }
 void console_clear() {
     S().console.clear();

@@ -102,6 +102,8 @@ TK_STANDIN_API long lock_errors();
 TK_STANDIN_API long console_count();
 TK_STANDIN_API bool console_line(long k, char* dst, std::size_t room, bool* is_error);
 TK_STANDIN_API void console_clear();
+// the object an error line was posted through (object_error), else null
+TK_STANDIN_API const void* console_object(long k);
 TK_STANDIN_API void console_echo(bool on);  // also to stderr
 
 // ---- ledger

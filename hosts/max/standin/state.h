@@ -156,6 +156,7 @@ struct Deferred {
 struct Line {
     std::string text;
     bool is_error;
+    const void* object = nullptr;  // the object an object_error line names
 };
 
 struct State {
@@ -202,7 +203,7 @@ extern thread_local bool in_perform;     // this thread runs the chain's routine
 extern thread_local long current_inlet;  // proxy_getinlet of the message this thread sends
 
 // ---- console.cpp
-void line(bool is_error, std::string text);
+void line(bool is_error, std::string text, const void* object = nullptr);
 void host_error(const char* fmt, ...);
 void count_overrun(const char* fmt);
 

@@ -27,7 +27,7 @@ struct Library {
     WriteFloat write_float;
     StrError strerror;
 };
-Library lib;  // Pd calls buffer~ from one thread
+Library lib;  // Pd calls buffer~ under its lock, never twice at once
 
 constexpr const char* NAME = "libsndfile-1.dll";
 constexpr const char* MISSING =

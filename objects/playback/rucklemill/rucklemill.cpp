@@ -69,8 +69,6 @@ std::atomic<int>& pending_of(Rucklemill* x, const Slot& s) {
     return x->pending[&s - x->slots];
 }
 
-using procs::below;
-
 // The buffer~ now bound to the name, if it has samples and 1 or 2 channels.
 const tk::t_buffer* current_buffer(const Rucklemill* x) {
     const tk::t_buffer* b = tk::buffers::find(x->buffer_name);
@@ -147,7 +145,7 @@ int draw_process_list(Rucklemill* x) {
     if (x->max_process < 1) return n;
     const int lo = std::min(x->min_process, x->max_process);
     const int hi = std::max(x->min_process, x->max_process);
-    const int count = lo + below(hi - lo + 1);
+    const int count = lo + procs::below(hi - lo + 1);
     for (int k = 0; k < count && n + procs::max_process_floats <= LIST_SIZE; ++k)
         n = procs::append_drawn(list, n, pick_process(x, tk::draw_across<float>(0, 1)));
     return n;
@@ -165,8 +163,8 @@ void report_process(void*, const char* text) {
 // Prepares slot i for a click of value `amplitude`: copies the buffer's sound
 // into the spare work area, runs a drawn chain of processes over it, normalises
 // it and pans it, then swaps it into the slot. A refused sound leaves the slot
-// as it was. The copy and the processes run aside (tk::aside): where messages
-// run beside audio, the notes sounding meanwhile play on; they use nothing the
+// as it was. The processes run aside (tk::aside): where messages run beside
+// audio, the notes sounding meanwhile play on; they use nothing the
 // preparation writes (the spare area, the processes' list and shared state).
 // A click that took the slot again meanwhile has it prepared anew: this sound
 // is then left unused.
@@ -195,7 +193,7 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
     const int channels = static_cast<int>(b->b_nchans);
     const int floats = static_cast<int>(b->b_frames) * channels;
     float* const work = x->spare;
-    const float* const from = b->b_samples;  // stays locked through the preparation
+    std::memcpy(work, b->b_samples, static_cast<std::size_t>(floats) * sizeof(float));
     procs::Sound sound{work,    x->half_length, x->work_length,
                        0,       x->half_length, static_cast<int>(b->b_frames),
                        channels};
@@ -204,7 +202,6 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
     const bool verbose = x->verbose;
     const int work_length = x->work_length;
     tk::aside(x, [&] {
-        std::memcpy(work, from, static_cast<std::size_t>(floats) * sizeof(float));
         std::memset(work + floats, 0,
                     static_cast<std::size_t>(work_length - floats) * sizeof(float));
         procs::run_processes(context, sound, x->process_list, listed);

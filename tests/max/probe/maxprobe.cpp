@@ -86,6 +86,16 @@ void probe_flood(Probe* x, long count) {
     for (long k = 0; k < count; ++k) tk::defer<probe_nothing>(x);
 }
 
+void probe_complaint(tk::t_object*, tk::t_symbol*, short, tk::t_atom*) {
+    tk::class_error("deferred complaint");
+}
+
+// An error line now, and one from a deferred routine.
+void probe_complain(Probe* x) {
+    tk::class_error("complaint");
+    tk::defer_low(&x->header.z_ob, probe_complaint, nullptr, 0, nullptr);
+}
+
 void probe_peek(Probe*, tk::t_symbol* name, long frame) {
     tk::t_buffer* b = tk::buffers::find(name);
     if (!b) {
@@ -115,6 +125,7 @@ TK_MAIN {
     tk::message<probe_clock>("clock");
     tk::message<probe_defer>("defer");
     tk::message<probe_flood>("flood");
+    tk::message<probe_complain>("complain");
     tk::message<probe_peek>("peek");
     return 0;
 }
