@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/support.h"
+#include "dsp/numbers.h"
 
 namespace tk::bench {
 
@@ -22,7 +23,7 @@ inline std::vector<float> slow_sine(std::size_t n, double amp, double offset) {
 inline std::vector<float> vibrato(double centre) {
     std::vector<float> v(100000);
     for (std::size_t i = 0; i < v.size(); ++i)
-        v[i] = static_cast<float>(centre + 10.0 * std::sin(2 * M_PI * static_cast<double>(i) /
+        v[i] = static_cast<float>(centre + 10.0 * std::sin(2 * tk::pi * static_cast<double>(i) /
                                                            static_cast<double>(v.size())));
     return v;
 }

@@ -54,7 +54,7 @@ struct Rig {
     std::vector<float> block, work, sine, source;
     SharedState state;
     Context cx;
-    Sound s;
+    WorkArea s;
     int channels;
     Rig(double seconds, int chans) : channels(chans) {
         block.assign(shared_state_floats(RATE), 0.f);
@@ -73,8 +73,9 @@ struct Rig {
     // The note's start: the buffer's sound at the start of the work area.
     void load() {
         std::copy(source.begin(), source.end(), work.begin());
-        s = Sound{work.data(), HALF, 2 * HALF, 0, HALF, static_cast<int>(source.size()) / channels,
-                  channels};
+        s = WorkArea{work.data(), HALF, 2 * HALF,
+                     0,           HALF, static_cast<int>(source.size()) / channels,
+                     channels};
     }
 };
 

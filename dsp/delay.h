@@ -11,9 +11,9 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <numbers>
 #include <span>
 
+#include "dsp/numbers.h"
 #include "dsp/tables.h"
 #include "frame/frame.h"
 
@@ -213,8 +213,7 @@ inline float read_ahead(const float* s, long len, long w, float sweep) {
 inline void fill_raised_cosine(std::span<float> table, double a, double b) {
     const double size = static_cast<double>(table.size());
     for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = static_cast<float>(
-            a - b * std::cos(2 * std::numbers::pi * static_cast<double>(i) / size));
+        table[i] = static_cast<float>(a - b * std::cos(2 * tk::pi * static_cast<double>(i) / size));
 }
 
 // A sweep through a table of `Size` entries: the value under its phase, and

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "dsp/cpu.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #define TK_SINE_VECTOR 1
@@ -120,14 +122,9 @@ TK_SINE_TARGET inline void sines_vector(float* v, long n) {
     for (long i = whole; i < n; ++i) v[i] = static_cast<float>(sine(v[i]));
 }
 
-// The processor's features are read at the first call (a plug-in's code may
-// run before the runtime's own constructors have read them).
+// The processor's features (dsp/cpu.h).
 inline bool sine_vector_supported() {
-    static const bool supported = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    }();
-    return supported;
+    return cpu_has_avx2_fma();
 }
 #else
 inline bool sine_vector_supported() {

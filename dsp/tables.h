@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cmath>
-#include <numbers>
 #include <span>
+
+#include "dsp/numbers.h"
 
 namespace tk {
 
@@ -15,16 +16,15 @@ inline void fill_sine(std::span<float> table) {
     if (n % 4 != 0) {  // no exact quarter points to keep
         for (long i = 0; i < n; ++i)
             table[static_cast<std::size_t>(i)] = static_cast<float>(
-                std::sin(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n)));
+                std::sin(2 * tk::pi * static_cast<double>(i) / static_cast<double>(n)));
         return;
     }
     for (long i = 0; i < n; ++i) {
         long j = i % half;
         if (j > quarter) j = half - j;  // sin(pi - a) = sin a
-        double v =
-            j == quarter
-                ? 1.0
-                : std::sin(2 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(n));
+        double v = j == quarter
+                       ? 1.0
+                       : std::sin(2 * tk::pi * static_cast<double>(j) / static_cast<double>(n));
         table[static_cast<std::size_t>(i)] = static_cast<float>(i < half ? v : -v);
     }
 }

@@ -37,12 +37,20 @@
 
 #include "frame/host_api.h"
 
-// The plug-in's one export. The stand-in host calls `main`; the Pure Data build
-// names the entry after the class (TK_SETUP_NAME) and runs the same body.
+// The plug-in's one export. The stand-in host and Max on Windows call `main`;
+// the Pure Data build names the entry after the class (TK_SETUP_NAME), and the
+// macOS build exports Max's current entry, `ext_main(r)`; both run the same body.
 #if defined(TK_SETUP_NAME)
 #define TK_MAIN                                                              \
     static int tk_class_main();                                              \
     extern "C" __attribute__((visibility("default"))) void TK_SETUP_NAME() { \
+        tk_class_main();                                                     \
+    }                                                                        \
+    static int tk_class_main()
+#elif defined(__APPLE__)
+#define TK_MAIN                                                              \
+    static int tk_class_main();                                              \
+    extern "C" __attribute__((visibility("default"))) void ext_main(void*) { \
         tk_class_main();                                                     \
     }                                                                        \
     static int tk_class_main()
@@ -567,8 +575,8 @@ void flag_message(const char* selector) {
 // applies it in the constructor and in "dsp":
 //
 //     constexpr tk::ZeroRate thing_rate{{tk::Say::error, "zero sampling rate - set to 44100"}};
-//     x->sr = tk::new_sample_rate(thing_rate);                     // constructor
-//     if (!tk::dsp_rate(x, x->sr, sp, thing_rate, thing_init)) return;  // "dsp"
+//     x->sample_rate = tk::new_sample_rate(thing_rate);  // constructor
+//     if (!tk::dsp_rate(x, x->sample_rate, sp, thing_rate, thing_rate_changed)) return;  // "dsp"
 
 // What an object does when the host reports a sample rate of 0 (or below).
 struct ZeroRate {
@@ -803,6 +811,64 @@ bool add_perform_list(R* x, t_signal* const* sp, long inlets, long outlets) {
     dsp_addv(detail::list_perform<Fn, Mute>, static_cast<long>(count), words);
     free_array(words, count);
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Inlets that take a signal or a number, decided at "dsp".
+//
+// Such an inlet is read in perform through a reader: SignalIn yields the
+// sample at i of its vector, NumberIn the number last sent to the inlet (read
+// once a block). The routine is a template on one reader per such inlet, with
+// one loop body; "dsp" adds the instance its connection counts choose:
+//
+//     template <class Freq>
+//     void thing_perform(Thing* x, const tk::Signals<1, 1>& s) {
+//         const Freq freq{s.in[0], x->frequency};
+//         for (long i = 0; i < s.n; ++i) out[i] = ... freq[i] ...;
+//     }
+//     void thing_dsp(Thing* x, tk::t_signal** sp, short* count) {
+//         tk::with_inputs([&]<class Freq> {
+//             tk::add_perform<thing_perform<Freq>, &Thing::mute>(x, sp);
+//         }, count[0] != 0);
+//     }
+//
+// `signal` tells the two apart where a routine does more than read (work that
+// a constant lets it do once a block).
+
+struct SignalIn {
+    static constexpr bool signal = true;
+    const float* vector;
+    SignalIn(const float* v, float) : vector(v) {}
+    float operator[](long i) const { return vector[i]; }
+};
+
+struct NumberIn {
+    static constexpr bool signal = false;
+    float number;
+    NumberIn(const float*, float f) : number(f) {}
+    float operator[](long) const { return number; }
+};
+
+namespace detail {
+template <class... Chosen, class F>
+void with_inputs(F& f) {
+    f.template operator()<Chosen...>();
+}
+template <class... Chosen, class F, class... B>
+void with_inputs(F& f, bool connected, B... rest) {
+    if (connected)
+        with_inputs<Chosen..., SignalIn>(f, rest...);
+    else
+        with_inputs<Chosen..., NumberIn>(f, rest...);
+}
+}  // namespace detail
+
+// Calls f.template operator()<In...>() with SignalIn for each inlet given as
+// connected and NumberIn for each other one, in order.
+template <class F, class... B>
+void with_inputs(F&& f, B... connected) {
+    static_assert((std::is_same_v<B, bool> && ...), "one bool per inlet");
+    detail::with_inputs<>(f, connected...);
 }
 
 // ---------------------------------------------------------------------------

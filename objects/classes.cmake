@@ -1,8 +1,12 @@
 # The classes of the collection: class name, its folder under objects/, then the
-# shared-code folders it links (dsp, spectral, objects/grains/grainlib ...), each
-# built once as a library and linked into exactly the plug-ins that name it,
-# then, after "|", the creation arguments the tests make it with when it needs
-# some. This one list drives the plug-in build, the export check, the tests
+# shared-code folders it links, each a path from the top of the repository
+# (dsp, spectral, objects/grains/grainlib ...), built once as a library and
+# linked into exactly the plug-ins that name it, then, after "|", the creation
+# arguments the tests make it with when it needs some. The buffer binding
+# (buffers/) is named by no class: each build links it into every plug-in (the
+# stand-in build in the top CMakeLists.txt, the Pd build in hosts/pd/, and the
+# Max build compiles hosts/max/max_buffers.cpp in its place), and the linker
+# keeps it only where a class binds a buffer. This one list drives the plug-in build, the export check, the tests
 # (the plug-in test, the Pd tests), the benchmarks and the renderer's tests; a
 # listed class whose folder is missing or holds no source stops the configuration.
 set(TK_CLASSES

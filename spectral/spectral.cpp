@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "dsp/cpu.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #define TK_SPECTRAL_VECTOR 1
@@ -468,11 +470,9 @@ TK_VECTOR_TARGET void vector_forward(int N, float* a, const int* ip, const float
     post_pass_scalar(M, a, post, k);
 }
 
-// The processor's features are read at the first call (a plug-in's code may
-// run before the runtime's own constructors have read them).
+// The processor's features (dsp/cpu.h).
 bool vector_supported() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return cpu_has_avx2_fma();
 }
 #else
 bool vector_supported() {
@@ -565,7 +565,9 @@ TK_VECTOR_TARGET inline bool convert_group(const float* buffer, int i, const flo
     const __m256d a = _mm256_cvtps_pd(_mm256_castps256_ps128(pairs));
     __m256d b = _mm256_cvtps_pd(_mm256_extractf128_ps(pairs, 1));
     if (i == 0) b = _mm256_blend_pd(b, _mm256_setzero_pd(), 1);
-    const __m256d amp = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(a, a), _mm256_mul_pd(b, b)));
+    // (the fused steps are written out: a compiler free to contract a product
+    // and a sum may pick other pairs, and every build must give these values)
+    const __m256d amp = _mm256_sqrt_pd(_mm256_fmadd_pd(b, b, _mm256_mul_pd(a, a)));
     if (_mm256_movemask_pd(_mm256_cmp_pd(amp, _mm256_set1_pd(HUGE_VAL), _CMP_NLT_UQ))) return false;
     const __m256d ax = _mm256_andnot_pd(sign, a), ay = _mm256_andnot_pd(sign, b);
     const __m256d steep = _mm256_cmp_pd(ay, ax, _CMP_GT_OQ);
@@ -577,7 +579,7 @@ TK_VECTOR_TARGET inline bool convert_group(const float* buffer, int i, const flo
     __m256d sum = _mm256_set1_pd(ATAN_SERIES[20]);
     for (int k = 19; k >= 0; --k)
         sum = _mm256_fmadd_pd(sum, z, _mm256_set1_pd(ATAN_SERIES[static_cast<std::size_t>(k)]));
-    __m256d r = _mm256_add_pd(base, _mm256_mul_pd(t, sum));
+    __m256d r = _mm256_fmadd_pd(t, sum, base);
     r = _mm256_blendv_pd(r, _mm256_sub_pd(_mm256_set1_pd(1.5707963267948966), r), steep);
     r = _mm256_blendv_pd(r, _mm256_sub_pd(_mm256_set1_pd(PI), r), a);  // left half-plane
     r = _mm256_or_pd(_mm256_andnot_pd(sign, r), _mm256_and_pd(sign, b));
@@ -593,8 +595,7 @@ TK_VECTOR_TARGET inline bool convert_group(const float* buffer, int i, const flo
     d = _mm_and_ps(d, present);
     g.memory = _mm_blendv_ps(memory, phase, present);
     const __m128 index = _mm_cvtepi32_ps(_mm_setr_epi32(i, i + 1, i + 2, i + 3));
-    g.freq =
-        _mm_add_ps(_mm_mul_ps(_mm_set1_ps(fundamental), index), _mm_mul_ps(d, _mm_set1_ps(factor)));
+    g.freq = _mm_fmadd_ps(d, _mm_set1_ps(factor), _mm_mul_ps(_mm_set1_ps(fundamental), index));
     return true;
 }
 
@@ -632,8 +633,9 @@ TK_VECTOR_TARGET void vector_convert(const float* buffer, float* frame, int N2, 
     for (; i < bins; ++i) convert_bin(buffer, frame, N2, i, last_phase, fundamental, factor);
 }
 
-// The fold, eight points at a time: the same products and sums as the plain
-// loop (no fused multiply-add), so both give the same values.
+// The fold, eight points at a time, each product fused with its sum (one
+// rounding), written out so that every compiler gives the same values: the
+// values this path has always given where GCC fused them on its own.
 TK_VECTOR_TARGET void vector_fold(const float* input, const float* window, int Nw, float* buffer,
                                   int N, int n) {
     int j = 0;
@@ -647,11 +649,11 @@ TK_VECTOR_TARGET void vector_fold(const float* input, const float* window, int N
         const float* x = input + i;
         const float* w = window + i;
         int k = 0;
-        for (; k + 8 <= run; k += 8) {
-            const __m256 product = _mm256_mul_ps(_mm256_loadu_ps(x + k), _mm256_loadu_ps(w + k));
-            _mm256_storeu_ps(dst + k, _mm256_add_ps(_mm256_loadu_ps(dst + k), product));
-        }
-        for (; k < run; ++k) dst[k] += x[k] * w[k];
+        for (; k + 8 <= run; k += 8)
+            _mm256_storeu_ps(dst + k,
+                             _mm256_fmadd_ps(_mm256_loadu_ps(x + k), _mm256_loadu_ps(w + k),
+                                             _mm256_loadu_ps(dst + k)));
+        for (; k < run; ++k) dst[k] = std::fma(x[k], w[k], dst[k]);
         i += run;
         n = 0;
     }

@@ -24,6 +24,7 @@
 #include <tuple>
 #include <vector>
 
+#include "dsp/numbers.h"
 #include "hosts/standin/host.h"
 
 namespace {
@@ -444,9 +445,9 @@ bool write_tables(const std::string& work) {
         double sum = 0;
         for (long i = 0; i < n; ++i) {
             h[static_cast<std::size_t>(i)] = static_cast<float>(
-                0.5 *
-                (std::cos(2 * M_PI * static_cast<double>(i) / static_cast<double>(n - 1) + M_PI) +
-                 1.0));
+                0.5 * (std::cos(2 * tk::pi * static_cast<double>(i) / static_cast<double>(n - 1) +
+                                tk::pi) +
+                       1.0));
             sum += h[static_cast<std::size_t>(i)];
         }
         for (float& v : h) v = static_cast<float>(v * (2.0 / sum));

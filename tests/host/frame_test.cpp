@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "dsp/frames.h"
+#include "dsp/numbers.h"
 #include "dsp/tables.h"
 #include "hosts/standin/host.h"
 
@@ -22,7 +22,7 @@ TEST(Tables, SineIsExactAtQuarterPointsAndRightForAnySize) {
         std::vector<float> t(n);
         tk::fill_sine(t);
         for (std::size_t i = 0; i < n; ++i)
-            EXPECT_NEAR(t[i], std::sin(2 * std::numbers::pi * i / n), 1e-7) << n << " " << i;
+            EXPECT_NEAR(t[i], std::sin(2 * tk::pi * i / n), 1e-7) << n << " " << i;
         if (n % 4 == 0) {
             EXPECT_EQ(t[0], 0.0f);
             EXPECT_EQ(t[n / 4], 1.0f);

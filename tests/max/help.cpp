@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
             std::getline(in, rest);
             if (!standin::class_known(cls.c_str())) {
                 char why[256] = "";
-                if (!standin::load((dir + "/" + cls + ".mxe64").c_str(), why, sizeof why)) {
+                if (!standin::load((dir + "/" + cls + TK_MAX_SUFFIX).c_str(), why, sizeof why)) {
                     std::fprintf(stderr, "FAIL: %s: cannot load %s: %s\n", patch.c_str(),
                                  cls.c_str(), why);
                     ++failures;

@@ -1,6 +1,6 @@
-// The render cases of one class through its Windows external in the Windows
-// stand-in host, under wine, compared with what the Linux build's plug-in
-// rendered for them (tk_max_reference):
+// The render cases of one class through its Max external in the stand-in host
+// (a Windows external under wine, or a slice of a macOS bundle), compared with
+// what the Linux build's plug-in rendered for them (tk_max_reference):
 //
 //   tk_max_render <externals folder> <reference folder> <class>
 //
@@ -27,6 +27,30 @@ using namespace tk::pd_compare;
 // of the unit-sized terms it was summed from.
 constexpr float LIBRARY_ULPS = 4 * 1.1920929e-7f;
 constexpr float LIBRARY_ABSOLUTE = 1e-7f;
+
+// Outlets whose values come by another arithmetic path in this build than in
+// the reference's: the reference is made on x86_64, where the spectral code
+// takes its AVX2 path (its own FFT, products fused with their sums); an arm64
+// slice takes the portable path. The FFT's bins then differ in their last
+// bits, most in the weakest bins, whose phases move by a few float steps;
+// binsight~'s frequency outlet scales a phase step by rate / (hop * 2 pi),
+// about 110 at 44100 Hz and 64-sample blocks. Measured: at most 8e-4 Hz
+// (2e-5 of the value) over its cases; the bound allows 1e-3 Hz.
+struct PathTolerance {
+    const char* klass;
+    long outlet;
+    float absolute;
+};
+#if defined(__aarch64__)
+constexpr PathTolerance PATH_TOLERANCES[] = {{"binsight~", 1, 1e-3f}};
+#else
+constexpr PathTolerance PATH_TOLERANCES[] = {{"", -1, 0}};
+#endif
+float path_tolerance(const std::string& klass, long outlet) {
+    for (const PathTolerance& t : PATH_TOLERANCES)
+        if (klass == t.klass && outlet == t.outlet) return t.absolute;
+    return 0;
+}
 
 void show_console() {
     char text[4096];
@@ -194,17 +218,20 @@ int main(int argc, char** argv) {
             continue;
         }
         long bad = 0, inexact = 0;
-        for (long o = 0; o < c.outlets; ++o)
+        for (long o = 0; o < c.outlets; ++o) {
+            const float path = path_tolerance(name, o);
             for (long i = 0; i < N; ++i) {
                 float a = got[static_cast<std::size_t>(o)][static_cast<std::size_t>(i)];
                 float b = want[static_cast<std::size_t>(o)][static_cast<std::size_t>(i)];
                 bool same = std::memcmp(&a, &b, sizeof a) == 0 || std::fabs(a - b) <= c.tolerance ||
-                            std::fabs(a - b) <= LIBRARY_ABSOLUTE + LIBRARY_ULPS * std::fabs(b);
+                            std::fabs(a - b) <= LIBRARY_ABSOLUTE + LIBRARY_ULPS * std::fabs(b) ||
+                            std::fabs(a - b) <= path;
                 inexact += std::memcmp(&a, &b, sizeof a) != 0;
                 if (!same && bad++ < 10)
-                    std::fprintf(stderr, "%s: outlet %ld sample %ld: Windows %.9g, Linux %.9g\n",
+                    std::fprintf(stderr, "%s: outlet %ld sample %ld: external %.9g, Linux %.9g\n",
                                  c.name.c_str(), o, i, a, b);
             }
+        }
         if (bad) {
             std::fprintf(stderr, "%s: %ld samples differ\n", c.name.c_str(), bad);
             show_console();

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <random>
 
+#include "dsp/numbers.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
@@ -8,8 +9,6 @@ namespace {
 using namespace tk;
 using tk::test::Feed;
 using tk::test::ObjectTest;
-
-constexpr double PI = 3.141592653589793;
 
 std::vector<float> noise(std::size_t n, unsigned seed, float amp = 0.5f) {
     std::mt19937 gen(seed);
@@ -24,7 +23,7 @@ std::vector<float> cosine(std::size_t length, double cycles_per_n, long n, doubl
                           double phase = 0.3) {
     std::vector<float> v(length);
     for (std::size_t t = 0; t < length; ++t)
-        v[t] = static_cast<float>(amp * std::cos(2 * PI * cycles_per_n * t / n + phase));
+        v[t] = static_cast<float>(amp * std::cos(2 * tk::pi * cycles_per_n * t / n + phase));
     return v;
 }
 
@@ -39,9 +38,9 @@ Reference reference_frame(const std::vector<float>& signal, long end, long n_fft
     std::vector<double> win(static_cast<std::size_t>(nw));
     double sum = 0;
     for (long i = 0; i < nw; ++i) {
-        double y = 0.5 - 0.5 * std::cos(2 * PI * i / (nw - 1));
+        double y = 0.5 - 0.5 * std::cos(2 * tk::pi * i / (nw - 1));
         const double x = i - (nw - 1) / 2.0;
-        if (nw > n_fft && x != 0) y *= n_fft * std::sin(PI * x / n_fft) / (PI * x);
+        if (nw > n_fft && x != 0) y *= n_fft * std::sin(tk::pi * x / n_fft) / (tk::pi * x);
         win[static_cast<std::size_t>(i)] = y;
         sum += y;
     }
@@ -58,7 +57,7 @@ Reference reference_frame(const std::vector<float>& signal, long end, long n_fft
     for (long k = 0; k <= n_fft / 2; ++k) {
         double re = 0, im = 0;
         for (long j = 0; j < n_fft; ++j) {
-            const double a = 2 * PI * static_cast<double>((j * k) % n_fft) / n_fft;
+            const double a = 2 * tk::pi * static_cast<double>((j * k) % n_fft) / n_fft;
             re += folded[static_cast<std::size_t>(j)] * std::cos(a);
             im += folded[static_cast<std::size_t>(j)] * std::sin(a);
         }
@@ -207,10 +206,10 @@ TEST_F(Binsight, NoiseMatchesTheReferenceAnalysis) {
         for (std::size_t i = 0; i < 64; ++i) {
             ASSERT_NEAR(mag[i], now.mag[i], 1e-4) << "block " << b << " bin " << i;
             double d = now.phase[i] - before.phase[i];
-            while (d > PI) d -= 2 * PI;
-            while (d < -PI) d += 2 * PI;
-            if (now.mag[i] < 1e-2 || before.mag[i] < 1e-2 || std::fabs(d) > PI - 0.01) continue;
-            const double expected = i * 44100.0 / 256 + d * 44100 / (64 * 2 * PI);
+            while (d > tk::pi) d -= 2 * tk::pi;
+            while (d < -tk::pi) d += 2 * tk::pi;
+            if (now.mag[i] < 1e-2 || before.mag[i] < 1e-2 || std::fabs(d) > tk::pi - 0.01) continue;
+            const double expected = i * 44100.0 / 256 + d * 44100 / (64 * 2 * tk::pi);
             EXPECT_NEAR(freq[i], expected, 0.1) << "block " << b << " bin " << i;
         }
     }
@@ -399,7 +398,7 @@ TEST_F(Binsight, AZeroRateAtDspStartsAfreshAt44100) {
 // it: from + to - the bin reads its centre minus R / (2 D), from - to + plus
 // it (344.53 Hz at 44100 Hz and D = 64), never the other way round.
 TEST_F(Binsight, PhaseOfBinsZeroAndNyquistAtASignChange) {
-    const float pi_f = 3.14159274f;
+    const float pi_f = tk::pi_f;
     const float factor = 44100.0f / (64.0f * 6.28318548f);  // Hz per radian over one hop
     ASSERT_NEAR(pi_f * factor, 344.53125, 1e-3);
     for (bool nyquist : {false, true}) {

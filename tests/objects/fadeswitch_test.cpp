@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "dsp/numbers.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::vector<double> crossfade(double a, double b, long fade, long total) {
         if (j > fade || fade == 0) {
             v.push_back(b);
         } else {
-            double g = static_cast<double>(j) / fade * M_PI / 2;
+            double g = static_cast<double>(j) / fade * tk::pi / 2;
             v.push_back(std::cos(g) * a + std::sin(g) * b);
         }
     }

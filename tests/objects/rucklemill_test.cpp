@@ -3,9 +3,9 @@
 // the hand-over; the messages; the direct mode against a reading of the
 // buffer worked out here by hand.
 #include <cmath>
-#include <numbers>
 #include <string>
 
+#include "dsp/numbers.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using namespace tk;
 using tk::test::PluginTest;
 
-constexpr double HALF_PI = std::numbers::pi / 2;
+constexpr double HALF_PI = tk::pi / 2;
 
 // Channel c of frame f of the test sounds: never 0, not linear, channels apart.
 double sample(long f, long c) {

@@ -6,6 +6,7 @@
 // longer than the grains, and the console lines of every refusal.
 #include <cmath>
 
+#include "dsp/numbers.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
@@ -59,8 +60,8 @@ void add_grain(std::vector<double>& l, std::vector<double>& r, const std::vector
     const long w = static_cast<long>(window.size());
     const float winc = static_cast<float>(static_cast<double>(w) / static_cast<double>(g.duration));
     float pos = static_cast<float>(g.position), ph = 0;
-    const double lg = std::cos(g.pan * M_PI / 2) * g.amplitude,
-                 rg = std::sin(g.pan * M_PI / 2) * g.amplitude, ng = 0.707 * g.amplitude;
+    const double lg = std::cos(g.pan * tk::pi / 2) * g.amplitude,
+                 rg = std::sin(g.pan * tk::pi / 2) * g.amplitude, ng = 0.707 * g.amplitude;
     for (long t = g.start; t < static_cast<long>(l.size()); ++t) {
         if (pos < 0 || pos >= frames || ph >= w) break;
         const double e = read(window, w, 1, 0, ph, g.interpolating && g.interpolate_envelope);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dsp/numbers.h"
 #include "tests/support/noise.h"
 #include "tests/support/plugin_test.h"
 
@@ -14,7 +15,7 @@ using tk::test::ObjectTest;
 constexpr long T = 65536;
 
 double table(long i) {
-    return 0.51 - 0.47 * std::cos(2 * M_PI * static_cast<double>(i) / T);
+    return 0.51 - 0.47 * std::cos(2 * tk::pi * static_cast<double>(i) / T);
 }
 
 // One swept line read from everything written to it: after writing sample t

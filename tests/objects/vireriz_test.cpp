@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dsp/numbers.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
@@ -165,10 +166,10 @@ TEST_F(Vireriz, GrainMatchesTheReference) {
     host::run(1);
     host::send_text(x, "grain 20 1102.5 -0.5 1");
     std::vector<double> l(1500, 0.0), r(1500, 0.0);
-    const double cl = std::cos(0.25 * M_PI / 2), cr = std::sin(0.25 * M_PI / 2);
+    const double cl = std::cos(0.25 * tk::pi / 2), cr = std::sin(0.25 * tk::pi / 2);
     add_grain(l, wave, window, {0, 441, 1.0, 0.8, cl});
     add_grain(r, wave, window, {0, 441, 1.0, 0.8, cr});
-    add_grain(l, wave, window, {64, 882, 2.5, -0.5, std::cos(M_PI / 2)});
+    add_grain(l, wave, window, {64, 882, 2.5, -0.5, std::cos(tk::pi / 2)});
     add_grain(r, wave, window, {64, 882, 2.5, -0.5, 1.0});
     const auto from = output(0).size() - 64;
     host::run(23);
@@ -195,7 +196,7 @@ TEST_F(Vireriz, PanZeroIsLeftOnlyAndHalfIsEqualPower) {
     host::run(8);
     host::send_text(x, "grain 10 100 1 0.5");
     l = both_next(64, r);
-    const float g = static_cast<float>(std::cos(M_PI / 4));
+    const float g = static_cast<float>(std::cos(tk::pi / 4));
     EXPECT_FLOAT_EQ(l[10], g);
     EXPECT_EQ(l[10], r[10]);
 }

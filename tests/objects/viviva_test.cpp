@@ -1,7 +1,7 @@
 #include <complex>
 #include <limits>
-#include <numbers>
 
+#include "dsp/numbers.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
@@ -9,19 +9,17 @@ namespace {
 using namespace tk;
 using tk::test::PluginTest;
 
-constexpr double PI = std::numbers::pi;
-
 // The tone the object should make: harmonic k weighted by sin(pi k w), summed
 // and divided by the count. Each harmonic advances before it is read, so
 // output sample n is at time n + 1.
 std::vector<double> pulse_reference(double freq, double width, long harmonics, double sr, long n) {
     std::vector<double> y(static_cast<std::size_t>(n), 0.0);
     for (long k = 1; k <= harmonics; ++k) {
-        double weight = std::sin(PI * static_cast<double>(k) * width);
+        double weight = std::sin(tk::pi * static_cast<double>(k) * width);
         for (long i = 0; i < n; ++i)
             y[static_cast<std::size_t>(i)] +=
-                weight *
-                std::sin(2 * PI * static_cast<double>(k) * freq * static_cast<double>(i + 1) / sr);
+                weight * std::sin(2 * tk::pi * static_cast<double>(k) * freq *
+                                  static_cast<double>(i + 1) / sr);
     }
     for (double& v : y) v /= static_cast<double>(harmonics);
     return y;
@@ -46,7 +44,7 @@ double amplitude(const std::vector<float>& x, double cycles) {
     const double n = static_cast<double>(x.size());
     for (std::size_t i = 0; i < x.size(); ++i)
         s += static_cast<double>(x[i]) *
-             std::polar(1.0, -2 * PI * cycles * static_cast<double>(i) / n);
+             std::polar(1.0, -2 * tk::pi * cycles * static_cast<double>(i) / n);
     return 2 * std::abs(s) / n;
 }
 
@@ -86,7 +84,7 @@ TEST_F(Viviva, HarmonicWeightsAndBandLimit) {
         const double h = static_cast<double>(c.harmonics);
         for (long k = 1; k <= c.harmonics + 20; ++k) {
             double want = k <= c.harmonics
-                              ? std::fabs(std::sin(PI * static_cast<double>(k) * c.width)) / h
+                              ? std::fabs(std::sin(tk::pi * static_cast<double>(k) * c.width)) / h
                               : 0;
             ASSERT_NEAR(amplitude(y, 10.0 * static_cast<double>(k)), want, 3e-4 + 1e-3 * want)
                 << "harmonic " << k;

@@ -1,14 +1,12 @@
 #include <limits>
-#include <numbers>
 
+#include "dsp/numbers.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
 
 using namespace tk;
 using tk::test::PluginTest;
-
-constexpr double TWO_PI = 2 * std::numbers::pi;
 
 double max_diff(const std::vector<float>& got, const std::vector<double>& want) {
     double d = 0;
@@ -22,7 +20,7 @@ std::vector<double> advanced_sine(double freq, double sr, long n, double start_c
     std::vector<double> v(static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i)
         v[static_cast<std::size_t>(i)] =
-            std::sin(TWO_PI * (start_cycles + freq * static_cast<double>(i + 1) / sr));
+            std::sin(tk::two_pi * (start_cycles + freq * static_cast<double>(i + 1) / sr));
     return v;
 }
 
@@ -55,7 +53,7 @@ TEST_F(Warpsine, OutputFollowsTheWarpedPhase) {
         for (long n = 0; n < 2048; ++n) {
             long double phi = static_cast<long double>(n % 1024 + 1) / 1024;
             double want =
-                std::sin(TWO_PI * static_cast<double>(warped(static_cast<float>(s), phi)));
+                std::sin(tk::two_pi * static_cast<double>(warped(static_cast<float>(s), phi)));
             ASSERT_NEAR(y[static_cast<std::size_t>(n)], want, 5e-4) << "sample " << n;
         }
     }
@@ -106,7 +104,7 @@ TEST_F(Warpsine, NegativeSlopeRushesEarlyInTheCycle) {
     EXPECT_LT(y[255], -0.7f);
     host::send_float(x, 8, 1);
     y = next(1024);
-    EXPECT_NEAR(y[255], std::sin(TWO_PI * static_cast<double>(warped(8, 0.25L))), 1e-3);
+    EXPECT_NEAR(y[255], std::sin(tk::two_pi * static_cast<double>(warped(8, 0.25L))), 1e-3);
     EXPECT_GT(y[255], 0.0f);
     EXPECT_LT(y[255], 0.02f);  // positive slope: still near the start
 }
@@ -218,7 +216,7 @@ TEST_F(Warpsine, AnyVectorSize) {
         for (long i = 0; i < 20000; ++i) {
             long double phi = static_cast<long double>(i % 1024 + 1) / 1024;
             ASSERT_NEAR(y[static_cast<std::size_t>(i)],
-                        std::sin(TWO_PI * static_cast<double>(warped(-3, phi))), 5e-4);
+                        std::sin(tk::two_pi * static_cast<double>(warped(-3, phi))), 5e-4);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "dsp/numbers.h"
 #include "tests/support/noise.h"
 #include "tests/support/plugin_test.h"
 
@@ -13,7 +14,7 @@ using tk::test::ObjectTest;
 constexpr long T = 16384;
 
 double table(long i) {
-    return 0.5 - 0.49 * std::cos(2 * M_PI * static_cast<double>(i) / T);
+    return 0.5 - 0.49 * std::cos(2 * tk::pi * static_cast<double>(i) / T);
 }
 
 // The line read from everything written so far: position p (fractional)

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <random>
 
+#include "dsp/numbers.h"
 #include "objects/editing/zidida/ordering.h"
 #include "tests/support/plugin_test.h"
 
@@ -528,7 +529,7 @@ TEST_F(ZididaOnsets, OneOnsetPerClick) {
 std::vector<double> reference_onsets(const std::vector<float>& sound, long s, long e,
                                      double threshold, long n, double& closest, long rate = 44100) {
     const long hop = n / 2, frames = (e - s) / hop, n2 = n / 2;
-    const double pi = 3.141592653589793, fundamental = static_cast<double>(rate) / n;
+    const double pi = tk::pi, fundamental = static_cast<double>(rate) / n;
     const double factor = rate / (2 * pi * hop), hop_ms = 1000.0 * hop / rate;
     std::vector<double> window(static_cast<std::size_t>(n));
     double sum = 0;
@@ -604,7 +605,7 @@ TEST_F(ZididaOnsets, OnsetsMatchAnAnalysisWrittenOutInDouble) {
     for (Tone k : {Tone{2000, 7000, 10.3}, Tone{9000, 14000, 23.7}, Tone{14000, 19000, 6.2}}) {
         for (long t = k.from; t < k.to; ++t)
             sound[static_cast<std::size_t>(t)] = static_cast<float>(
-                0.5 * std::sin(2 * 3.141592653589793 * k.bin * static_cast<double>(t) / 256));
+                0.5 * std::sin(tk::two_pi * k.bin * static_cast<double>(t) / 256));
     }
     buffer("buf", sound, 1);
     start();
@@ -715,7 +716,7 @@ TEST_F(ZididaOnsets, BinsBoundedBelow22000Hz) {
     for (Tone k : {Tone{725, 2540, 10.3}, Tone{3265, 5080, 23.7}, Tone{5080, 6895, 6.2}}) {
         for (long t = k.from; t < k.to; ++t)
             sound[static_cast<std::size_t>(t)] = static_cast<float>(
-                0.5 * std::sin(2 * 3.141592653589793 * k.bin * static_cast<double>(t) / 256));
+                0.5 * std::sin(tk::two_pi * k.bin * static_cast<double>(t) / 256));
     }
     buffer("buf", sound, 1);
     start();
@@ -754,7 +755,7 @@ TEST_F(ZididaOnsets, SubbandEdgesCutBelow16000Hz) {
     std::vector<float> tone(4000);
     for (std::size_t i = 0; i < tone.size(); ++i)
         tone[i] =
-            static_cast<float>(0.5 * std::sin(2 * M_PI * 3900.0 * static_cast<double>(i) / 8000));
+            static_cast<float>(0.5 * std::sin(2 * tk::pi * 3900.0 * static_cast<double>(i) / 8000));
     buffer("buf", tone, 1);
     start();
     const auto said = say("detect_subband_onsets 0 0 0 256");
@@ -796,8 +797,8 @@ TEST_F(ZididaOnsets, MemoryError) {
 TEST_F(ZididaOnsets, SubbandLines) {
     std::vector<float> tone(44100 / 10);
     for (std::size_t i = 0; i < tone.size(); ++i)
-        tone[i] =
-            static_cast<float>(0.5 * std::sin(2 * M_PI * 3000.0 * static_cast<double>(i) / 44100));
+        tone[i] = static_cast<float>(
+            0.5 * std::sin(2 * tk::pi * 3000.0 * static_cast<double>(i) / 44100));
     buffer("buf", tone, 1);
     start();
     const auto said = say("detect_subband_onsets 0 0 0 1024");  // end 0: the whole buffer

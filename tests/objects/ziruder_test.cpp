@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "dsp/numbers.h"
 #include "tests/support/noise.h"
 #include "tests/support/plugin_test.h"
 
@@ -17,7 +18,7 @@ using tk::test::noise;
 using tk::test::ObjectTest;
 
 double hann(long i, long g) {
-    return 0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(i) / static_cast<double>(g));
+    return 0.5 - 0.5 * std::cos(2 * tk::pi * static_cast<double>(i) / static_cast<double>(g));
 }
 
 // The shifter sample by sample, with its own delay line; `inc` per sample.

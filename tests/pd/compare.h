@@ -8,11 +8,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "dsp/numbers.h"
 
 namespace tk::pd_compare {
 
@@ -39,7 +40,7 @@ inline std::vector<float> sine(long n, double hz, double amp, double offset = 0)
     std::vector<float> v(static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i)
         v[static_cast<std::size_t>(i)] =
-            static_cast<float>(offset + amp * std::sin(2 * std::numbers::pi * hz * i / SR));
+            static_cast<float>(offset + amp * std::sin(2 * tk::pi * hz * i / SR));
     return v;
 }
 inline std::vector<float> ramp(long n, double from, double to) {

@@ -5,17 +5,16 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "dsp/numbers.h"
 #include "objects/playback/noteprocs/noteprocs.h"
 #include "tests/support/noise.h"
 
 namespace {
 
 using namespace tk::noteprocs;
-constexpr double pi = std::numbers::pi;
 
 // One slot's work area, the shared state and a context, as the engine holds them.
 struct Rig {
@@ -25,7 +24,7 @@ struct Rig {
     SharedState state;
     std::vector<std::string> lines;
     Context cx;
-    Sound s;
+    WorkArea s;
 
     explicit Rig(float rate = 44100, double max_seconds = 4, float sized_rate = 0)
         : sr(rate), m(static_cast<int>(max_seconds * 2 * rate)) {
@@ -34,13 +33,13 @@ struct Rig {
         shared_state_attach(state, block.data(), sizing);
         sine.assign(sine_table_size, 0.f);
         for (int i = 0; i < sine_table_size; ++i)
-            sine[i] = static_cast<float>(std::sin(2 * pi * i / sine_table_size));
+            sine[i] = static_cast<float>(std::sin(2 * tk::pi * i / sine_table_size));
         work.assign(2 * static_cast<std::size_t>(m), 0.f);
         cx = Context{
             &state, rate, sine.data(),
             [](void* user, const char* text) { static_cast<Rig*>(user)->lines.emplace_back(text); },
             this};
-        s = Sound{work.data(), m, 2 * m, 0, m, 0, 1};
+        s = WorkArea{work.data(), m, 2 * m, 0, m, 0, 1};
     }
     // Makes `samples` (interleaved) the current sound.
     void load(const std::vector<float>& samples, int channels) {
@@ -68,7 +67,7 @@ struct Rig {
 std::vector<float> sine_wave(double freq, int frames, double sr, double amp = 1) {
     std::vector<float> v(frames);
     for (int i = 0; i < frames; ++i)
-        v[i] = static_cast<float>(amp * std::sin(2 * pi * freq * i / sr));
+        v[i] = static_cast<float>(amp * std::sin(2 * tk::pi * freq * i / sr));
     return v;
 }
 
@@ -326,7 +325,7 @@ TEST(Ringmod, MultipliesByTheSine) {
     rig.load(std::vector<float>(2 * 1000, 1.f), 2);
     auto out = rig.apply({1, 441});
     for (int i = 0; i < 1000; ++i) {
-        double want = std::sin(2 * pi * 441 * i / 44100.0);
+        double want = std::sin(2 * tk::pi * 441 * i / 44100.0);
         EXPECT_NEAR(out[2 * i], want, 1e-3) << i;
         EXPECT_EQ(out[2 * i], out[2 * i + 1]);
     }
@@ -626,8 +625,8 @@ TEST(Ellipse, EverySetIsStable) {
 struct ReferenceResonator {
     double g = 0, c2 = 0, c3 = 0, y1 = 0, y2 = 0;
     void setup(double f, double b, int s, double sr) {
-        c3 = std::exp(-2 * pi * b / sr);
-        c2 = 4 * c3 / (c3 + 1) * std::cos(2 * pi * f / sr);
+        c3 = std::exp(-2 * tk::pi * b / sr);
+        c2 = 4 * c3 / (c3 + 1) * std::cos(2 * tk::pi * f / sr);
         g = s == 0 ? (1 - c3) * std::sqrt(1 - c2 * c2 / (4 * c3))
                    : std::sqrt((1 - c3) / (1 + c3) * ((1 + c3) * (1 + c3) - c2 * c2));
     }
@@ -657,10 +656,10 @@ TEST(Sweepreson, FollowsTheSweepAndMendsThePhase) {
     ReferenceResonator r;
     const double h = 900, step = 8192 * 3 / 44100.0;
     double phase = 0.25 * 8192;
-    r.setup(std::sin(2 * pi * int(phase) / 8192) * h + h + 200, 0, 2, 44100);
+    r.setup(std::sin(2 * tk::pi * int(phase) / 8192) * h + h + 200, 0, 2, 44100);
     for (int i = 0; i < 3000; ++i) {
         phase += step;
-        double f = std::sin(2 * pi * int(phase) / 8192) * h + h + 200;
+        double f = std::sin(2 * tk::pi * int(phase) / 8192) * h + h + 200;
         r.setup(f, f * 0.1, 2, 44100);
         ASSERT_NEAR(out[i], r.run(in[i]), 2e-3) << i;
     }
@@ -684,12 +683,12 @@ TEST(Sweepreson, FastSweepsOverManyCycles) {
     ReferenceResonator r[2];
     const double h = 1350, step = 8192 * 40 / 44100.0;
     double phase = 0.9f * 8192.0;
-    double f = std::sin(2 * pi * int(phase) / 8192) * h + h + 300;
+    double f = std::sin(2 * tk::pi * int(phase) / 8192) * h + h + 300;
     for (auto& one : r) one.setup(f, f * 0.05, 2, 44100);
     for (int i = 0; i < 8820; ++i) {
         phase += step;
         while (phase >= 8192) phase -= 8192;
-        f = std::sin(2 * pi * int(phase) / 8192) * h + h + 300;
+        f = std::sin(2 * tk::pi * int(phase) / 8192) * h + h + 300;
         for (int c = 0; c < 2; ++c) {
             r[c].setup(f, f * 0.05, 2, 44100);
             ASSERT_NEAR(out[2 * i + c], r[c].run(in[2 * i + c]), 2e-3) << i;
@@ -870,7 +869,7 @@ TEST(Ringfeed, RingIntoCombIntoResonator) {
     ReferenceResonator r;
     r.setup(1000, 100, 0, 44100);
     for (int i = 0; i < L; ++i) {
-        double x = i < 5000 ? in[i] * std::sin(2 * pi * int(i * 81.92) / 8192) : 0;
+        double x = i < 5000 ? in[i] * std::sin(2 * tk::pi * int(i * 81.92) / 8192) : 0;
         double want = r.run(comb.run(x));
         if (i >= L - 1764) want *= 1 - double(i - (L - 1764)) / 1764;
         ASSERT_NEAR(out[i], want, 2e-3) << i;
@@ -893,7 +892,7 @@ TEST(Flange, SweptFeedbackDelay) {
     std::vector<double> v(L, 0.0);
     double y = 0, phase = 0;
     for (int i = 0; i < L; ++i) {
-        double d = std::max(std::sin(2 * pi * int(phase) / 8192) * h + centre, 0.00001) * 44100;
+        double d = std::max(std::sin(2 * tk::pi * int(phase) / 8192) * h + centre, 0.00001) * 44100;
         phase += 8192 * 2 / 44100.0;
         double x = i < 3000 ? in[i] : 0;
         v[i] = x + 0.5 * y;
@@ -993,7 +992,7 @@ TEST(Stereovib, MonoBecomesStereoOfTheSameLength) {
     const double h = (0.005 - 0.001) / 2, centre = h + 0.001;
     double phase = 0;
     for (int i = 0; i < 10000; ++i) {
-        double d = (std::sin(2 * pi * int(phase) / 8192) * h + centre) * 44100;
+        double d = (std::sin(2 * tk::pi * int(phase) / 8192) * h + centre) * 44100;
         phase += 8192 * 0.1 / 44100;
         int k = int(d);
         double r = d - k;
@@ -1061,7 +1060,7 @@ TEST(Processes, SharedStateSizes) {
     std::vector<float> table(sine_table_size);
     fill_sine_table(table.data());
     for (int i = 0; i < sine_table_size; i += 97)
-        EXPECT_NEAR(table[i], std::sin(2 * pi * i / sine_table_size), 1e-7);
+        EXPECT_NEAR(table[i], std::sin(2 * tk::pi * i / sine_table_size), 1e-7);
 }
 
 }  // namespace

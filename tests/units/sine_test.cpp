@@ -5,8 +5,9 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <vector>
+
+#include "dsp/numbers.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::vector<float> angles() {
     std::vector<float> a;
     for (int i = -200000; i <= 200000; ++i) a.push_back(static_cast<float>(i) * 0.0371f);
     for (long k = 1; k < 333772; k += 331) {
-        const float x = static_cast<float>(static_cast<double>(k) * std::numbers::pi);
+        const float x = static_cast<float>(static_cast<double>(k) * tk::pi);
         for (float y : {x, std::nextafter(x, 0.0f), std::nextafter(x, 2 * x)}) {
             a.push_back(y);
             a.push_back(-y);

@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
+
+#include "dsp/numbers.h"
 
 namespace tk::render {
 namespace {
 
-constexpr double two_pi = 2.0 * std::numbers::pi;
+constexpr double two_pi = tk::two_pi;
 constexpr double level = 0.5;  // the amplitude or peak of every generated sound
 
 // xorshift32: the same sequence on every platform, unlike std::rand.

@@ -37,37 +37,35 @@ void count_overrun(const char* fmt) {
     }
 }
 
+void post_v(bool is_error, const char* fmt, va_list ap, const void* object) {
+    count_overrun(fmt);
+    char text[4096];
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    line(is_error, text, object);
+}
+
 }  // namespace standin::core
 
 namespace max {
 extern "C" {
 
 void post(const char* fmt, ...) {
-    count_overrun(fmt);
-    char text[4096];
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(text, sizeof text, fmt, ap);
+    post_v(false, fmt, ap);
     va_end(ap);
-    line(false, text);
 }
 void error(const char* fmt, ...) {
-    count_overrun(fmt);
-    char text[4096];
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(text, sizeof text, fmt, ap);
+    post_v(true, fmt, ap);
     va_end(ap);
-    line(true, text);
 }
 void object_error(t_object* x, const char* fmt, ...) {
-    count_overrun(fmt);
-    char text[4096];
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(text, sizeof text, fmt, ap);
+    post_v(true, fmt, ap, x);
     va_end(ap);
-    line(true, text, x);
 }
 
 }  // extern "C"

@@ -26,32 +26,40 @@ void add_message(const std::string& sel, method fn, std::vector<short> types) {
     c->messages.push_back({sel, {fn, std::move(types)}});
 }
 
+void setup_v(void** slot, method ctor, method dtor, t_ptr_int size, short type, va_list ap) {
+    auto c = std::make_unique<Class>();
+    c->name = S().loading;
+    c->ctor = ctor;
+    c->dtor = dtor;
+    c->size = size < static_cast<t_ptr_int>(sizeof(t_object)) ? sizeof(t_object) : size;
+    c->types = read_types(type, ap);
+    S().current = c.get();
+    if (slot) *slot = c.get();
+    S().classes[c->name] = std::move(c);
+}
+
+void addmess_v(method fn, const char* selector, short type, va_list ap) {
+    std::vector<short> types = read_types(type, ap);
+    if (selector) add_message(selector, fn, std::move(types));
+}
+
 }  // namespace standin::core
 
 namespace max {
 extern "C" {
 
 void setup(void** slot, method ctor, method dtor, t_ptr_int size, method, short type, ...) {
-    auto c = std::make_unique<Class>();
-    c->name = S().loading;
-    c->ctor = ctor;
-    c->dtor = dtor;
-    c->size = size < static_cast<t_ptr_int>(sizeof(t_object)) ? sizeof(t_object) : size;
     va_list ap;
     va_start(ap, type);
-    c->types = read_types(type, ap);
+    setup_v(slot, ctor, dtor, size, type, ap);
     va_end(ap);
-    S().current = c.get();
-    if (slot) *slot = c.get();
-    S().classes[c->name] = std::move(c);
 }
 
 void addmess(method fn, const char* selector, short type, ...) {
     va_list ap;
     va_start(ap, type);
-    std::vector<short> types = read_types(type, ap);
+    addmess_v(fn, selector, type, ap);
     va_end(ap);
-    if (selector) add_message(selector, fn, std::move(types));
 }
 void addbang(method fn) {
     add_message("bang", fn, {});

@@ -35,6 +35,15 @@ void run_clocks() {
     while (next_due(&owner, &fn)) as<none_fn>(fn)(owner);  // without the host's lock
 }
 
+// On arm64 the routine's `short` count goes through an `int` prototype: code
+// built for Apple's ABI relies on the caller having extended it to 32 bits,
+// which a Linux caller need not do.
+#if defined(__aarch64__)
+using defer_call = void (*)(void*, t_symbol*, int, t_atom*);
+#else
+using defer_call = defer_fn;
+#endif
+
 void run_queue() {
     std::vector<Deferred> now;
     {
@@ -42,8 +51,8 @@ void run_queue() {
         now.swap(S().queue);
     }
     for (Deferred& d : now)
-        as<defer_fn>(d.fn)(d.x, d.s, static_cast<short>(d.argv.size()),
-                           d.argv.empty() ? nullptr : d.argv.data());
+        as<defer_call>(d.fn)(d.x, d.s, static_cast<short>(d.argv.size()),
+                             d.argv.empty() ? nullptr : d.argv.data());
 }
 
 }  // namespace standin::core

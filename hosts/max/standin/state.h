@@ -218,6 +218,13 @@ bool is_number(const t_atom& a);
 double number(const t_atom& a);
 t_atom_long whole(const t_atom& a);  // a float as an integer: truncated, saturating, NaN 0
 
+// ---- the bodies of Max's variadic calls, taking their arguments as a
+// va_list (the Mach-O loader's arm64 entries make one from Apple's stack slots)
+// console.cpp; `object` is the record a line is about (object_error), or null
+void post_v(bool is_error, const char* fmt, va_list ap, const void* object = nullptr);
+void setup_v(void** slot, method ctor, method dtor, t_ptr_int size, short type, va_list ap);
+void addmess_v(method fn, const char* selector, short type, va_list ap);
+
 // ---- registry.cpp
 std::vector<short> read_types(short first, va_list ap);
 void add_message(const std::string& sel, method fn, std::vector<short> types);

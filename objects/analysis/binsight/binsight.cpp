@@ -7,6 +7,7 @@
 // overlap 1, where the frame has fewer bins than the block, the rest is 0.
 #include <cstring>
 
+#include "dsp/numbers.h"
 #include "frame/frame.h"
 #include "spectral/spectral.h"
 
@@ -19,7 +20,6 @@ constexpr int DEFAULT_WINFAC = 2;
 constexpr int FALLBACK_FACTOR = 2;  // an invalid factor at re-initialisation
 constexpr int DEFAULT_RATE = 44100;
 constexpr int DEFAULT_VECTOR = 256;
-constexpr float TWO_PI_F = 6.283185307179586f;
 // silent at creation; "dsp" posts the standard warning and takes 44100
 constexpr tk::ZeroRate binsight_rate{};
 
@@ -106,7 +106,7 @@ void binsight_reinit(Binsight* x) {
     }
     const auto rate = static_cast<float>(x->sample_rate);
     x->fundamental = rate / static_cast<float>(2 * x->N2);
-    x->factor = rate / (static_cast<float>(x->vector_size) * TWO_PI_F);
+    x->factor = rate / (static_cast<float>(x->vector_size) * tk::two_pi_f);
     std::memset(x->input, 0, static_cast<std::size_t>(x->Nw) * sizeof(float));
     std::memset(x->last_phase, 0, static_cast<std::size_t>(x->N2 + 1) * sizeof(float));
     sp::fft_tables_init(x->N, x->ip, x->w);

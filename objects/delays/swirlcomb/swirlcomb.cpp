@@ -44,10 +44,6 @@ struct Swirlcomb {
     float increment1, increment2;  // phase steps per sample
     short protect;                 // on at creation
     short mute;
-    short feedback_connected;  // set at "dsp"
-    short speed1_connected;
-    short speed2_connected;
-    short depth_connected;
     // perform state
     const float* table;            // the shared sweep table; null when memory ran out
     tk::delay::Line line1, line2;  // L samples each; both empty when memory ran out
@@ -70,7 +66,7 @@ void swirlcomb_free_lines(Swirlcomb* x) {
 
 // What depends on the sample rate: increments and two new cleared lines, the
 // sweeps and the lines started again.
-void swirlcomb_init(Swirlcomb* x) {
+void swirlcomb_rate_changed(Swirlcomb* x) {
     x->table_increment = Sweep::size / x->sample_rate;
     x->increment1 = x->speed1 * x->table_increment;
     x->increment2 = x->speed2 * x->table_increment;
@@ -105,7 +101,7 @@ Swirlcomb* swirlcomb_new(const tk::Args& args) {
     x->protect = 1;
     x->table = Table::acquire();
     if (!x->table) tk::class_error("out of memory for the sweep table");
-    swirlcomb_init(x);
+    swirlcomb_rate_changed(x);
     return x;
 }
 
@@ -117,12 +113,16 @@ void swirlcomb_free(Swirlcomb* x) {
 
 // Every input of a sample is read before its output is written, so inlets and
 // outlet may share memory. Mute is the frame's: zeros, and nothing advances.
+// Without a signal the feedback and depth read their numbers and the speeds
+// keep their increments (a number sent, or the last sample of a signal since
+// disconnected).
+template <class Feedback, class Speed1, class Speed2, class Depth>
 void swirlcomb_perform(Swirlcomb* x, const tk::Signals<5, 1>& s) {
     const float* in = s.in[0];
-    const float* feedback_in = s.in[1];
-    const float* speed1_in = s.in[2];
-    const float* speed2_in = s.in[3];
-    const float* depth_in = s.in[4];
+    const Feedback feedback_in{s.in[1], x->feedback};
+    const Speed1 speed1_in{s.in[2], x->speed1};
+    const Speed2 speed2_in{s.in[3], x->speed2};
+    const Depth depth_in{s.in[4], x->depth};
     float* out = s.out[0];
     const long n = s.n;
     if (!x->line1.samples || !x->table) {  // no memory for them
@@ -135,21 +135,18 @@ void swirlcomb_perform(Swirlcomb* x, const tk::Signals<5, 1>& s) {
     const long len = x->line1.length;
     const float flen = static_cast<float>(len);
     const float table_increment = x->table_increment;
-    const bool feedback_signal = x->feedback_connected, protect = x->protect;
-    const bool speed1_signal = x->speed1_connected, speed2_signal = x->speed2_connected;
-    const bool depth_signal = x->depth_connected;
+    const bool protect = x->protect;
     float feedback = x->feedback, depth = x->depth;
     float increment1 = x->increment1, increment2 = x->increment2;
     float phase1 = x->phase1, phase2 = x->phase2, last1 = x->last1, last2 = x->last2;
     long wr = x->write;
     for (long i = 0; i < n; ++i) {
         const float input = in[i];
-        if (feedback_signal) feedback = feedback_in[i];
+        feedback = feedback_in[i];
         if (protect) feedback = tk::delay::limit(feedback, -PROTECT_FEEDBACK, PROTECT_FEEDBACK);
-        if (speed1_signal) increment1 = speed1_in[i] * table_increment;
-        if (speed2_signal) increment2 = speed2_in[i] * table_increment;
-        if (depth_signal) depth = depth_in[i];
-        depth = tk::delay::limit(depth, MIN_DEPTH, 1.0f);
+        if constexpr (Speed1::signal) increment1 = speed1_in[i] * table_increment;
+        if constexpr (Speed2::signal) increment2 = speed2_in[i] * table_increment;
+        depth = tk::delay::limit(depth_in[i], MIN_DEPTH, 1.0f);
         const float span = flen * depth;
         const float sweep1 = Sweep::at(table, phase1) * span;
         const float sweep2 = Sweep::at(table, phase2) * span;
@@ -175,12 +172,13 @@ void swirlcomb_perform(Swirlcomb* x, const tk::Signals<5, 1>& s) {
 }
 
 void swirlcomb_dsp(Swirlcomb* x, tk::t_signal** sp, short* count) {
-    x->feedback_connected = count[1] ? 1 : 0;
-    x->speed1_connected = count[2] ? 1 : 0;
-    x->speed2_connected = count[3] ? 1 : 0;
-    x->depth_connected = count[4] ? 1 : 0;
-    tk::dsp_rate(x, x->sample_rate, sp, swirlcomb_rate, swirlcomb_init);
-    tk::add_perform<swirlcomb_perform, &Swirlcomb::mute>(x, sp);
+    tk::dsp_rate(x, x->sample_rate, sp, swirlcomb_rate, swirlcomb_rate_changed);
+    tk::with_inputs(
+        [&]<class Feedback, class Speed1, class Speed2, class Depth> {
+            tk::add_perform<swirlcomb_perform<Feedback, Speed1, Speed2, Depth>, &Swirlcomb::mute>(
+                x, sp);
+        },
+        count[1] != 0, count[2] != 0, count[3] != 0, count[4] != 0);
 }
 
 // A speed number above 0 sets the speed and its increment; others are ignored.

@@ -38,9 +38,8 @@ struct Tapcellar {
     short protect;
     short mute;
     short interpolate;
-    short hold;                    // the buffer is not written and the feedback signal not read
-    short always_update;           // bind again at the start of every block
-    short connected[CONNECTIONS];  // signal connections of the inlets, then the outlets
+    short hold;           // the buffer is not written and the feedback signal not read
+    short always_update;  // bind again at the start of every block
     // perform state
     long write;  // frame of the line written next
 };
@@ -184,15 +183,15 @@ long tapcellar_fixed(float* s, long chans, long c, long len, long w, long k, flo
 }
 
 // One channel's block; returns the write frame reached. Every channel starts
-// from the same frame and advances by the block, so they stay aligned.
-template <bool Interpolate>
-long tapcellar_channel(Tapcellar* x, float* s, long c, const float* in, const float* delay_in,
-                       const float* feedback_in, float* out, long n) {
+// from the same frame and advances by the block, so they stay aligned. The
+// delay and feedback inlets read a signal or keep the values they hold.
+template <bool Interpolate, class Delay, class Feedback>
+long tapcellar_channel(Tapcellar* x, float* s, long c, const float* in, const Delay& delay_in,
+                       const Feedback& feedback_in, float* out, long n) {
     const long chans = x->channels;
     const long len = x->length;
     const double rate = x->sample_rate;
-    const bool delay_signal = x->connected[chans] != 0;
-    const bool feedback_signal = !x->hold && x->connected[chans + 1] != 0;
+    const bool feedback_signal = Feedback::signal && !x->hold;
     const bool hold = x->hold, protect = x->protect;
     float feedback = x->feedback;
     float delay_ms = x->delay_ms;
@@ -204,13 +203,13 @@ long tapcellar_channel(Tapcellar* x, float* s, long c, const float* in, const fl
     const float number_f = number_delay - static_cast<float>(whole);
 
     long w = x->write;
-    if (!delay_signal && !feedback_signal)
+    if (!Delay::signal && !feedback_signal)
         return tapcellar_fixed<Interpolate>(s, chans, c, len, w, number_k, number_f, feedback, hold,
                                             in, out, n);
     for (long i = 0; i < n; ++i) {
         long k = number_k;
         float f = number_f;
-        if (delay_signal) {
+        if constexpr (Delay::signal) {
             // a sample that is not finite reads at 1 and is not kept: after the
             // signal the last finite delay holds
             if (std::isfinite(delay_in[i])) delay_ms = delay_in[i];
@@ -229,12 +228,13 @@ long tapcellar_channel(Tapcellar* x, float* s, long c, const float* in, const fl
         if (++w == len) w = 0;
     }
     x->feedback = feedback;
-    if (delay_signal) tapcellar_set_delay(x, delay_ms);
+    if constexpr (Delay::signal) tapcellar_set_delay(x, delay_ms);
     return w;
 }
 
 // Signals: C inputs, the delay and feedback signals; C outputs. Mute is the
 // frame's (it does not bind either; always_update waits for the mute's end).
+template <class Delay, class Feedback>
 void tapcellar_perform(Tapcellar* x, const tk::SignalList& s) {
     const long chans = x->channels;
     float* samples = tapcellar_samples(x);
@@ -246,10 +246,14 @@ void tapcellar_perform(Tapcellar* x, const tk::SignalList& s) {
         tk::class_error("bad phase %d", static_cast<int>(x->write));
         x->write = 0;
     }
-    auto channel = x->interpolate ? tapcellar_channel<true> : tapcellar_channel<false>;
+    auto channel = x->interpolate ? tapcellar_channel<true, Delay, Feedback>
+                                  : tapcellar_channel<false, Delay, Feedback>;
     long reached = x->write;
-    for (long c = 0; c < chans; ++c)
-        reached = channel(x, samples, c, s.in(c), s.in(chans), s.in(chans + 1), s.out(c), s.n);
+    for (long c = 0; c < chans; ++c) {
+        const Delay delay_in{s.in(chans), x->delay_ms};
+        const Feedback feedback_in{s.in(chans + 1), x->feedback};
+        reached = channel(x, samples, c, s.in(c), delay_in, feedback_in, s.out(c), s.n);
+    }
     x->write = reached;
 }
 
@@ -257,10 +261,14 @@ void tapcellar_perform(Tapcellar* x, const tk::SignalList& s) {
 // "dsp" and messages.
 
 void tapcellar_dsp(Tapcellar* x, tk::t_signal** sp, short* count) {
-    const long signals = 2 * x->channels + 2;
-    for (long k = 0; k < signals; ++k) x->connected[k] = count[k];
+    const long chans = x->channels;
     tapcellar_bind(x, true);
-    tk::add_perform_list<tapcellar_perform, &Tapcellar::mute>(x, sp, x->channels + 2, x->channels);
+    tk::with_inputs(
+        [&]<class Delay, class Feedback> {
+            tk::add_perform_list<tapcellar_perform<Delay, Feedback>, &Tapcellar::mute>(
+                x, sp, chans + 2, chans);
+        },
+        count[chans] != 0, count[chans + 1] != 0);
 }
 
 void tapcellar_assist(Tapcellar* x, long kind, long index, char* dst) {

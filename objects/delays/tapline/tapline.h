@@ -50,8 +50,6 @@ struct TapLine {
     short filter;   // the delayed signal passes the filter
     short hold;
     short interpolate;
-    short delay_connected;  // set at "dsp"
-    short feedback_connected;
     // perform state
     tk::delay::Line line;  // length + EXTRA_SAMPLES samples; empty when memory ran out
     long write;            // next sample of the line to write
@@ -76,7 +74,7 @@ void tapline_make_line(TapLine* x) {
 
 // A new rate at "dsp": a new cleared line (the delay in samples stays).
 template <class V>
-void tapline_new_rate(TapLine* x) {
+void tapline_rate_changed(TapLine* x) {
     tapline_make_line(x);
     if constexpr (!V::keeps_write_on_resize) x->write = 0;
 }
@@ -175,15 +173,15 @@ void tapline_run_fixed(TapLine* x, const float* in, float* out, long n, long k, 
     x->write = w;
 }
 
-// The block of the running line. DelaySignal and Interpolate are template
-// arguments so that each combination is a loop without those tests.
-template <class V, bool DelaySignal, bool Interpolate>
-void tapline_run(TapLine* x, const float* in, const float* delay_in, const float* feedback_in,
+// The block of the running line. The delay and feedback inlets' readers and
+// Interpolate are template arguments so that each combination is a loop
+// without those tests; without a signal, each keeps the value it holds.
+template <class V, class Delay, class Feedback, bool Interpolate>
+void tapline_run(TapLine* x, const float* in, const Delay& delay_in, const Feedback& feedback_in,
                  float* out, long n) {
     float* const s = x->line.samples;
     const long len = x->line.length;
     const double rate = x->sample_rate;
-    const bool feedback_signal = x->feedback_connected;
     const bool protect = x->protect;
     const bool filter = x->filter;
     const float coef = x->coef;
@@ -197,8 +195,8 @@ void tapline_run(TapLine* x, const float* in, const float* delay_in, const float
     const double whole = std::floor(static_cast<double>(number_delay));
     const long number_k = tk::delay::wrap_index(tk::truncate<long>(whole), len);
     const float number_f = number_delay - static_cast<float>(whole);
-    if constexpr (!DelaySignal)
-        if (!feedback_signal && !filter) {
+    if constexpr (!Delay::signal && !Feedback::signal)
+        if (!filter) {
             tapline_run_fixed<Interpolate>(x, in, out, n, number_k, number_f);
             return;
         }
@@ -208,13 +206,14 @@ void tapline_run(TapLine* x, const float* in, const float* delay_in, const float
         const float input = in[i];
         long k = number_k;
         float f = number_f;
-        if constexpr (DelaySignal) {
+        if constexpr (Delay::signal) {
             d = V::clamp_delay(tk::delay::ms_to_delay(delay_in[i], rate), len);
             const tk::delay::Split split = tk::delay::split_delay(d, len);
             k = split.k;
             f = split.f;
         }
-        if (feedback_signal) feedback = tk::delay::signal_feedback(feedback_in[i], protect);
+        if constexpr (Feedback::signal)
+            feedback = tk::delay::signal_feedback(feedback_in[i], protect);
         const long r = tk::delay::behind(w, k, len);
         float delayed =
             Interpolate ? tk::delay::read_behind(s, len, r, f) : tk::delay::finite_or_zero(s[r]);
@@ -230,14 +229,15 @@ void tapline_run(TapLine* x, const float* in, const float* delay_in, const float
     x->write = w;
     x->feedback = feedback;
     x->memory = memory;
-    if constexpr (DelaySignal) {
+    if constexpr (Delay::signal) {
         x->delay_ms = delay_in[n - 1];
         if constexpr (V::signal_sets_delay) x->delay_samples = d;
     }
 }
 
 // Hold, the whole line: every sample of it repeats as it stands.
-void tapline_hold_line(TapLine* x, float* out, long n) {
+// (one of the two classes never holds the whole line: unused there)
+[[maybe_unused]] void tapline_hold_line(TapLine* x, float* out, long n) {
     const float* s = x->line.samples;
     const long len = x->line.length;
     long w = x->write;
@@ -270,11 +270,11 @@ void tapline_hold_delay(TapLine* x, float* out, long n) {
 }
 
 // Mute is the frame's: it writes the zeros and the line stays where it is.
-template <class V>
+template <class V, class Delay, class Feedback>
 void tapline_perform(TapLine* x, const tk::Signals<3, 1>& s) {
     const float* in = s.in[0];
-    const float* delay_in = s.in[1];
-    const float* feedback_in = s.in[2];
+    const Delay delay_in{s.in[1], x->delay_ms};
+    const Feedback feedback_in{s.in[2], x->feedback};
     float* out = s.out[0];
     const long n = s.n;
     if (!x->line.samples) {  // no memory for the line
@@ -297,17 +297,10 @@ void tapline_perform(TapLine* x, const tk::Signals<3, 1>& s) {
             tapline_hold_delay<false>(x, out, n);
         return;
     }
-    if (x->delay_connected) {
-        if (x->interpolate)
-            tapline_run<V, true, true>(x, in, delay_in, feedback_in, out, n);
-        else
-            tapline_run<V, true, false>(x, in, delay_in, feedback_in, out, n);
-    } else {
-        if (x->interpolate)
-            tapline_run<V, false, true>(x, in, delay_in, feedback_in, out, n);
-        else
-            tapline_run<V, false, false>(x, in, delay_in, feedback_in, out, n);
-    }
+    if (x->interpolate)
+        tapline_run<V, Delay, Feedback, true>(x, in, delay_in, feedback_in, out, n);
+    else
+        tapline_run<V, Delay, Feedback, false>(x, in, delay_in, feedback_in, out, n);
 }
 
 // ---------------------------------------------------------------------------
@@ -315,10 +308,12 @@ void tapline_perform(TapLine* x, const tk::Signals<3, 1>& s) {
 
 template <class V>
 void tapline_dsp(TapLine* x, tk::t_signal** sp, short* count) {
-    x->delay_connected = count[1] ? 1 : 0;
-    x->feedback_connected = count[2] ? 1 : 0;
-    tk::dsp_rate(x, x->sample_rate, sp, tapline_rate, tapline_new_rate<V>);
-    tk::add_perform<tapline_perform<V>, &TapLine::mute>(x, sp);
+    tk::dsp_rate(x, x->sample_rate, sp, tapline_rate, tapline_rate_changed<V>);
+    tk::with_inputs(
+        [&]<class Delay, class Feedback> {
+            tk::add_perform<tapline_perform<V, Delay, Feedback>, &TapLine::mute>(x, sp);
+        },
+        count[1] != 0, count[2] != 0);
 }
 
 // Numbers at the signal inlets: 1 the delay time, 2 the feedback; 0 ignores them.

@@ -37,10 +37,6 @@ struct Wobbletap {
     float increment;        // phase step per sample
     short protect;          // limits the feedback to +-0.99; on at creation
     short mute;
-    short speed_connected;  // set at "dsp"
-    short depth_connected;
-    short feedback_connected;
-    short override_connected;
     // perform state
     const float* table;    // the shared sweep table; null when memory ran out
     tk::delay::Line line;  // L samples; empty when memory ran out
@@ -66,7 +62,7 @@ constexpr tk::ZeroRate wobbletap_rate{
 
 // What depends on the sample rate: increments and a new cleared line, the
 // sweep and the line started again.
-void wobbletap_init(Wobbletap* x) {
+void wobbletap_rate_changed(Wobbletap* x) {
     x->table_increment = Sweep::size / x->sample_rate;
     x->increment = x->speed * x->table_increment;
     x->phase = 0.0f;
@@ -92,7 +88,7 @@ Wobbletap* wobbletap_new(const tk::Args& args) {
     x->protect = 1;
     x->table = Table::acquire();
     if (!x->table) tk::class_error("out of memory for the sweep table");
-    wobbletap_init(x);
+    wobbletap_rate_changed(x);
     return x;
 }
 
@@ -103,11 +99,16 @@ void wobbletap_free(Wobbletap* x) {
 }
 
 // Every input of a sample is read before its output is written, so inlets and
-// outlet may share memory. Override is a template argument: the sweep's loop
-// and the override's have nothing else in common.
-template <bool Override>
+// outlet may share memory. Speed, depth and feedback read a signal or keep
+// the value they hold (a number sent, or the last sample of a signal since
+// disconnected); a connected override takes the sweep's place.
+template <class Speed, class Depth, class Feedback, class Override>
 void wobbletap_run(Wobbletap* x, const tk::Signals<5, 1>& s) {
-    const auto& in = s.in;
+    const float* input_in = s.in[0];
+    const Speed speed_in{s.in[1], x->speed};
+    const Depth depth_in{s.in[2], x->depth};
+    const Feedback feedback_in{s.in[3], x->feedback};
+    const Override override_in{s.in[4], 0.0f};
     float* out = s.out[0];
     const long n = s.n;
     float* const line = x->line.samples;
@@ -120,23 +121,23 @@ void wobbletap_run(Wobbletap* x, const tk::Signals<5, 1>& s) {
     [[maybe_unused]] float longest = static_cast<float>(len - 1);
     if (static_cast<long>(longest) > len - 1) longest = std::nextafter(longest, 0.0f);
     const float table_increment = x->table_increment;
-    const bool speed_signal = x->speed_connected, depth_signal = x->depth_connected;
-    const bool feedback_signal = x->feedback_connected, protect = x->protect;
+    const bool protect = x->protect;
     float feedback = x->feedback, depth = x->depth, increment = x->increment;
     float phase = x->phase, last = x->last;
     long w = x->write;
     for (long i = 0; i < n; ++i) {
-        const float input = in[0][i];
-        if (feedback_signal) {
-            feedback = in[3][i];
+        const float input = input_in[i];
+        if constexpr (Feedback::signal) {
+            feedback = feedback_in[i];
             if (protect) feedback = tk::delay::limit(feedback, -PROTECT_FEEDBACK, PROTECT_FEEDBACK);
         }
         float sweep;
-        if constexpr (Override) {
-            sweep = tk::delay::limit(in[4][i] * flen, 1.0f, longest);
+        if constexpr (Override::signal) {
+            sweep = tk::delay::limit(override_in[i] * flen, 1.0f, longest);
         } else {
-            if (speed_signal) increment = in[1][i] * table_increment;
-            if (depth_signal) depth = tk::delay::limit(in[2][i], MIN_SIGNAL_DEPTH, 1.0f);
+            if constexpr (Speed::signal) increment = speed_in[i] * table_increment;
+            if constexpr (Depth::signal)
+                depth = tk::delay::limit(depth_in[i], MIN_SIGNAL_DEPTH, 1.0f);
             sweep = Sweep::at(table, phase) * flen * depth;
             phase = Sweep::advance(phase, increment);
         }
@@ -154,22 +155,22 @@ void wobbletap_run(Wobbletap* x, const tk::Signals<5, 1>& s) {
 }
 
 // Mute is the frame's: zeros, and nothing advances.
+template <class Speed, class Depth, class Feedback, class Override>
 void wobbletap_perform(Wobbletap* x, const tk::Signals<5, 1>& s) {
     if (!x->line.samples || !x->table)  // no memory for them
         s.silence();
-    else if (x->override_connected)
-        wobbletap_run<true>(x, s);
     else
-        wobbletap_run<false>(x, s);
+        wobbletap_run<Speed, Depth, Feedback, Override>(x, s);
 }
 
 void wobbletap_dsp(Wobbletap* x, tk::t_signal** sp, short* count) {
-    x->speed_connected = count[1] ? 1 : 0;
-    x->depth_connected = count[2] ? 1 : 0;
-    x->feedback_connected = count[3] ? 1 : 0;
-    x->override_connected = count[4] ? 1 : 0;
-    if (!tk::dsp_rate(x, x->sample_rate, sp, wobbletap_rate, wobbletap_init)) return;
-    tk::add_perform<wobbletap_perform, &Wobbletap::mute>(x, sp);
+    if (!tk::dsp_rate(x, x->sample_rate, sp, wobbletap_rate, wobbletap_rate_changed)) return;
+    tk::with_inputs(
+        [&]<class Speed, class Depth, class Feedback, class Override> {
+            tk::add_perform<wobbletap_perform<Speed, Depth, Feedback, Override>, &Wobbletap::mute>(
+                x, sp);
+        },
+        count[1] != 0, count[2] != 0, count[3] != 0, count[4] != 0);
 }
 
 // Numbers at the signal inlets: 1 speed, 2 depth, 3 feedback; 0 and the

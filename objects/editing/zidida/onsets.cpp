@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dsp/numbers.h"
 #include "ordering.h"
 #include "spectral/spectral.h"
 #include "zidida.h"
@@ -19,7 +20,6 @@ constexpr float ONSET_TOP_HZ = 11000.0f;      // bins below it are ordered
 constexpr float REFRACTORY_MS = 100.0f;
 constexpr float MAX_WINDOW_S = 0.25f;  // chunk length bounds of "events" and "pevents"
 constexpr float MIN_WINDOW_S = 0.001f;
-constexpr float TWO_PI = 6.283185307179586f;
 constexpr float BAND_EDGES_HZ[] = {500.0f, 1000.0f, 2000.0f, 4000.0f, 8000.0f};
 constexpr int BANDS = 5;
 
@@ -90,7 +90,7 @@ struct Analysis {
     }
     // Frame f of the plan into frame[f % 2]: D new samples of channel 0 after
     // the D of the frame before, windowed and transformed.
-    const float* make_frame(const Sound& s, const Plan& p, Frame f) {
+    const float* make_frame(const BufferView& s, const Plan& p, Frame f) {
         const int hop = p.hop;
         for (int i = 0; i < hop; ++i) history[i] = history[i + hop];
         const float* in = s.samples + (p.start + f * hop) * s.chans;
@@ -105,7 +105,8 @@ struct Analysis {
 
 // The argument check and the plan of both spectral analyses; false after the
 // console line that says why the call is refused.
-bool plan_of(Zidida* x, const Sound& s, const tk::Args& args, bool end_zero_is_whole, Plan& p) {
+bool plan_of(Zidida* x, const BufferView& s, const tk::Args& args, bool end_zero_is_whole,
+             Plan& p) {
     p.start = frames_of(x, args.number(0));
     p.end = frames_of(x, args.number(1));
     if (end_zero_is_whole && p.end == 0) p.end = s.frames;
@@ -126,7 +127,7 @@ bool plan_of(Zidida* x, const Sound& s, const tk::Args& args, bool end_zero_is_w
     p.hop = p.n / 2;
     p.frames = p.end > p.start ? (p.end - p.start) / p.hop : 0;
     p.fundamental = rate / static_cast<float>(p.n);
-    p.factor = rate / (TWO_PI * static_cast<float>(p.hop));
+    p.factor = rate / (tk::two_pi_f * static_cast<float>(p.hop));
     p.hop_ms = 1000.0f * static_cast<float>(p.hop) / rate;
     return true;
 }
@@ -141,7 +142,7 @@ bool obtain(Analysis& a, int n) {
 // ---------------------------------------------------------------------------
 // RMS of chunks.
 
-float chunk_rms(const Sound& s, long chunk, Frame c) {
+float chunk_rms(const BufferView& s, long chunk, Frame c) {
     double sum = 0;
     const float* in = s.samples + c * chunk * s.chans;
     for (long i = 0; i < chunk; ++i) {
@@ -182,7 +183,7 @@ void zidida_detect_onsets(Zidida* x, const tk::Args& args) {
         tk::class_post("detect_onsets requires start and end times,threshold and FFTsize");
         return;
     }
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) {
         tk::error("%s needs a valid buffer", tk::class_name());
         return;
@@ -254,7 +255,7 @@ void zidida_detect_subband_onsets(Zidida* x, const tk::Args& args) {
         tk::class_post("detect_onsets requires start and end times,threshold and FFTsize");
         return;
     }
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) {
         tk::error("%s needs a valid buffer", tk::class_name());
         return;
@@ -299,7 +300,7 @@ void zidida_detect_subband_onsets(Zidida* x, const tk::Args& args) {
 }
 
 void zidida_events(Zidida* x, const tk::Args& args) {
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) return;
     const float w = window_of(args.number(0));
     const auto on = static_cast<float>(args.number(1));
@@ -339,7 +340,7 @@ void zidida_events(Zidida* x, const tk::Args& args) {
 }
 
 void zidida_pevents(Zidida* x, const tk::Args& args) {
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) return;
     const float w = window_of(args.number(0));
     const auto threshold = static_cast<float>(args.number(1));

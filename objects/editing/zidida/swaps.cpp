@@ -32,7 +32,7 @@ Frame draw_frames(float lo, float hi) {
     return tk::truncate<Frame>(draw(lo, hi));
 }
 
-bool big_enough(const Sound& s, float max_swap) {
+bool big_enough(const BufferView& s, float max_swap) {
     if (static_cast<float>(s.frames) < 2 * max_swap + 1) {
         tk::error("buffer must contain at least twice as many samples as the maximum swap size");
         return false;
@@ -59,7 +59,7 @@ struct Blocks {
 
 // Two non-overlapping blocks of a random length inside the buffer, the second
 // after the first where there is room and a coin says so, else before it.
-bool choose_blocks(const Zidida* x, const Sound& s, float lo, float hi, Blocks& out) {
+bool choose_blocks(const Zidida* x, const BufferView& s, float lo, float hi, Blocks& out) {
     const Frame frames = s.frames;
     const Frame b = draw_frames(lo, hi);
     if (!fits_store(x, b)) return false;
@@ -101,7 +101,7 @@ void spans(Frame b, long chans, float fade, First first, Middle middle, End end)
 }
 
 // Block 1 takes block 2's content and block 2 the stored block 1.
-void crossfaded_exchange(Zidida* x, Sound& s, const Blocks& k) {
+void crossfaded_exchange(Zidida* x, BufferView& s, const Blocks& k) {
     const long chans = s.chans;
     const Frame size = k.b * chans;
     float* one = &s.at(k.s1, 0);
@@ -170,7 +170,7 @@ void zidida_maxswap(Zidida* x, double ms) {
 }
 
 void zidida_swap(Zidida* x) {
-    Sound s;
+    BufferView s;
     if (!bind(x, s) || !big_enough(s, x->max_swap)) return;
     Blocks k;
     if (!choose_blocks(x, s, x->min_swap, x->max_swap, k)) return;
@@ -182,7 +182,7 @@ void zidida_swap(Zidida* x) {
 }
 
 void zidida_specswap(Zidida* x, const tk::Args& args) {
-    Sound s;
+    BufferView s;
     if (!bind(x, s) || !big_enough(s, x->max_swap)) return;
     const Blocks k{frames_of(x, args.number(2)), frames_of(x, args.number(0)),
                    frames_of(x, args.number(1))};
@@ -207,7 +207,7 @@ void zidida_specswap(Zidida* x, const tk::Args& args) {
 }
 
 void zidida_nakedswap(Zidida* x) {
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) return;
     const auto max = static_cast<float>(tk::truncate<long>(x->max_swap));
     if (!big_enough(s, max)) return;
@@ -227,7 +227,7 @@ void zidida_nakedswap(Zidida* x) {
 }
 
 void zidida_retroblock(Zidida* x) {
-    Sound s;
+    BufferView s;
     if (!bind(x, s) || !big_enough(s, x->max_swap)) return;
     const Frame frames = s.frames;
     const float sync = x->sync;

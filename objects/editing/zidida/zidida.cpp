@@ -44,7 +44,7 @@ tk::t_buffer* find_buffer(tk::t_symbol* name) {
     });
 }
 
-Sound sound_of(tk::t_buffer* b) {
+BufferView view_of(tk::t_buffer* b) {
     if (!b->b_samples || b->b_frames < 1) return {nullptr, 0, b->b_nchans};
     return {b->b_samples, b->b_frames, b->b_nchans};
 }
@@ -76,7 +76,7 @@ float ramp(Frame k, Frame len) {
     return static_cast<float>(k) / static_cast<float>(len);
 }
 
-void scale_frame(Sound& s, Frame frame, float g) {
+void scale_frame(BufferView& s, Frame frame, float g) {
     for (long c = 0; c < s.chans; ++c) s.at(frame, c) *= g;
 }
 
@@ -105,7 +105,7 @@ void free_storage(Zidida* x) {
 // ---------------------------------------------------------------------------
 // Shared with the other two files.
 
-bool bind(Zidida* x, tk::t_symbol* name, Sound& out) {
+bool bind(Zidida* x, tk::t_symbol* name, BufferView& out) {
     tk::t_buffer* b = find_buffer(name);
     if (!b) {
         x->buffer_invalid = 1;
@@ -113,7 +113,7 @@ bool bind(Zidida* x, tk::t_symbol* name, Sound& out) {
     }
     x->buffer_invalid = 0;
     x->buffer = b;
-    out = sound_of(b);
+    out = view_of(b);
     return true;
 }
 
@@ -208,7 +208,7 @@ void rate_changed(Zidida* x, float old_rate) {
 // samples the input is added only with a buffer. The host's own rate is
 // compared with R, so a rate of 0 (R := 44100) runs the setup again too.
 void zidida_dsp(Zidida* x, tk::t_signal** sp, short*) {
-    Sound s;
+    BufferView s;
     const bool bound = bind(x, s);
     if (!bound) tk::error("%s needs a valid buffer", tk::class_name());
     const float old_rate = x->sample_rate;
@@ -223,7 +223,7 @@ void zidida_dsp(Zidida* x, tk::t_signal** sp, short*) {
 
 void zidida_setbuf(Zidida* x, tk::t_symbol* name) {
     x->buffer_name = name;
-    Sound s;
+    BufferView s;
     bind(x, s);
 }
 
@@ -233,7 +233,7 @@ void zidida_normalize(Zidida* x, double target) {
         tk::class_error("normalize target %f is too low", static_cast<double>(t));
         return;
     }
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) return;
     float peak = 0;
     for (float v : s.all()) peak = std::max(peak, std::fabs(v));
@@ -254,7 +254,7 @@ void zidida_normalize(Zidida* x, double target) {
 // A fade-in over the first frames (from_end false) or a fade-out over the last.
 void fade(Zidida* x, double ms, bool from_end) {
     const Frame len = frames_of(x, ms);
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) return;
     if (len > s.frames) {
         if (from_end)
@@ -276,7 +276,7 @@ void zidida_fadeout(Zidida* x, double ms) {
 }
 
 void zidida_internal_fadeout(Zidida* x, const tk::Args& args) {
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) return;
     if (args.size() < 2) {
         tk::class_post("internal_fadeout requires start and end times");
@@ -298,7 +298,7 @@ void zidida_erase(Zidida* x, const tk::Args& args) {
         tk::class_post("erase requires start and end times");
         return;
     }
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) return;
     const Range r = range_of(x, args);
     if (r.start < 0 || r.start >= s.frames - 1) {
@@ -318,7 +318,7 @@ void zidida_erase(Zidida* x, const tk::Args& args) {
 // The range is moved to the destination's start and the rest of it cleared,
 // so a buffer copied into itself keeps the range it gives.
 void zidida_copy_to_buffer(Zidida* x, const tk::Args& args) {
-    Sound src;
+    BufferView src;
     if (!bind(x, src)) return;
     tk::t_symbol* name = args.symbol(0);
     tk::t_buffer* d = find_buffer(name);
@@ -327,7 +327,7 @@ void zidida_copy_to_buffer(Zidida* x, const tk::Args& args) {
         return;
     }
     x->dest_buffer = d;
-    Sound dst = sound_of(d);
+    BufferView dst = view_of(d);
     const Range r = range_of(x, args, 1);
     Frame len = r.end - r.start;
     if (len < 1) return;
@@ -373,7 +373,7 @@ void zidida_copy_to_buffer(Zidida* x, const tk::Args& args) {
 
 void zidida_rotatetozero(Zidida* x, double ms) {
     const Frame t = frames_of(x, ms);
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) return;
     if (t < 1 || t >= s.frames) {
         tk::class_error("shift target %f is out of range",
@@ -386,7 +386,7 @@ void zidida_rotatetozero(Zidida* x, double ms) {
 }
 
 void zidida_offsetguard(Zidida* x) {
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) return;
     const float coef = x->dc_coef;
     for (long c = 0; c < s.chans; ++c) {
@@ -411,7 +411,7 @@ void zidida_dc_gain(Zidida* x, double f) {
 }
 
 void zidida_rmschunk(Zidida* x, const tk::Args& args) {
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) return;
     const Range r = range_of(x, args);
     if (r.start < 0 || r.start >= s.frames - 1 || r.end < 2 || r.end >= s.frames) {
@@ -429,7 +429,7 @@ void zidida_rmschunk(Zidida* x, const tk::Args& args) {
 }
 
 void zidida_info(Zidida* x) {
-    Sound s;
+    BufferView s;
     if (!bind(x, s)) {
         tk::error("%s needs a valid buffer", tk::class_name());
         return;

@@ -58,7 +58,7 @@ struct Zidida {
 };
 
 // The bound buffer's samples as they are at the moment of an operation.
-struct Sound {
+struct BufferView {
     float* samples = nullptr;
     Frame frames = 0;
     long chans = 0;
@@ -69,9 +69,9 @@ struct Sound {
 
 // Rebinds `name` with the object's checks and messages: at most two channels.
 // False on failure (buffer_invalid is set, `buffer` keeps its old binding).
-bool bind(Zidida* x, tk::t_symbol* name, Sound& out);
+bool bind(Zidida* x, tk::t_symbol* name, BufferView& out);
 // Rebinds the object's own buffer.
-inline bool bind(Zidida* x, Sound& out) {
+inline bool bind(Zidida* x, BufferView& out) {
     return bind(x, x->buffer_name, out);
 }
 

@@ -15,7 +15,7 @@ struct Fourstage {
     float attack, decay, sustain, release;  // seconds
     float gain1;                            // level at the end of the decay
     float gain2;                            // level at the end of the sustain segment
-    float sr;                               // sample rate, never 0
+    float sample_rate;                      // sample rate, never 0
     short mute;
     // segment lengths and ends, samples (a length at or below 0 is never entered)
     long a, d, s, r;
@@ -37,10 +37,10 @@ constexpr tk::AssistTable fourstage_assist{fourstage_inlets, fourstage_outlets};
 // Each segment's seconds times the rate, truncated: in double, so that 0.01 s
 // held as a float gives 440 samples at 44100 Hz, not 441.
 void fourstage_lengths(Fourstage* x) {
-    x->a = tk::seconds_to_samples(x->attack, x->sr);
-    x->d = tk::seconds_to_samples(x->decay, x->sr);
-    x->s = tk::seconds_to_samples(x->sustain, x->sr);
-    x->r = tk::seconds_to_samples(x->release, x->sr);
+    x->a = tk::seconds_to_samples(x->attack, x->sample_rate);
+    x->d = tk::seconds_to_samples(x->decay, x->sample_rate);
+    x->s = tk::seconds_to_samples(x->sustain, x->sample_rate);
+    x->r = tk::seconds_to_samples(x->release, x->sample_rate);
     x->attack_end = x->a;
     x->decay_end = x->a + x->d;
     x->sustain_end = x->a + x->d + x->s;
@@ -68,7 +68,7 @@ Fourstage* fourstage_new(const tk::Args& args) {
     tk::outlet_new(&x->header.z_ob, "signal");
     x->header.z_misc |= tk::Z_NO_INPLACE;
 
-    x->sr = tk::new_sample_rate(fourstage_rate);
+    x->sample_rate = tk::new_sample_rate(fourstage_rate);
     x->attack = 0.01f;
     x->decay = 0.05f;
     x->sustain = 0.1f;
@@ -126,7 +126,7 @@ void fourstage_perform(Fourstage* x, const tk::Signals<1, 1>& sig) {
 }
 
 void fourstage_dsp(Fourstage* x, tk::t_signal** sp, short*) {
-    tk::dsp_rate(x, x->sr, sp, fourstage_rate, fourstage_rate_changed);
+    tk::dsp_rate(x, x->sample_rate, sp, fourstage_rate, fourstage_rate_changed);
     tk::add_perform<fourstage_perform, &Fourstage::mute>(x, sp);
 }
 

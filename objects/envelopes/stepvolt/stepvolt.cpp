@@ -28,7 +28,7 @@ struct Stepvolt {
     long length;                   // 1 .. MAX_STEPS
     float tempo;                   // beats per minute
     long divisions;                // steps per beat, at least 1
-    float sr;                      // sample rate, never 0
+    float sample_rate;             // sample rate, never 0
     long step_length;              // samples (negative after a negative tempo: every sample steps)
     float attack, decay, release;  // seconds
     float sustain_level;
@@ -52,9 +52,9 @@ constexpr const char* stepvolt_outlets[] = {"(signal) Output ", "(signal) FOURST
 constexpr tk::AssistTable stepvolt_assist{stepvolt_inlets, stepvolt_outlets};
 
 void stepvolt_envelope(Stepvolt* x) {
-    x->a = tk::seconds_to_samples(x->attack, x->sr);
-    x->d = tk::seconds_to_samples(x->decay, x->sr);
-    x->r = tk::seconds_to_samples(x->release, x->sr);
+    x->a = tk::seconds_to_samples(x->attack, x->sample_rate);
+    x->d = tk::seconds_to_samples(x->decay, x->sample_rate);
+    x->r = tk::seconds_to_samples(x->release, x->sample_rate);
     x->s = x->step_length - x->a - x->d - x->r;
     if (x->s < 0) x->s = 0;
     x->attack_end = x->a;
@@ -64,7 +64,7 @@ void stepvolt_envelope(Stepvolt* x) {
 
 void stepvolt_timing(Stepvolt* x) {
     double seconds = 60.0 / static_cast<double>(x->tempo) / static_cast<double>(x->divisions);
-    x->step_length = tk::seconds_to_samples(seconds, x->sr);
+    x->step_length = tk::seconds_to_samples(seconds, x->sample_rate);
     stepvolt_envelope(x);
 }
 
@@ -134,7 +134,7 @@ Stepvolt* stepvolt_new(const tk::Args& args) {
     if (x->divisions < 1) x->divisions = 2;
     x->constant_level = tk::positive_or(static_cast<float>(args.number(2)), 0.5f);
 
-    x->sr = tk::new_sample_rate(stepvolt_rate);
+    x->sample_rate = tk::new_sample_rate(stepvolt_rate);
     x->sequence[0] = 313.0f;
     x->sequence[1] = 511.0f;
     x->sequence[2] = 71.0f;
@@ -195,7 +195,7 @@ void stepvolt_perform_external(Stepvolt* x, const tk::Signals<1, 2>& s) {
 }
 
 void stepvolt_dsp(Stepvolt* x, tk::t_signal** sp, short*) {
-    tk::dsp_rate(x, x->sr, sp, stepvolt_rate, stepvolt_rate_changed);
+    tk::dsp_rate(x, x->sample_rate, sp, stepvolt_rate, stepvolt_rate_changed);
     if (x->method == Method::external)
         tk::add_perform<stepvolt_perform_external, &Stepvolt::mute>(x, sp);
     else

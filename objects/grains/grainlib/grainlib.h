@@ -442,6 +442,13 @@ void close(R* x) {
 // `channels_text`.
 void bind_mono(t_symbol* name, t_buffer*& bound, short& invalid, const char* channels_text);
 
+// A new rate: the batch's sample counts computed again, every slot freed.
+template <class R>
+void rate_changed(R* x) {
+    set_rate(x->batch, x->sample_rate);
+    x->pool.free_all();
+}
+
 // "dsp" up to the routine: both buffers bound again by bind(x, wave, window),
 // with its lines. Either failing: "You need some valid buffers" and no
 // routine (silent outlets). A new rate recomputes the batch's sample counts
@@ -453,10 +460,7 @@ bool dsp_ready(R* x, t_signal** sp, void (*bind)(R*, t_symbol*, t_symbol*)) {
         post("You need some valid buffers");
         return false;
     }
-    return dsp_rate(x, x->sample_rate, sp, zero_rate, [](R* y) {
-        set_rate(y->batch, y->sample_rate);
-        y->pool.free_all();
-    });
+    return dsp_rate(x, x->sample_rate, sp, zero_rate, rate_changed<R>);
 }
 
 // "info": the count of active grains and both buffer names.

@@ -190,12 +190,12 @@ void sporecast_free(Sporecast* x) {
 // ---------------------------------------------------------------------------
 // Perform.
 
-// One grain's sound read at its position, C channels interleaved: linear
+// A voice: one grain's sound read at its position, C channels interleaved: linear
 // interpolation toward the next frame (the frame alone at the first and last
 // frames and at whole positions), or the frame under the position. A grain
 // that leaves the sound ends, and is reported.
 template <int C, bool Interpolating>
-struct Sound {
+struct Voice {
     const float* samples;
     long frames;
     float limit;  // frames, as a float
@@ -243,7 +243,7 @@ void play(Sporecast* x, const tk::buffers::View& sound, const tk::buffers::View&
     float* left = s.out[0];
     float* right = s.out[1];
     const long n = s.n;
-    Sound<C, Interpolating> voice{sound.samples, sound.frames, static_cast<float>(sound.frames),
+    Voice<C, Interpolating> voice{sound.samples, sound.frames, static_cast<float>(sound.frames),
                                   x->nopan != 0, x};
     if (Interpolating && x->interpolate_envelope)
         grains::mix<grains::Envelope::interpolated>(x->pool, window, left, right, n, voice);

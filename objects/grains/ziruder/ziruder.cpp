@@ -11,6 +11,7 @@
 // sample. The sample rate is not used.
 #include <cmath>
 
+#include "dsp/numbers.h"
 #include "frame/frame.h"
 
 namespace {
@@ -25,11 +26,11 @@ constexpr float DEFAULT_INCREMENT = 0.5f;  // also replaces increments at or bel
 struct Ziruder {
     tk::t_pxobject header;
     // parameters
-    long grain_size;    // G: window length in samples, 1 to MAX_GRAIN
-    long delay_length;  // 4 * G; 0 when the tables could not be allocated
-    float increment;    // read speed, above 0 once a sample ran
-    short increment_connected;
-    short mute;  // outputs silent, everything frozen
+    long grain_size;            // G: window length in samples, 1 to MAX_GRAIN
+    long delay_length;          // 4 * G; 0 when the tables could not be allocated
+    float increment;            // read speed, above 0 once a sample ran
+    short mute;                 // outputs silent, everything frozen
+    short increment_connected;  // set at "dsp": it chooses the routine
     // perform state
     float* delay_line;  // delay_length samples
     float* window;      // G samples, Hann
@@ -80,7 +81,7 @@ Ziruder* ziruder_new(double size) {
     x->delay_length = 4 * g;
     for (long i = 0; i < g; ++i)
         x->window[i] = static_cast<float>(
-            0.5 - 0.5 * std::cos(2.0 * M_PI * static_cast<double>(i) / static_cast<double>(g)));
+            0.5 - 0.5 * std::cos(2.0 * tk::pi * static_cast<double>(i) / static_cast<double>(g)));
     for (int k = 0; k < HEADS; ++k) {
         x->read_position[k] = static_cast<float>(static_cast<double>(g) * k / HEADS);
         x->window_index[k] = g * k / HEADS;
@@ -99,15 +100,15 @@ void ziruder_free(Ziruder* x) {
 
 // While muted the frame writes zeros and nothing here runs: the delay line
 // and the heads wait.
+template <class Increment>
 void ziruder_perform(Ziruder* x, const tk::Signals<2, 1>& s) {
     const float* in = s.in[0];
-    const float* inc_in = s.in[1];
+    const Increment inc_in{s.in[1], x->increment};
     float* out = s.out[0];
     const long n = s.n;
     const long length = x->delay_length;
     const float flength = static_cast<float>(length);
     const long g = x->grain_size;
-    const bool connected = x->increment_connected != 0;
     float* line = x->delay_line;
     const float* window = x->window;
     float increment = x->increment;
@@ -119,7 +120,7 @@ void ziruder_perform(Ziruder* x, const tk::Signals<2, 1>& s) {
         index[k] = x->window_index[k];
     }
     for (long i = 0; i < n; ++i) {
-        if (connected) increment = inc_in[i];
+        increment = inc_in[i];
         if (!(increment > 0.0f)) increment = DEFAULT_INCREMENT;  // NaN too
         if (write >= length) write = 0;
         line[write] = in[i];  // the input is read before the output is written
@@ -152,7 +153,11 @@ void ziruder_perform(Ziruder* x, const tk::Signals<2, 1>& s) {
 void ziruder_dsp(Ziruder* x, tk::t_signal** sp, short* count) {
     x->increment_connected = count[1] != 0;
     if (!x->delay_length) return;  // no tables: silent outlets
-    tk::add_perform<ziruder_perform, &Ziruder::mute>(x, sp);
+    tk::with_inputs(
+        [&]<class Increment> {
+            tk::add_perform<ziruder_perform<Increment>, &Ziruder::mute>(x, sp);
+        },
+        x->increment_connected != 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -108,6 +108,12 @@ void lofitape_init(Lofitape* x, bool rate_only) {
     x->phase_increment = x->ksrate / x->sample_rate;
 }
 
+// A new rate: the initialiser with its flag set, which recomputes only the
+// phase increment.
+void lofitape_rate_changed(Lofitape* x) {
+    lofitape_init(x, true);
+}
+
 // ---------------------------------------------------------------------------
 // Constructor and destructor.
 
@@ -145,9 +151,11 @@ inline long lofitape_cell(float phase) {
     return tk::truncate<long>(phase);
 }
 
-// Input and output 0 may share memory: each input sample is read first.
+// Input and output 0 may share memory: each input sample is read first. The
+// input is the inlet's signal or its last number.
+template <class Input>
 void lofitape_perform(Lofitape* x, const tk::Signals<1, 2>& s) {
-    const float* in = s.in[0];
+    const Input in{s.in[0], x->input_value};
     float* out = s.out[0];
     float* sync = s.out[1];
     const long n = s.n;
@@ -157,15 +165,13 @@ void lofitape_perform(Lofitape* x, const tk::Signals<1, 2>& s) {
     const float cells = static_cast<float>(length);  // the ramp is phase / cells
     const float step = x->phase_increment;
     const float speed_step = x->speed * step;
-    const bool connected = x->input_connected;
-    const float constant = x->input_value;
     float phase = x->phase;
     long last = x->last_written;
     short recording = x->recording, playing = x->playing, dumping = x->dumping,
           looping = x->looping;
 
     for (long k = 0; k < n; ++k) {
-        const float input = connected ? in[k] : constant;
+        const float input = in[k];
         float value = 0.0f, ramp = 0.0f;
         if (recording) {
             const long i = lofitape_cell(phase);
@@ -226,8 +232,9 @@ void lofitape_perform(Lofitape* x, const tk::Signals<1, 2>& s) {
 
 void lofitape_dsp(Lofitape* x, tk::t_signal** sp, short* count) {
     x->input_connected = count[0] != 0;
-    tk::dsp_rate(x, x->sample_rate, sp, lofitape_rate, [](Lofitape* y) { lofitape_init(y, true); });
-    tk::add_perform<lofitape_perform>(x, sp);
+    tk::dsp_rate(x, x->sample_rate, sp, lofitape_rate, lofitape_rate_changed);
+    tk::with_inputs([&]<class Input> { tk::add_perform<lofitape_perform<Input>>(x, sp); },
+                    x->input_connected != 0);
 }
 
 // ---------------------------------------------------------------------------

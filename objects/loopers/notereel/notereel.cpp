@@ -61,7 +61,7 @@ void notereel_set_taper(Notereel* x) {
     x->taper = tk::Taper::of(tk::ms_to_samples(x->taper_ms, x->sample_rate));
 }
 
-void notereel_set_rate(Notereel* x) {
+void notereel_rate_changed(Notereel* x) {
     x->sample_rate = tk::truncate<long>(x->rate);
     notereel_set_taper(x);
 }
@@ -90,7 +90,7 @@ Notereel* notereel_new(tk::t_symbol* name, long channels, double taper_ms) {
     x->buffer_name = name;
     x->taper_ms = taper_ms > 0 ? taper_ms : DEFAULT_TAPER_MS;
     x->rate = tk::new_sample_rate(notereel_rate);
-    notereel_set_rate(x);
+    notereel_rate_changed(x);
     return x;
 }
 
@@ -147,7 +147,7 @@ void notereel_dsp(Notereel* x, tk::t_signal** sp, short*) {
                                   [&](tk::buffers::Failure, tk::t_buffer*) {
                                       tk::class_error("no buffer~ %s", x->buffer_name->s_name);
                                   });
-    tk::dsp_rate(x, x->rate, sp, notereel_rate, notereel_set_rate);
+    tk::dsp_rate(x, x->rate, sp, notereel_rate, notereel_rate_changed);
     if (x->channels == 1)
         tk::add_perform<notereel_perform<1>>(x, sp);
     else if (x->channels == 2)

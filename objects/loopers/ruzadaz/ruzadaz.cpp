@@ -115,6 +115,11 @@ long ruzadaz_taper_samples(double ms, double rate) {
     return std::max(MIN_TAPER_SAMPLES, tk::ms_to_samples(ms, rate));
 }
 
+// A new rate: the taper follows its duration.
+void ruzadaz_rate_changed(Ruzadaz* x) {
+    x->taper_samples = ruzadaz_taper_samples(x->taper_ms, x->sample_rate);
+}
+
 // The frame index of a position: rounded down or truncated toward zero; -1
 // (outside every buffer) for NaN and positions beyond any frame count.
 long frame_index(float position, bool down) {
@@ -233,7 +238,7 @@ Ruzadaz* ruzadaz_new(const tk::Args& args) {
         x->taper_duration = DEFAULT_TAPER;
         x->taper_ms = DEFAULT_TAPER_MS;
     }
-    x->taper_samples = ruzadaz_taper_samples(x->taper_ms, x->sample_rate);
+    ruzadaz_rate_changed(x);
     x->min_segsamps = tk::ms_to_samples(DEFAULT_MIN_SEGDUR_MS, x->sample_rate);
     x->max_segsamps = tk::ms_to_samples(DEFAULT_MAX_SEGDUR_MS, x->sample_rate);
     return x;
@@ -389,9 +394,7 @@ void ruzadaz_dsp(Ruzadaz* x, tk::t_signal** sp, short*) {
         x->buffer_duration = static_cast<float>(x->frame_count) / x->sample_rate;
         ruzadaz_choose(x, x->seg, x->frame_count, x->buffer_duration);
     }
-    tk::dsp_rate(x, x->sample_rate, sp, ruzadaz_rate, [](Ruzadaz* y) {
-        y->taper_samples = ruzadaz_taper_samples(y->taper_ms, y->sample_rate);
-    });
+    tk::dsp_rate(x, x->sample_rate, sp, ruzadaz_rate, ruzadaz_rate_changed);
     if (x->buffer_invalid) return;
     if (x->channels == 2)
         tk::add_perform<ruzadaz_perform<2>, &Ruzadaz::mute>(x, sp);

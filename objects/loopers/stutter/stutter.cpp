@@ -117,7 +117,7 @@ long stutter_draw_echoes(const Stutter* x) {
 
 // A new rate: the taper follows its duration, the loop bounds go back to
 // their defaults.
-void stutter_new_rate(Stutter* x) {
+void stutter_rate_changed(Stutter* x) {
     x->taper_samps = stutter_taper_samps(x);
     x->min_loop_samps = tk::ms_to_samples(DEFAULT_MIN_LOOP_MS, x->sample_rate);
     x->max_loop_samps = tk::ms_to_samples(DEFAULT_MAX_LOOP_MS, x->sample_rate);
@@ -243,7 +243,7 @@ void stutter_dsp(Stutter* x, tk::t_signal** sp, short*) {
                                   [&](tk::buffers::Failure, tk::t_buffer*) {
                                       tk::error("dozerid2~: no buffer~ %s", x->buffer_name->s_name);
                                   });
-    tk::dsp_rate(x, x->sample_rate, sp, stutter_rate, stutter_new_rate);
+    tk::dsp_rate(x, x->sample_rate, sp, stutter_rate, stutter_rate_changed);
     if (x->channels == 2)
         tk::add_perform<stutter_perform<2>, &Stutter::mute>(x, sp);
     else

@@ -29,26 +29,26 @@ inline constexpr int comb_header = 3;     // length marker, feedback, position
 void report(const Context& cx, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // A frame count limited to 0 .. m / 2.
-inline int limit_frames(const Sound& s, double frames) {
+inline int limit_frames(const WorkArea& s, double frames) {
     return std::clamp(tk::truncate<int>(frames), 0, s.half_length / 2);
 }
 
-inline float* current(Sound& s) {
+inline float* current(WorkArea& s) {
     return s.work + s.in_start;
 }
-inline float* other(Sound& s) {
+inline float* other(WorkArea& s) {
     return s.work + s.out_start;
 }
 
 // The result written from out_start becomes the current sound.
-inline void swap_halves(Sound& s) {
+inline void swap_halves(WorkArea& s) {
     int old_in = s.in_start;
     s.in_start = (s.in_start + s.half_length) % s.work_length;
     s.out_start = old_in;
 }
 
 // The last `frames` frames of the current sound fall linearly from 1 towards 0.
-void fade_out(Sound& s, int frames);
+void fade_out(WorkArea& s, int frames);
 
 // o[i] += g in[i] for i < n; the two runs do not overlap.
 void add_scaled(float* o, const float* in, float g, int n);
@@ -198,27 +198,27 @@ struct Loop {
 // ---------------------------------------------------------------- processes
 
 // Each takes its parameters at p[0 ..] and works on the current sound.
-void transpose(const Context& cx, Sound& s, const float* p);
-void ringmod(const Context& cx, Sound& s, const float* p);
-void retrograde(const Context& cx, Sound& s, const float* p);
-void truncation(const Context& cx, Sound& s, const float* p);
-void distort(const Context& cx, Sound& s, const float* p);
-void flam1(const Context& cx, Sound& s, const float* p);
-void flam2(const Context& cx, Sound& s, const float* p);
-void flurrytick(const Context& cx, Sound& s, const float* p);
+void transpose(const Context& cx, WorkArea& s, const float* p);
+void ringmod(const Context& cx, WorkArea& s, const float* p);
+void retrograde(const Context& cx, WorkArea& s, const float* p);
+void truncation(const Context& cx, WorkArea& s, const float* p);
+void distort(const Context& cx, WorkArea& s, const float* p);
+void flam1(const Context& cx, WorkArea& s, const float* p);
+void flam2(const Context& cx, WorkArea& s, const float* p);
+void flurrytick(const Context& cx, WorkArea& s, const float* p);
 
-void butterworth(const Context& cx, Sound& s, const float* p);
-void ellipse(const Context& cx, Sound& s, const float* p);
-void sweepreson(const Context& cx, Sound& s, const float* p);
-void resonenv(const Context& cx, Sound& s, const float* p);
+void butterworth(const Context& cx, WorkArea& s, const float* p);
+void ellipse(const Context& cx, WorkArea& s, const float* p);
+void sweepreson(const Context& cx, WorkArea& s, const float* p);
+void resonenv(const Context& cx, WorkArea& s, const float* p);
 
-void comber(const Context& cx, Sound& s, const float* p);
-void slidecomb(const Context& cx, Sound& s, const float* p);
-void flange(const Context& cx, Sound& s, const float* p);
-void reverb1(const Context& cx, Sound& s, const float* p);
-void feed1(const Context& cx, Sound& s, const float* p);
-void comb4(const Context& cx, Sound& s, const float* p);
-void ringfeed(const Context& cx, Sound& s, const float* p);
-void stereovib(const Context& cx, Sound& s, const float* p);
+void comber(const Context& cx, WorkArea& s, const float* p);
+void slidecomb(const Context& cx, WorkArea& s, const float* p);
+void flange(const Context& cx, WorkArea& s, const float* p);
+void reverb1(const Context& cx, WorkArea& s, const float* p);
+void feed1(const Context& cx, WorkArea& s, const float* p);
+void comb4(const Context& cx, WorkArea& s, const float* p);
+void ringfeed(const Context& cx, WorkArea& s, const float* p);
+void stereovib(const Context& cx, WorkArea& s, const float* p);
 
 }  // namespace tk::noteprocs::detail

@@ -22,7 +22,7 @@ int fade_frames(const Context& cx) {
 }
 
 // New length: the sound plus a tail of `tail` seconds, limited to m / 2 frames.
-int with_tail(const Context& cx, const Sound& s, double tail) {
+int with_tail(const Context& cx, const WorkArea& s, double tail) {
     return limit_frames(s, tail * cx.sample_rate + s.frame_count);
 }
 
@@ -130,7 +130,7 @@ void comb_setup(float* a, int capacity, double loop, float feedback, bool keep_l
     a[2] = comb_header;
 }
 
-void comber(const Context& cx, Sound& s, const float* p) {
+void comber(const Context& cx, WorkArea& s, const float* p) {
     double d = p[0];
     if (d <= 0) {
         report(cx, "comber got bad delay value\n");
@@ -154,7 +154,7 @@ void comber(const Context& cx, Sound& s, const float* p) {
     fade_out(s, fade_frames(cx));
 }
 
-void slidecomb(const Context& cx, Sound& s, const float* p) {
+void slidecomb(const Context& cx, WorkArea& s, const float* p) {
     const double d1 = p[0], d2 = p[1], sr = cx.sample_rate;
     const float g = p[2];
     const int L = with_tail(cx, s, p[3]), ch = s.channels, count = s.frame_count;
@@ -199,7 +199,7 @@ void slidecomb(const Context& cx, Sound& s, const float* p) {
     fade_out(s, fade_frames(cx));
 }
 
-void flange(const Context& cx, Sound& s, const float* p) {
+void flange(const Context& cx, WorkArea& s, const float* p) {
     const double f1 = p[0], f2 = p[1], sr = cx.sample_rate;
     const float g = p[3];
     if (f1 <= 0 || f2 <= 0) {
@@ -255,7 +255,7 @@ void flange(const Context& cx, Sound& s, const float* p) {
     s.frame_count = L;
 }
 
-void reverb1(const Context& cx, Sound& s, const float* p) {
+void reverb1(const Context& cx, WorkArea& s, const float* p) {
     float g = p[0];
     if (g > 1) {
         report(cx, "reverb1 does not like feedback values over 1.");
@@ -289,7 +289,7 @@ void reverb1(const Context& cx, Sound& s, const float* p) {
     s.frame_count = L;
 }
 
-void feed1(const Context& cx, Sound& s, const float* p) {
+void feed1(const Context& cx, WorkArea& s, const float* p) {
     const double sr = cx.sample_rate;
     const float d1 = p[0];
     float d2 = p[1];
@@ -395,7 +395,7 @@ void feed1(const Context& cx, Sound& s, const float* p) {
     s.frame_count = L;
 }
 
-void comb4(const Context& cx, Sound& s, const float* p) {
+void comb4(const Context& cx, WorkArea& s, const float* p) {
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             report(cx, "comb4: 0 resonance frequency not allowed");
@@ -426,7 +426,7 @@ void comb4(const Context& cx, Sound& s, const float* p) {
     cascade_interleaved(cx, comb_filter, x, L, ch);
 }
 
-void ringfeed(const Context& cx, Sound& s, const float* p) {
+void ringfeed(const Context& cx, WorkArea& s, const float* p) {
     const float fc = p[1];
     float g = p[2];
     if (fc <= 0) report(cx, "zero comb resonance is bad luck");
@@ -474,7 +474,7 @@ void ringfeed(const Context& cx, Sound& s, const float* p) {
     fade_out(s, fade_frames(cx));
 }
 
-void stereovib(const Context& cx, Sound& s, const float* p) {
+void stereovib(const Context& cx, WorkArea& s, const float* p) {
     const double sr = cx.sample_rate;
     const float depth = std::min(p[2], 1.f);
     const float h = (depth - 0.001f) * 0.5f, centre = h + 0.001f;

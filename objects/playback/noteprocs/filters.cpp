@@ -6,6 +6,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "dsp/numbers.h"
 #include "objects/playback/noteprocs/coefficients.h"
 #include "objects/playback/noteprocs/common.h"
 
@@ -13,10 +14,8 @@ namespace tk::noteprocs::detail {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
-
 // Runs one second-order section per channel over the current sound.
-void run_sections(Sound& s, Section section) {
+void run_sections(WorkArea& s, Section section) {
     float* x = current(s);
     const int n = s.frame_count;
     if (s.channels == 1) {
@@ -204,7 +203,7 @@ Section bandpass(double f, double b, double sr) {
 }
 
 void Resonator::setup(float f, float b, int scale, bool keep, float sr) {
-    constexpr float two_pi = static_cast<float>(2 * pi);
+    constexpr float two_pi = two_pi_f;
     c3 = std::exp(-two_pi * b / sr);
     c2 = 4 * c3 / (c3 + 1) * std::cos(two_pi * f / sr);
     if (scale == 0)
@@ -246,7 +245,7 @@ bool cascade_filter(const Context& cx, const float* set, float* const* x, int ch
 // Nyquist and beyond, tan(pi f / sr) changes sign and the section is unstable.
 constexpr double butterworth_highest = 0.45;
 
-void butterworth(const Context& cx, Sound& s, const float* p) {
+void butterworth(const Context& cx, WorkArea& s, const float* p) {
     const int type = tk::truncate<int>(p[0]);
     const double sr = cx.sample_rate;
     const double f = std::min<double>(p[1], butterworth_highest * sr);
@@ -266,7 +265,7 @@ void butterworth(const Context& cx, Sound& s, const float* p) {
     }
 }
 
-void ellipse(const Context& cx, Sound& s, const float* p) {
+void ellipse(const Context& cx, WorkArea& s, const float* p) {
     const int k = tk::truncate<int>(p[0]);
     if (k < 0 || k >= ellipse_set_count) {
         report(cx, "there is no %d ellipse data", k);
@@ -275,7 +274,7 @@ void ellipse(const Context& cx, Sound& s, const float* p) {
     cascade_interleaved(cx, ellipse_data[k], current(s), s.frame_count, s.channels);
 }
 
-void sweepreson(const Context& cx, Sound& s, const float* p) {
+void sweepreson(const Context& cx, WorkArea& s, const float* p) {
     const float f1 = p[0], f2 = p[1];
     double phase_start = p[4];
     if (phase_start > 1) {
@@ -321,7 +320,7 @@ void sweepreson(const Context& cx, Sound& s, const float* p) {
     }
 }
 
-void resonenv(const Context& cx, Sound& s, const float* p) {
+void resonenv(const Context& cx, WorkArea& s, const float* p) {
     constexpr int N = envelope_size;
     const double sr = cx.sample_rate;
     const double T = s.frame_count / sr;

@@ -5,7 +5,8 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <numbers>
+
+#include "dsp/numbers.h"
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -17,7 +18,7 @@ namespace tk::noteprocs {
 
 namespace {
 
-using Runner = void (*)(const Context&, Sound&, const float*);
+using Runner = void (*)(const Context&, WorkArea&, const float*);
 
 // In code order.
 constexpr Runner runners[process_count] = {
@@ -165,10 +166,10 @@ void shared_state_attach(SharedState& state, float* block, float sample_rate) {
 
 void fill_sine_table(float* table) {
     for (int i = 0; i < sine_table_size; ++i)
-        table[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / sine_table_size));
+        table[i] = static_cast<float>(std::sin(2 * tk::pi * i / sine_table_size));
 }
 
-int run_process(const Context& cx, Sound& s, const float* list, int position, int list_length) {
+int run_process(const Context& cx, WorkArea& s, const float* list, int position, int list_length) {
     if (position < 0 || position >= list_length) return list_length;
     int code = tk::truncate<int>(list[position]);
     if (code < 0 || code >= process_count) {
@@ -197,7 +198,7 @@ int run_process(const Context& cx, Sound& s, const float* list, int position, in
     return next;
 }
 
-void run_processes(const Context& cx, Sound& s, const float* list, int list_length) {
+void run_processes(const Context& cx, WorkArea& s, const float* list, int list_length) {
     int position = 0;
     while (position < list_length) position = run_process(cx, s, list, position, list_length);
 }
@@ -224,7 +225,7 @@ void add_scaled(float* o, const float* in, float g, int n) {
     for (; i < n; ++i) o[i] += g * in[i];
 }
 
-void fade_out(Sound& s, int frames) {
+void fade_out(WorkArea& s, int frames) {
     frames = std::clamp(frames, 0, s.frame_count);
     if (frames < 1) return;
     float* x = current(s) + (s.frame_count - frames) * s.channels;

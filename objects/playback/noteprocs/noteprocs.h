@@ -4,7 +4,7 @@
 // `parameter_count`), drawn by the engine from the table `process_draws`. The
 // library needs no host: it allocates nothing, posts nothing (its console
 // texts go to the context's reporter, as `error` lines), and works on a slot's
-// sound through the `Sound` view below.
+// sound through the `WorkArea` view below.
 //
 // Units: times in seconds, frequencies in Hz, lengths in frames unless named
 // "floats"; `sample_rate` in Hz.
@@ -170,7 +170,7 @@ int append_drawn(float* list, int n, int code);
 // two offsets. No sound is longer than m / 2 frames. The engine fills the view
 // from its slot before a run and copies `in_start`, `out_start`,
 // `frame_count` and `channels` back after it.
-struct Sound {
+struct WorkArea {
     float* work = nullptr;  // work_length floats
     int half_length = 0;    // m, floats per half
     int work_length = 0;    // 2 m
@@ -234,10 +234,10 @@ struct Context {
 // process whose parameters run past `list_length` is reported and returns
 // `list_length` (the rest of the list is not run). A position at or past
 // `list_length` returns `list_length` and does nothing.
-int run_process(const Context& context, Sound& sound, const float* list, int position,
+int run_process(const Context& context, WorkArea& sound, const float* list, int position,
                 int list_length);
 
 // Runs every process of list[0 .. list_length - 1] in order.
-void run_processes(const Context& context, Sound& sound, const float* list, int list_length);
+void run_processes(const Context& context, WorkArea& sound, const float* list, int list_length);
 
 }  // namespace tk::noteprocs

@@ -28,7 +28,7 @@ int attack_count(float v) {
 // attack t) with gain 1, g, g a, g a a, ...; the first attack that would run
 // past `frames` ends the placement. Then the result becomes the current sound.
 template <class Interval>
-void place_attacks(Sound& s, int attacks, float g, float a, int frames, Interval interval) {
+void place_attacks(WorkArea& s, int attacks, float g, float a, int frames, Interval interval) {
     const int ch = s.channels;
     const float* in = current(s);
     float* out = other(s);
@@ -47,7 +47,7 @@ void place_attacks(Sound& s, int attacks, float g, float a, int frames, Interval
 
 }  // namespace
 
-void transpose(const Context&, Sound& s, const float* p) {
+void transpose(const Context&, WorkArea& s, const float* p) {
     const double f = p[0];
     const int n = limit_frames(s, s.frame_count / f);
     const int ch = s.channels, count = s.frame_count;
@@ -78,7 +78,7 @@ void transpose(const Context&, Sound& s, const float* p) {
     swap_halves(s);
 }
 
-void ringmod(const Context& cx, Sound& s, const float* p) {
+void ringmod(const Context& cx, WorkArea& s, const float* p) {
     SineStep sine = sine_step(cx, 0, sine_table_size * static_cast<double>(p[0]) / cx.sample_rate);
     const int ch = s.channels;
     float* x = current(s);
@@ -88,14 +88,14 @@ void ringmod(const Context& cx, Sound& s, const float* p) {
     }
 }
 
-void retrograde(const Context&, Sound& s, const float*) {
+void retrograde(const Context&, WorkArea& s, const float*) {
     const int ch = s.channels;
     float* x = current(s);
     for (int j = 0, k = s.frame_count - 1; j < s.frame_count / 2; ++j, --k)
         for (int c = 0; c < ch; ++c) std::swap(x[j * ch + c], x[k * ch + c]);
 }
 
-void truncation(const Context& cx, Sound& s, const float* p) {
+void truncation(const Context& cx, WorkArea& s, const float* p) {
     int n = std::max(tk::truncate<int>(static_cast<double>(p[0]) * cx.sample_rate), 0);
     int f = tk::truncate<int>(static_cast<double>(p[1]) * cx.sample_rate);
     if (n >= s.frame_count) return;
@@ -111,7 +111,7 @@ void truncation(const Context& cx, Sound& s, const float* p) {
     fade_out(s, f);
 }
 
-void distort(const Context& cx, Sound& s, const float* p) {
+void distort(const Context& cx, WorkArea& s, const float* p) {
     const float knee = p[0], cut = p[1];
     const int n = s.frame_count * s.channels;
     float* x = current(s);
@@ -134,7 +134,7 @@ void distort(const Context& cx, Sound& s, const float* p) {
     }
 }
 
-void flam1(const Context& cx, Sound& s, const float* p) {
+void flam1(const Context& cx, WorkArea& s, const float* p) {
     const int attacks = attack_count(p[0]);
     if (attacks < 2) {
         report(cx, "flam1: too few attacks: %d", attacks);
@@ -146,7 +146,7 @@ void flam1(const Context& cx, Sound& s, const float* p) {
     place_attacks(s, attacks, p[1], p[2], frames, [interval](int) { return interval; });
 }
 
-void flam2(const Context& cx, Sound& s, const float* p) {
+void flam2(const Context& cx, WorkArea& s, const float* p) {
     const int attacks = attack_count(p[0]);
     if (attacks < 2) {
         report(cx, "flam2: recieved too few attacks: %d", attacks);
@@ -164,7 +164,7 @@ void flam2(const Context& cx, Sound& s, const float* p) {
                   [&](int t) { return tk::truncate<int>(delta(t) * sr + 0.5); });
 }
 
-void flurrytick(const Context& cx, Sound& s, const float* p) {
+void flurrytick(const Context& cx, WorkArea& s, const float* p) {
     const int attacks = attack_count(p[0]);
     if (attacks < 2) {
         report(cx, "flurrytick: recieved too few attacks: %d", attacks);

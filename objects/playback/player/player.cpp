@@ -42,11 +42,11 @@ struct Player {
     long frame_count;
     // parameters
     float sample_rate;
-    long channels;     // 1 or 2: buffer channels and signal outlets
-    long voice_count;  // 1 to 128
-    float increment;   // constant increment from a float at inlet 1
-    short increment_connected;
-    short interpolation;  // selects the interpolating routines at "dsp"
+    long channels;              // 1 or 2: buffer channels and signal outlets
+    long voice_count;           // 1 to 128
+    float increment;            // constant increment from a float at inlet 1
+    short increment_connected;  // set at "dsp" while bound: it chooses the routine
+    short interpolation;        // selects the interpolating routines at "dsp"
     short mute;
     short static_increment;  // each note keeps the increment of its click
     // voices
@@ -238,16 +238,15 @@ bool block_sound(const Player* x, Sound<channels_of(R)>& sound, bool& valid) {
 
 // The sounding part of a block: the voices already sounding advance through
 // the whole block, then each click starts a note that advances from its sample.
-// Connected and Fixed (static increments) are template arguments so that each
-// combination compiles to loops without those tests.
-template <Routine R, bool Connected, bool Fixed>
+// The increment's reader and Fixed (static increments) are template arguments
+// so that each combination compiles to loops without those tests.
+template <Routine R, class Increment, bool Fixed>
 void player_play(Player* x, const Block<channels_of(R)>& b, const float* click,
-                 const float* signal) {
+                 const Increment& increment) {
     constexpr bool mono = channels_of(R) == 1;
     const std::span voices(x->voices, static_cast<std::size_t>(x->voice_count));
-    const float constant = interpolates(R) ? 1.0f : x->increment;
-    const float first = Connected ? signal[0] : constant;  // the block's first increment
-    auto at = [&](long k) { return Connected ? signal[k] : constant; };
+    const float first = increment[0];  // the block's first increment
+    auto at = [&](long k) { return increment[k]; };
     // Mono reads forward at an increment of exactly 0, stereo backward.
     auto ahead = [](float inc) { return mono ? inc >= 0.0f : inc > 0.0f; };
 
@@ -294,36 +293,30 @@ void player_play(Player* x, const Block<channels_of(R)>& b, const float* click,
     }
 }
 
-template <Routine R>
+// Without a signal the increment is the number sent (1 in the interpolating
+// routines).
+template <Routine R, class Increment>
 void player_perform(Player* x, const tk::Signals<2, channels_of(R)>& s) {
     constexpr int C = channels_of(R);
     const float* click = s.in[0];
-    const float* signal = s.in[1];
+    const Increment increment{s.in[1], interpolates(R) ? 1.0f : x->increment};
     Block<C> b{};
     b.outs = s.out;
     b.n = s.n;
 
     if constexpr (interpolates(R)) player_bind(x, x->buffer_name, false);
     bool valid = true;
-    const bool playable = !x->mute && !x->buffer_invalid && block_sound<R>(x, b.sound, valid);
+    const bool playable = !x->buffer_invalid && block_sound<R>(x, b.sound, valid);
     s.silence();
     if (!playable) return;  // voices kept as they are
     if (!valid) {
         player_free_voices(x);
         return;
     }
-    const bool connected = x->increment_connected;
-    if (interpolates(R) && x->static_increment) {
-        if (connected)
-            player_play<R, true, interpolates(R)>(x, b, click, signal);
-        else
-            player_play<R, false, interpolates(R)>(x, b, click, signal);
-    } else {
-        if (connected)
-            player_play<R, true, false>(x, b, click, signal);
-        else
-            player_play<R, false, false>(x, b, click, signal);
-    }
+    if (interpolates(R) && x->static_increment)
+        player_play<R, Increment, interpolates(R)>(x, b, click, increment);
+    else
+        player_play<R, Increment, false>(x, b, click, increment);
 }
 
 // ---------------------------------------------------------------------------
@@ -336,17 +329,26 @@ void player_dsp(Player* x, tk::t_signal** sp, short* count) {
     if (bound) x->increment_connected = count[1] != 0;
     player_free_voices(x);
     if (!bound) return;
-    if (x->channels == 1) {
-        if (x->interpolation)
-            tk::add_perform<player_perform<Routine::mono_interpolating>>(x, sp);
-        else
-            tk::add_perform<player_perform<Routine::mono_truncating>>(x, sp);
-    } else {
-        if (x->interpolation)
-            tk::add_perform<player_perform<Routine::stereo_interpolating>>(x, sp);
-        else
-            tk::add_perform<player_perform<Routine::stereo_truncating>>(x, sp);
-    }
+    tk::with_inputs(
+        [&]<class Increment> {
+            using enum Routine;
+            if (x->channels == 1) {
+                if (x->interpolation)
+                    tk::add_perform<player_perform<mono_interpolating, Increment>, &Player::mute>(
+                        x, sp);
+                else
+                    tk::add_perform<player_perform<mono_truncating, Increment>, &Player::mute>(x,
+                                                                                               sp);
+            } else {
+                if (x->interpolation)
+                    tk::add_perform<player_perform<stereo_interpolating, Increment>, &Player::mute>(
+                        x, sp);
+                else
+                    tk::add_perform<player_perform<stereo_truncating, Increment>, &Player::mute>(
+                        x, sp);
+            }
+        },
+        x->increment_connected != 0);
 }
 
 void player_setbuf(Player* x, tk::t_symbol* name) {

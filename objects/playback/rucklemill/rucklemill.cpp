@@ -27,9 +27,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <numbers>
 #include <span>
 
+#include "dsp/numbers.h"
 #include "dsp/random.h"
 #include "dsp/shared_table.h"
 
@@ -188,28 +188,27 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
         return;
     }
 
-    const float pan =
-        tk::draw_across<float>(PAN_LOW, PAN_HIGH) * static_cast<float>(std::numbers::pi / 2);
+    const float pan = tk::draw_across<float>(PAN_LOW, PAN_HIGH) * static_cast<float>(tk::pi / 2);
     const int channels = static_cast<int>(b->b_nchans);
     const int floats = static_cast<int>(b->b_frames) * channels;
     float* const work = x->spare;
     std::memcpy(work, b->b_samples, static_cast<std::size_t>(floats) * sizeof(float));
-    procs::Sound sound{work,    x->half_length, x->work_length,
-                       0,       x->half_length, static_cast<int>(b->b_frames),
-                       channels};
+    procs::WorkArea sound{work,    x->half_length, x->work_length,
+                          0,       x->half_length, static_cast<int>(b->b_frames),
+                          channels};
     const procs::Context context{&x->shared, x->sample_rate, x->sine_table, report_process, x};
     const int listed = draw_process_list(x);
     const bool verbose = x->verbose;
-    const int work_length = x->work_length;
+    const int work_length = x->work_length, half_length = x->half_length;
     tk::aside(x, [&] {
         std::memset(work + floats, 0,
                     static_cast<std::size_t>(work_length - floats) * sizeof(float));
         procs::run_processes(context, sound, x->process_list, listed);
 
         // the playing loop trusts these
-        if (sound.in_start != x->half_length) sound.in_start = 0;
+        if (sound.in_start != half_length) sound.in_start = 0;
         sound.channels = std::clamp(sound.channels, 1, 2);
-        sound.frame_count = std::clamp(sound.frame_count, 0, x->half_length / 2);
+        sound.frame_count = std::clamp(sound.frame_count, 0, half_length / 2);
 
         float* current = work + sound.in_start;
         const std::span samples(current,

@@ -88,7 +88,7 @@ Beatloom* beatloom_new(const tk::Args& args) {
 
     x->tempo = tempo;
     x->beat_dur = 60.0f / tempo;
-    x->sr = tk::new_sample_rate(beatloom_rate);
+    x->sample_rate = tk::new_sample_rate(beatloom_rate);
     x->no_patterns = 1;
     return x;
 }
@@ -148,6 +148,8 @@ void beatloom_perform(Beatloom* x, const tk::SignalList& sig) {
     for (long s = 0; s < slots; ++s)
         if (x->connected[static_cast<std::size_t>(1 + 2 * s)])
             tk::write_zeros(trigger_vec(sig, s), n);
+    // The mute is this routine's, not the frame's: a muted sequencer still
+    // holds its increment outlets, which the frame's mute would zero.
     if (x->mute || x->no_patterns) {
         for (long s = 0; s < slots; ++s) hold_increment(x, x->slot[s], increment_vec(sig, s), 0, n);
         return;
@@ -229,7 +231,7 @@ void beatloom_perform(Beatloom* x, const tk::SignalList& sig) {
 
 void beatloom_dsp(Beatloom* x, tk::t_signal** sp, short* count) {
     if (x->no_patterns) tk::class_post("no patterns are stored");
-    tk::dsp_rate(x, x->sr, sp, beatloom_rate);
+    tk::dsp_rate(x, x->sample_rate, sp, beatloom_rate);
     const long outs = 2 * x->slots + 1;
     for (long k = 0; k < 1 + outs; ++k) x->connected[static_cast<std::size_t>(k)] = count[k] != 0;
     tk::add_perform_list<beatloom_perform>(x, sp, 1, outs);

@@ -74,7 +74,7 @@ struct Beatloom {
     // parameters
     float tempo;     // beats per minute
     float beat_dur;  // seconds per beat: 60 / tempo (the "tempo factor")
-    float sr;
+    float sample_rate;
     long slots;
     short click_incr;  // increment outlets carry the value only at attack samples
 
@@ -131,7 +131,7 @@ inline Attack* attacks_of(Beatloom* x, long p, long s) {
     return x->attacks + (p * x->slots + s) * ATTACKS;
 }
 inline float length_of(const Beatloom* x, float beats) {
-    return beats * x->beat_dur * x->sr;
+    return beats * x->beat_dur * x->sample_rate;
 }
 
 inline void clear_pattern(Beatloom* x, long p) {

@@ -27,7 +27,7 @@ struct Reader {
 // entered as a whole sample ("store", "slotamps") below 2^23 then comes back
 // exactly, and no time moves to another sample.
 float beats_to_samples(const Beatloom* x, float beats) {
-    const float t = static_cast<float>(static_cast<double>(beats) * x->sr * x->beat_dur);
+    const float t = static_cast<float>(static_cast<double>(beats) * x->sample_rate * x->beat_dur);
     const float w = whole(t);
     return t > w && std::nextafter(w, std::numeric_limits<float>::infinity()) == t ? w : t;
 }
@@ -35,8 +35,8 @@ float beats_to_samples(const Beatloom* x, float beats) {
 // among its float neighbours so that "readraw" gives back exactly `time` (or,
 // when no float does, the nearest time on the same whole sample).
 float samples_to_beats(const Beatloom* x, float time) {
-    float guess =
-        static_cast<float>(static_cast<double>(time) / (static_cast<double>(x->sr) * x->beat_dur));
+    float guess = static_cast<float>(static_cast<double>(time) /
+                                     (static_cast<double>(x->sample_rate) * x->beat_dur));
     float best = guess;
     float best_miss = std::fabs(beats_to_samples(x, guess) - time);
     bool best_same = whole(beats_to_samples(x, guess)) == whole(time);
@@ -106,7 +106,7 @@ void read_groups(const Beatloom* x, Reader& r, float beats, bool with_increments
         long first = w.count;
         long placed = 0;
         if (subdivisions > 0) {
-            float step = duration / static_cast<float>(subdivisions) * x->beat_dur * x->sr;
+            float step = duration / static_cast<float>(subdivisions) * x->beat_dur * x->sample_rate;
             placed = place_amplitudes(r, subdivisions, step, place, w);
         }
         if (with_increments) {
@@ -271,8 +271,8 @@ void beatloom_slotamps(Beatloom* x, const tk::Args& args) {
     if (!editable(x, p, s)) return;
     LineWriter w{x->scratch.data()};
     if (subdivisions > 0) {
-        const float step =
-            pattern_of(x, p).beats / static_cast<float>(subdivisions) * x->beat_dur * x->sr;
+        const float step = pattern_of(x, p).beats / static_cast<float>(subdivisions) * x->beat_dur *
+                           x->sample_rate;
         float place = 0.0f;
         Reader r{args, 3};
         place_amplitudes(r, subdivisions, step, place, w);

@@ -32,7 +32,7 @@ struct Chainstep {
     float* odds;        // M rows of M: row e holds the odds of what follows event e
     float tempo;        // beats per minute
     long subdiv;        // events per beat
-    float sr;           // above 0
+    float sample_rate;  // above 0
     long event_length;  // samples, at least 1
     double ramp_step;   // 1 / event_length
     short manual;       // events only on bang
@@ -47,10 +47,10 @@ constexpr const char* chainstep_inlets[] = {"(bang/messages)"};
 constexpr const char* chainstep_outlets[] = {"(signal) Output", "(signal) Sync"};
 constexpr tk::AssistTable chainstep_assist{chainstep_inlets, chainstep_outlets};
 
-// (60 / tempo) * sr / subdiv, truncated. A tempo or subdivision of 0 (or one
+// (60 / tempo) * sample_rate / subdiv, truncated. A tempo or subdivision of 0 (or one
 // that makes the length negative) gives an event at every sample.
 void chainstep_set_length(Chainstep* x) {
-    double length = (60.0 / static_cast<double>(x->tempo)) * static_cast<double>(x->sr) /
+    double length = (60.0 / static_cast<double>(x->tempo)) * static_cast<double>(x->sample_rate) /
                     static_cast<double>(x->subdiv);
     if (!(length >= 1.0) || !std::isfinite(length))
         x->event_length = 1;
@@ -108,7 +108,7 @@ Chainstep* chainstep_new(double maximum) {
     x->value = x->values[0];
     x->tempo = 60.0f;
     x->subdiv = 1;
-    x->sr = tk::new_sample_rate(chainstep_rate);
+    x->sample_rate = tk::new_sample_rate(chainstep_rate);
     chainstep_set_length(x);
     return x;
 }
@@ -151,7 +151,7 @@ void chainstep_perform(Chainstep* x, const tk::Signals<1, 2>& s) {
 }
 
 void chainstep_dsp(Chainstep* x, tk::t_signal** sp, short*) {
-    tk::dsp_rate(x, x->sr, sp, chainstep_rate, chainstep_rate_changed);
+    tk::dsp_rate(x, x->sample_rate, sp, chainstep_rate, chainstep_rate_changed);
     tk::add_perform<chainstep_perform>(x, sp);
 }
 

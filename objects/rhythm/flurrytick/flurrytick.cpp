@@ -29,7 +29,7 @@ struct Flurrytick {
     long attacks;                  // 2 .. MAX_ATTACKS
     float slope;                   // never 0; below 0 bunches the change at the start
     float gain;                    // amplitude factor after each attack
-    float sr;                      // sample rate, read at creation
+    float sample_rate;             // sample rate, read at creation
     long pattern[MAX_ATTACKS];     // attack times after the click, samples, from the above
     short bypass;
     short veto_connected;
@@ -57,7 +57,7 @@ double flurrytick_shape(double f, double s) {
 // (held as floats) and each time is its offset times the rate, truncated.
 void flurrytick_pattern(Flurrytick* x) {
     const double start = x->start_delay, end = x->end_delay, s = x->slope;
-    const double sr = x->sr;
+    const double sr = x->sample_rate;
     const double last = static_cast<double>(x->attacks - 1);
     float offset = 0.0f;
     x->pattern[0] = 0;
@@ -80,7 +80,7 @@ Flurrytick* flurrytick_new() {
     x->attacks = 8;
     x->slope = -3.0f;
     x->gain = 0.8f;
-    x->sr = tk::new_sample_rate();
+    x->sample_rate = tk::new_sample_rate();
     flurrytick_pattern(x);
     return x;
 }

@@ -19,7 +19,7 @@ struct Pulsegrid {
     long streams;             // N, 1 to 256
     double tempo;             // beats per minute, above 0
     double samples_per_beat;  // (60 / tempo) * sample rate
-    float sr;                 // above 0
+    float sample_rate;        // above 0
     short pause;              // countdowns stand still
     short mute;               // outlets silent, nothing changes
     double* relative;         // N periods in beats
@@ -55,7 +55,7 @@ void pulsegrid_size_input(Pulsegrid* x, long n) {
 
 // After a change of sample rate: new periods in samples; every stream clicks on the next sample.
 void pulsegrid_rate_changed(Pulsegrid* x) {
-    x->samples_per_beat = (60.0 / x->tempo) * x->sr;
+    x->samples_per_beat = (60.0 / x->tempo) * x->sample_rate;
     pulsegrid_set_durations(x);
     for (long k = 0; k < x->streams; ++k) x->countdown[k] = 0.0;
 }
@@ -83,13 +83,13 @@ Pulsegrid* pulsegrid_new(const tk::Args& args) {
     tk::z_dsp_setup(&x->header, 1);
     for (long k = 0; k < x->streams; ++k) tk::outlet_new(&x->header.z_ob, "signal");
 
-    x->sr = tk::new_sample_rate(pulsegrid_rate);
+    x->sample_rate = tk::new_sample_rate(pulsegrid_rate);
     x->tempo = args.number(0);
     if (!(x->tempo > 0)) {
         tk::post("tempo autoset to 120 BPM");
         x->tempo = DEFAULT_TEMPO;
     }
-    x->samples_per_beat = (60.0 / x->tempo) * x->sr;
+    x->samples_per_beat = (60.0 / x->tempo) * x->sample_rate;
 
     auto n = static_cast<std::size_t>(x->streams);
     x->relative = tk::new_array<double>(n);
@@ -152,7 +152,7 @@ void pulsegrid_perform(Pulsegrid* x, const tk::SignalList& s) {
 void pulsegrid_dsp(Pulsegrid* x, tk::t_signal** sp, short*) {
     const long n = sp[0]->s_n;
     if (n != x->input_size || !x->input) pulsegrid_size_input(x, n);
-    tk::dsp_rate(x, x->sr, sp, pulsegrid_rate, pulsegrid_rate_changed);
+    tk::dsp_rate(x, x->sample_rate, sp, pulsegrid_rate, pulsegrid_rate_changed);
     tk::add_perform_list<pulsegrid_perform, &Pulsegrid::mute>(x, sp, 1, x->streams);
 }
 
@@ -190,11 +190,11 @@ void pulsegrid_periods(Pulsegrid* x, const tk::Args& args) {
             case Unit::msbeats:
                 // milliseconds become whole samples, truncated
                 beats = static_cast<double>(
-                            tk::ms_to_samples(pulsegrid_positive(v, 1000.0, k), x->sr)) /
+                            tk::ms_to_samples(pulsegrid_positive(v, 1000.0, k), x->sample_rate)) /
                         x->samples_per_beat;
                 break;
             case Unit::sampbeats:
-                beats = pulsegrid_positive(v, x->sr, k) / x->samples_per_beat;
+                beats = pulsegrid_positive(v, x->sample_rate, k) / x->samples_per_beat;
                 break;
             case Unit::ratiobeats:
                 beats = v / pulsegrid_nonzero(args.number(2 * k + 1), k) * 4.0;
@@ -214,7 +214,7 @@ void pulsegrid_tempo(Pulsegrid* x, double t) {
     // each stream keeps its place within its period
     const double scale = x->tempo / t;
     x->tempo = t;
-    x->samples_per_beat = x->sr * (60.0 / t);
+    x->samples_per_beat = x->sample_rate * (60.0 / t);
     pulsegrid_set_durations(x);
     for (long k = 0; k < x->streams; ++k) x->countdown[k] *= scale;
 }

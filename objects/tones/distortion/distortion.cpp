@@ -72,9 +72,8 @@ void distortion_perform(Distortion* x, const tk::Signals<3, 1>& s) {
     const long n = s.n;
     float knee = x->knee, cut = x->cut, rcut = x->rcut;
     if constexpr (KneeSignal && !CutSignal) rcut = signal_rcut(cut);
-        // an output may be its input's own vector, never a shifted one: no sample
-        // depends on another
-#pragma GCC ivdep
+    // an output may be its input's own vector, never a shifted one: no sample
+    // depends on another
     for (long i = 0; i < n; ++i) {
         float v = in[i];  // every input is read before the output may overwrite it
         if constexpr (KneeSignal) knee = knee_in[i];

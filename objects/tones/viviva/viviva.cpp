@@ -33,7 +33,7 @@ struct Viviva {
     float si_factor;      // TABLE_SIZE / sample_rate
     float sample_rate;
     short mute;
-    short freq_connected;
+    short freq_connected;  // set at "dsp": they choose the routine
     short width_connected;
     // perform state
     const float* sine_table;  // TABLE_SIZE floats: sin(2 pi i / TABLE_SIZE), shared
@@ -100,9 +100,10 @@ void viviva_free(Viviva* x) {
     tk::free_array(x->harmonic_phases, MAX_HARMONICS);
 }
 
+template <class Freq, class Width>
 void viviva_perform(Viviva* x, const tk::Signals<2, 1>& s) {
-    const float* freq_in = s.in[0];
-    const float* width_in = s.in[1];
+    const Freq freq_in{s.in[0], x->frequency};
+    const Width width_in{s.in[1], x->pulse_width};
     float* out = s.out[0];
     const long n = s.n;
     const float* table = x->sine_table;
@@ -110,10 +111,6 @@ void viviva_perform(Viviva* x, const tk::Signals<2, 1>& s) {
     const long harmonics = x->harmonic_count;
     const float gain = x->gain;
     const float si_factor = x->si_factor;
-    const bool freq_connected = x->freq_connected;
-    const bool width_connected = x->width_connected;
-    float inc = x->frequency * si_factor;
-    float width = x->pulse_width;
 
     // per harmonic k (at k - 1): its weight sin(pi k w) read from the table and
     // its phase step k inc, recomputed only when w or inc change
@@ -124,9 +121,8 @@ void viviva_perform(Viviva* x, const tk::Signals<2, 1>& s) {
 
     for (long i = 0; i < n; ++i) {
         // both inputs are read before the output, which may share their memory
-        if (width_connected) width = width_in[i];
-        const float wd = clamp_width(width);
-        if (freq_connected) inc = freq_in[i] * si_factor;
+        const float wd = clamp_width(width_in[i]);
+        const float inc = freq_in[i] * si_factor;
         if (wd != weighted_width) {
             for (long k = 1; k <= harmonics; ++k) {
                 long index = static_cast<long>(static_cast<float>(k) * wd * HALF_TABLE);
@@ -157,7 +153,11 @@ void viviva_dsp(Viviva* x, tk::t_signal** sp, short* count) {
     if (!tk::dsp_rate(x, x->sample_rate, sp, viviva_rate, viviva_rate_changed)) return;
     x->freq_connected = count[0] != 0;
     x->width_connected = count[1] != 0;
-    tk::add_perform<viviva_perform, &Viviva::mute>(x, sp);
+    tk::with_inputs(
+        [&]<class Freq, class Width> {
+            tk::add_perform<viviva_perform<Freq, Width>, &Viviva::mute>(x, sp);
+        },
+        x->freq_connected != 0, x->width_connected != 0);
 }
 
 void viviva_float(Viviva* x, double f) {

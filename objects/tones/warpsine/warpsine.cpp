@@ -59,7 +59,7 @@ struct Warpsine {
     float si;         // 1 / sample_rate
     float sample_rate;
     short mute;
-    short freq_connected;
+    short freq_connected;  // set at "dsp": they choose the routine
     short slope_connected;
     // perform state
     float phase;              // position in the cycle, 0..1
@@ -131,15 +131,19 @@ void warpsine_free(Warpsine* x) {
 // costs two multiplications a sample instead of an exponential; the rest takes
 // the exact form. Numbers and signals go through the same steps, so a steady
 // signal gives what the same number gives, at any vector size.
-template <bool FreqSignal, bool SlopeSignal>
-void warpsine_run(Warpsine* x, const float* freq_in, const float* slope_in, float* out, long n) {
+template <class Freq, class Slope>
+void warpsine_perform(Warpsine* x, const tk::Signals<2, 1>& sig) {
+    const Freq freq_in{sig.in[0], x->frequency};
+    const Slope slope_in{sig.in[1], x->slope};
+    float* out = sig.out[0];
+    const long n = sig.n;
     const float* table = x->sine_table;
     const float si = x->si;
     float inc = std::fabs(x->frequency * si);
     float slope = x->slope;
     float phase = x->phase;
     Warp w = x->warp;
-    if constexpr (!FreqSignal && !SlopeSignal) {
+    if constexpr (!Freq::signal && !Slope::signal) {
         // numbers only: the same warp for the whole block
         const float s = slope == 0 ? NEAR_ZERO_SLOPE : slope;
         if (s != w.slope || inc != w.inc || !w.ready) w.set(s, inc);
@@ -172,8 +176,8 @@ void warpsine_run(Warpsine* x, const float* freq_in, const float* slope_in, floa
     }
     for (long i = 0; i < n; ++i) {
         // both inputs are read before the output, which may share their memory
-        if constexpr (SlopeSignal) slope = slope_in[i];
-        if constexpr (FreqSignal) inc = std::fabs(freq_in[i] * si);
+        slope = slope_in[i];
+        inc = std::fabs(freq_in[i] * si);
         const float s = slope == 0 ? NEAR_ZERO_SLOPE : slope;
         if (s != w.slope || inc != w.inc || !w.ready) w.set(s, inc);
         if (w.stepped) {
@@ -197,28 +201,15 @@ void warpsine_run(Warpsine* x, const float* freq_in, const float* slope_in, floa
     x->warp = w;
 }
 
-void warpsine_perform(Warpsine* x, const tk::Signals<2, 1>& sig) {
-    const float* f = sig.in[0];
-    const float* s = sig.in[1];
-    float* out = sig.out[0];
-    if (x->freq_connected) {
-        if (x->slope_connected)
-            warpsine_run<true, true>(x, f, s, out, sig.n);
-        else
-            warpsine_run<true, false>(x, f, s, out, sig.n);
-    } else {
-        if (x->slope_connected)
-            warpsine_run<false, true>(x, f, s, out, sig.n);
-        else
-            warpsine_run<false, false>(x, f, s, out, sig.n);
-    }
-}
-
 void warpsine_dsp(Warpsine* x, tk::t_signal** sp, short* count) {
     x->freq_connected = count[0] != 0;
     x->slope_connected = count[1] != 0;
     if (!tk::dsp_rate(x, x->sample_rate, sp, warpsine_rate, warpsine_rate_changed)) return;
-    tk::add_perform<warpsine_perform, &Warpsine::mute>(x, sp);
+    tk::with_inputs(
+        [&]<class Freq, class Slope> {
+            tk::add_perform<warpsine_perform<Freq, Slope>, &Warpsine::mute>(x, sp);
+        },
+        x->freq_connected != 0, x->slope_connected != 0);
 }
 
 void warpsine_float(Warpsine* x, double f) {

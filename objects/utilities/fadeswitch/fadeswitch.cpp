@@ -2,10 +2,11 @@
 // another input starts an equal-power crossfade (cos/sin over a quarter turn)
 // of fade_samples + 1 samples from the previous input to the new one.
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <system_error>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "frame/frame.h"
 
@@ -61,16 +62,27 @@ void fadeswitch_rate_changed(Fadeswitch* x) {
 // The number a float atom was written as: the shortest decimal that reads back
 // as the same single-precision value, so that "fadetime 0.1" means 0.1 ms and
 // not 0.100000001490116 ms.
+// The fewest significant digits that read back as the float are tried from 1
+// up (nine always do), in the C library's scientific form ("C" locale, as an
+// external starts). Where the plain form of the number is no longer than that
+// and holds every digit of its integer part (a whole number), the number is
+// the float itself, which those digits write exactly.
 double written_value(double f) {
     float single = static_cast<float>(f);
     if (static_cast<double>(single) != f) return f;  // not a single-precision number
+    if (!std::isfinite(single)) return f;
     char text[64];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, single);
-    if (ec != std::errc()) return f;
-    double value = f;
-    auto [ptr, ec2] = std::from_chars(text, end, value);
-    (void)ptr;
-    return ec2 == std::errc() ? value : f;
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(single));
+        if (std::strtof(text, nullptr) != single) continue;
+        const char* exponent = std::strchr(text, 'e');
+        const int e = exponent ? std::atoi(exponent + 1) : 0;
+        const int scientific = digits + (digits > 1) + 4;  // d.ddde+XX
+        const int plain = e >= digits - 1 ? e + 1 : e >= 0 ? digits + 1 : digits + 1 - e;
+        if (plain <= scientific && e >= digits - 1) return f;
+        return std::strtod(text, nullptr);
+    }
+    return f;
 }
 
 Fadeswitch* fadeswitch_new(const tk::Args& args) {

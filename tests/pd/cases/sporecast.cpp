@@ -2,6 +2,7 @@
 // (batches draw from the C library's generator and cannot be compared), in
 // both playing routines, mono and stereo. Every grain stays inside the sound:
 // Pd's console must show no error line.
+#include "dsp/numbers.h"
 #include "tests/pd/compare.h"
 
 namespace {
@@ -13,7 +14,7 @@ TK_PD_CASES {
     std::vector<float> hann(300);
     for (std::size_t i = 0; i < hann.size(); ++i)
         hann[i] =
-            static_cast<float>(0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(i) / 300.0));
+            static_cast<float>(0.5 - 0.5 * std::cos(2 * tk::pi * static_cast<double>(i) / 300.0));
     const TestBuffer window{"window", hann, 1};
     const std::vector<std::pair<long, std::string>> grains = {{1, "grain 20 1 0.8 0.3 10"},
                                                               {2, "grain 30 -1.37 0.6 1 50.5"},

@@ -1,5 +1,6 @@
 // Cross-host render cases of vireriz~: single grains from "grain" messages
 // (batches draw from the C library's generator and cannot be compared).
+#include "dsp/numbers.h"
 #include "tests/pd/compare.h"
 
 namespace {
@@ -12,7 +13,7 @@ TK_PD_CASES {
     std::vector<float> hann(512);
     for (std::size_t i = 0; i < hann.size(); ++i)
         hann[i] =
-            static_cast<float>(0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(i) / 512.0));
+            static_cast<float>(0.5 - 0.5 * std::cos(2 * tk::pi * static_cast<double>(i) / 512.0));
     const TestBuffer window{"window", hann, 1};
     Case grains =
         with(with(signals("vireriz~.grains", "vireriz~", {std::vector<float>(N, 0.0f)}, 2), wave),

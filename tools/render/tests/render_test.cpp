@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dsp/numbers.h"
 #include "hosts/standin/host.h"
 
 namespace {
@@ -114,7 +115,7 @@ TEST_F(Render, GeneratedTones) {
     tk::host::Sound s = output();
     ASSERT_EQ(s.chans, 8);
     ASSERT_EQ(s.frames(), 4000);
-    const double pi = std::acos(-1.0);
+    const double pi = tk::pi;
     auto sine = channel(s, 0), saw = channel(s, 1), noise = channel(s, 2);
     for (long n = 0; n < 4000; ++n) {
         // 1000 Hz at 8000 Hz: eight samples a cycle

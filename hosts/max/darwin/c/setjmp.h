@@ -1,0 +1,6 @@
+// Darwin C declarations for the macOS build (written for this project from
+// the platform's documented names, types and sizes).
+#ifndef _TK_DARWIN_SETJMP_H
+#define _TK_DARWIN_SETJMP_H
+
+#endif

@@ -1,0 +1,25 @@
+// The names a macOS external may import and what the Mach-O loader binds each
+// to: this host's Max names, the C and C++ runtimes' functions, and shims
+// where Darwin's differ from Linux's (its own helpers, its stream and errno
+// names, and on arm64 Apple's variadic calls).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace standin::macho {
+
+// The address `symbol` (a Darwin name, with its leading underscore) is bound
+// to when imported from `library` (an install name, "" for a flat lookup);
+// null with the reason in *problem when the name is not one an external may
+// import, comes from another library than the one offering it, or has nothing
+// behind it here.
+void* resolve(const char* symbol, const char* library, std::string* problem);
+
+// Thread-local variables. An image's first values are registered once and
+// get a key; a descriptor (thunk, key, offset) then yields, through the thunk
+// __tlv_bootstrap is bound to, this thread's copy, made at the first access.
+std::uint64_t register_thread_locals(std::vector<std::uint8_t> first_values);
+
+}  // namespace standin::macho
