@@ -1,4 +1,4 @@
-// bendtable~: table lookup of a full-scale sine.
+// bendtable~: table lookup of a full-scale sine, and the table's rebuild.
 #include <cmath>
 
 #include "bench/support.h"
@@ -21,6 +21,20 @@ void BendtablePerform(benchmark::State& state) {
     });
 }
 
+// A rebuild of the 65536-entry table: one instance takes two weight lists in
+// turn (the default one and another), so that each list builds a table and
+// frees the one before. Reported per rebuild.
+void BendtableRebuild(benchmark::State& state) {
+    tk::host::reset();
+    tk::host::set_plugin_dir(TK_PLUGIN_DIR);
+    tk::t_object* x = tk::host::create_text("bendtable~");
+    const char* lists[] = {"0 0.33 0.33 0.34", "0 0.33 0.33 0.33"};
+    long k = 0;
+    for (auto _ : state) tk::host::send_text(x, lists[k++ % 2]);
+    tk::host::reset();
+}
+
 }  // namespace
 
 BENCHMARK(BendtablePerform) TK_BLOCK_SIZES;
+BENCHMARK(BendtableRebuild)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
-// binsight~ at its defaults (overlap 4, window factor 2) on noise: one frame
-// (fold, FFT of 4 x the vector size, conversion) per block.
+// binsight~ on noise: one frame (fold, FFT, conversion) per block, at its
+// defaults (overlap 4, window factor 2: an FFT of 4 x the vector size) and
+// without overlap.
 #include <random>
 
 #include "bench/support.h"
@@ -23,6 +24,18 @@ void BinsightDefaults(benchmark::State& state) {
     });
 }
 
+// Without overlap, as tk_pd_bench times it: an FFT of the vector size, a
+// window as long.
+void BinsightNoOverlap(benchmark::State& state) {
+    tk::bench::run_patch(state, [] {
+        tk::t_object* x = tk::host::create_text("binsight~ 0 0 1 1");
+        tk::host::connect(tk::bench::looped(noise(10007)), 0, x, 0);
+        for (long k = 0; k < 3; ++k) tk::host::sink(x, k);
+        return 1;
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BinsightDefaults) TK_BLOCK_SIZES;
+BENCHMARK(BinsightNoOverlap) TK_BLOCK_SIZES;

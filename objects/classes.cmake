@@ -38,7 +38,7 @@ set(TK_CLASSES
   "humwheel~ tones/humwheel dsp"
   "viviva~ tones/viviva dsp"
   "warpsine~ tones/warpsine dsp"
-  "bendtable~ tones/bendtable"
+  "bendtable~ tones/bendtable dsp"
   "distortion~ tones/distortion"
   # delay effects
   "tapdrift~ delays/tapdrift dsp objects/delays/tapline"

@@ -533,7 +533,10 @@ inline void convert_bin(const float* buffer, float* frame, int N2, int i, float*
     frame[2 * i] = amp;
     float d = 0.0f;
     if (amp != 0.0f) {
-        const float phase = static_cast<float>(-atan2_double(bd, ad));
+        // with no sine part (bins 0 and N2) atan2 is 0 or pi, with b's sign
+        const double angle =
+            b == 0.0f ? std::copysign(std::signbit(a) ? PI : 0.0, bd) : atan2_double(bd, ad);
+        const float phase = static_cast<float>(-angle);
         d = phase - last_phase[i];
         last_phase[i] = phase;
         while (d > PI_F) d -= TWO_PI_F;
@@ -633,6 +636,124 @@ TK_VECTOR_TARGET void vector_convert(const float* buffer, float* frame, int N2, 
     for (; i < bins; ++i) convert_bin(buffer, frame, N2, i, last_phase, fundamental, factor);
 }
 
+// Eight bins i..i+7 (i + 7 < N2) of the conversion with the amplitude as
+// convert_bin computes it (in double) and the phase in single precision:
+// atan2 by the reduction of the double path and a series to u^9 (within a few
+// units in the last place of pi), the difference and the frequency as there.
+// False, with nothing computed, when a value is not finite.
+struct Group8 {
+    __m256 amp, freq, memory;
+};
+TK_VECTOR_TARGET inline bool convert_group8(const float* buffer, int i, const float* last_phase,
+                                            float fundamental, float factor, Group8& g) {
+    const __m256i split = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    const __m256 lo = _mm256_permutevar8x32_ps(_mm256_loadu_ps(buffer + 2 * i), split);
+    const __m256 hi = _mm256_permutevar8x32_ps(_mm256_loadu_ps(buffer + 2 * i + 8), split);
+    const __m256 a = _mm256_permute2f128_ps(lo, hi, 0x20);
+    __m256 b = _mm256_permute2f128_ps(lo, hi, 0x31);
+    if (i == 0) b = _mm256_blend_ps(b, _mm256_setzero_ps(), 1);
+    // the amplitude in double, four bins at a time, as convert_bin
+    __m128 amps[2];
+    for (int half = 0; half < 2; ++half) {
+        const __m256d ad =
+            _mm256_cvtps_pd(half ? _mm256_extractf128_ps(a, 1) : _mm256_castps256_ps128(a));
+        const __m256d bd =
+            _mm256_cvtps_pd(half ? _mm256_extractf128_ps(b, 1) : _mm256_castps256_ps128(b));
+        // fused as in convert_group, so the amplitudes are the double path's
+        const __m256d amp = _mm256_sqrt_pd(_mm256_fmadd_pd(bd, bd, _mm256_mul_pd(ad, ad)));
+        if (_mm256_movemask_pd(_mm256_cmp_pd(amp, _mm256_set1_pd(HUGE_VAL), _CMP_NLT_UQ)))
+            return false;
+        amps[half] = _mm256_cvtpd_ps(amp);
+    }
+    g.amp = _mm256_set_m128(amps[1], amps[0]);
+
+    const __m256 sign = _mm256_set1_ps(-0.0f), one = _mm256_set1_ps(1.0f);
+    const __m256 ax = _mm256_andnot_ps(sign, a), ay = _mm256_andnot_ps(sign, b);
+    const __m256 steep = _mm256_cmp_ps(ay, ax, _CMP_GT_OQ);
+    __m256 t = _mm256_div_ps(_mm256_min_ps(ax, ay), _mm256_max_ps(ax, ay));
+    const __m256 big = _mm256_cmp_ps(t, _mm256_set1_ps(0.41421356f), _CMP_GT_OQ);
+    t = _mm256_blendv_ps(t, _mm256_div_ps(_mm256_sub_ps(t, one), _mm256_add_ps(t, one)), big);
+    const __m256 base = _mm256_and_ps(big, _mm256_set1_ps(0.78539816f));
+    const __m256 z = _mm256_mul_ps(t, t);
+    __m256 p = _mm256_set1_ps(8.05374449538e-2f);
+    p = _mm256_fmadd_ps(p, z, _mm256_set1_ps(-1.38776856032e-1f));
+    p = _mm256_fmadd_ps(p, z, _mm256_set1_ps(1.99777106478e-1f));
+    p = _mm256_fmadd_ps(p, z, _mm256_set1_ps(-3.33329491539e-1f));
+    __m256 r = _mm256_add_ps(base, _mm256_fmadd_ps(_mm256_mul_ps(p, z), t, t));
+    r = _mm256_blendv_ps(r, _mm256_sub_ps(_mm256_set1_ps(1.57079633f), r), steep);
+    r = _mm256_blendv_ps(r, _mm256_sub_ps(_mm256_set1_ps(PI_F), r), a);  // left half-plane
+    r = _mm256_or_ps(_mm256_andnot_ps(sign, r), _mm256_and_ps(sign, b));
+    const __m256 phase = _mm256_xor_ps(r, sign);
+
+    const __m256 present = _mm256_cmp_ps(g.amp, _mm256_setzero_ps(), _CMP_NEQ_UQ);
+    const __m256 memory = _mm256_loadu_ps(last_phase + i);
+    const __m256 pi_f = _mm256_set1_ps(PI_F), two_pi_f = _mm256_set1_ps(TWO_PI_F);
+    __m256 d = _mm256_sub_ps(phase, memory);
+    d = _mm256_blendv_ps(d, _mm256_sub_ps(d, two_pi_f), _mm256_cmp_ps(d, pi_f, _CMP_GT_OQ));
+    d = _mm256_blendv_ps(d, _mm256_add_ps(d, two_pi_f),
+                         _mm256_cmp_ps(d, _mm256_set1_ps(-PI_F), _CMP_LT_OQ));
+    d = _mm256_and_ps(d, present);
+    g.memory = _mm256_blendv_ps(memory, phase, present);
+    const __m256 index = _mm256_cvtepi32_ps(
+        _mm256_add_epi32(_mm256_set1_epi32(i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    g.freq = _mm256_fmadd_ps(d, _mm256_set1_ps(factor),
+                             _mm256_mul_ps(_mm256_set1_ps(fundamental), index));
+    return true;
+}
+
+// Bins 0..bins-1 by eights while whole groups lie below N2, a last partial
+// group stored lane by lane, the Nyquist bin and non-finite groups through
+// convert_bin.
+TK_VECTOR_TARGET void vector_convert_single(const float* buffer, float* frame, int N2, int bins,
+                                            float* last_phase, float fundamental, float factor) {
+    int i = 0;
+    Group8 g;
+    for (; i < bins && i + 7 < N2; i += 8) {
+        const int lanes = bins - i < 8 ? bins - i : 8;
+        if (!convert_group8(buffer, i, last_phase, fundamental, factor, g)) {
+            for (int l = 0; l < lanes; ++l)
+                convert_bin(buffer, frame, N2, i + l, last_phase, fundamental, factor);
+            continue;
+        }
+        if (lanes == 8) {
+            _mm256_storeu_ps(last_phase + i, g.memory);
+            const __m256 first = _mm256_unpacklo_ps(g.amp, g.freq);   // pairs 0 1 | 4 5
+            const __m256 second = _mm256_unpackhi_ps(g.amp, g.freq);  // pairs 2 3 | 6 7
+            _mm256_storeu_ps(frame + 2 * i, _mm256_permute2f128_ps(first, second, 0x20));
+            _mm256_storeu_ps(frame + 2 * i + 8, _mm256_permute2f128_ps(first, second, 0x31));
+        } else {
+            alignas(32) float amp[8], freq[8], memory[8];
+            _mm256_store_ps(amp, g.amp);
+            _mm256_store_ps(freq, g.freq);
+            _mm256_store_ps(memory, g.memory);
+            for (int l = 0; l < lanes; ++l) {
+                frame[2 * (i + l)] = amp[l];
+                frame[2 * (i + l) + 1] = freq[l];
+                last_phase[i + l] = memory[l];
+            }
+        }
+    }
+    _mm256_zeroupper();
+    for (; i < bins; ++i) convert_bin(buffer, frame, N2, i, last_phase, fundamental, factor);
+}
+
+// split_frame eight bins at a time.
+TK_VECTOR_TARGET void vector_split(const float* frame, float* amp, float* freq, int bins) {
+    const __m256i split = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    int i = 0;
+    for (; i + 8 <= bins; i += 8) {
+        const __m256 lo = _mm256_permutevar8x32_ps(_mm256_loadu_ps(frame + 2 * i), split);
+        const __m256 hi = _mm256_permutevar8x32_ps(_mm256_loadu_ps(frame + 2 * i + 8), split);
+        _mm256_storeu_ps(amp + i, _mm256_permute2f128_ps(lo, hi, 0x20));
+        _mm256_storeu_ps(freq + i, _mm256_permute2f128_ps(lo, hi, 0x31));
+    }
+    _mm256_zeroupper();
+    for (; i < bins; ++i) {
+        amp[i] = frame[2 * i];
+        freq[i] = frame[2 * i + 1];
+    }
+}
+
 // The fold, eight points at a time, each product fused with its sum (one
 // rounding), written out so that every compiler gives the same values: the
 // values this path has always given where GCC fused them on its own.
@@ -660,7 +781,9 @@ TK_VECTOR_TARGET void vector_fold(const float* input, const float* window, int N
     _mm256_zeroupper();
 }
 #else
+void vector_split(const float*, float*, float*, int) {}
 void vector_convert(const float*, float*, int, int, float*, float, float) {}
+void vector_convert_single(const float*, float*, int, int, float*, float, float) {}
 void vector_fold(const float*, const float*, int, float*, int, int) {}
 #endif
 
@@ -747,6 +870,26 @@ void amp_freq_convert(const float* buffer, float* frame, int N2, float* last_pha
 void amp_freq_convert_lowest(const float* buffer, float* frame, int N2, int bins, float* last_phase,
                              float fundamental, float factor) {
     detail::amp_freq_convert_path(buffer, frame, N2, bins, last_phase, fundamental, factor, true);
+}
+
+void amp_freq_convert_single(const float* buffer, float* frame, int N2, int bins, float* last_phase,
+                             float fundamental, float factor) {
+    if (bins > N2 + 1) bins = N2 + 1;
+    if (vector_supported())
+        vector_convert_single(buffer, frame, N2, bins, last_phase, fundamental, factor);
+    else
+        plain_convert(buffer, frame, N2, bins, last_phase, fundamental, factor);
+}
+
+void split_frame(const float* frame, float* amp, float* freq, int bins) {
+    if (vector_supported()) {
+        vector_split(frame, amp, freq, bins);
+        return;
+    }
+    for (int i = 0; i < bins; ++i) {
+        amp[i] = frame[2 * i];
+        freq[i] = frame[2 * i + 1];
+    }
 }
 
 void detail::amp_freq_convert_path(const float* buffer, float* frame, int N2, int bins,

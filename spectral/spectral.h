@@ -88,6 +88,19 @@ void amp_freq_convert(const float* buffer, float* frame, int N2, float* last_pha
 void amp_freq_convert_lowest(const float* buffer, float* frame, int N2, int bins, float* last_phase,
                              float fundamental, float factor);
 
+// amp_freq_convert_lowest with the phase and the frequency in single
+// precision on the vector path (the amplitudes stay those of the double
+// path): the phase within a few units in the last place of pi of the double
+// one, so a frequency within about 1e-6 factor of it. For a caller that shows
+// the frequencies rather than computing with them (binsight~); elsewhere, and
+// on a machine without the vector path, the same as amp_freq_convert_lowest.
+void amp_freq_convert_single(const float* buffer, float* frame, int N2, int bins, float* last_phase,
+                             float fundamental, float factor);
+
+// The amplitudes and the frequencies of bins 0..bins-1 of `frame`, each into
+// a vector of its own.
+void split_frame(const float* frame, float* amp, float* freq, int bins);
+
 // The transform, the fold and the conversion each have a vector path (x86-64 with AVX2
 // and FMA) and a portable one, chosen by the processor; they agree to single
 // precision (the last bit may differ), and one machine always takes the same.

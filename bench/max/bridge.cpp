@@ -3,10 +3,13 @@
 //   tk_max_bridge_bench <externals folder> <probe folder>
 //
 // Times blocks of the Windows stand-in host's chain with nothing in it, then
-// with passprobe~ (one inlet, one outlet, a copy), and with some of the
-// collection's externals. The probe's time less the empty chain's is what the
-// bridge costs (two conversions per vector, the object's routine called
-// through the frame's words) plus a 64-float copy.
+// with copyprobe~ (a plain loop copying its input vector of doubles to its
+// output, written straight on Max's interface), with passprobe~ (the same
+// copy on floats, through the adapter) and with some of the collection's
+// externals. Both probes carry the host's own cost of an object and its
+// block; passprobe~ less copyprobe~ is what the bridge adds for one inlet and
+// one outlet (the two conversions, the object's routine called through the
+// frame's words). The loop copying a vector of doubles is also timed alone.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -27,20 +30,14 @@ double ns_per_block(long vs, long blocks) {
     return std::chrono::duration<double, std::nano>(t1 - t0).count() / static_cast<double>(blocks);
 }
 
-// The bridge's own conversions for one inlet and one outlet, and the probe's
-// copy, done here: what the block would cost without the calls around them.
-double copies_ns_per_block(long vs, long blocks) {
+// A plain loop copying one vector of doubles to another, `blocks` times.
+double plain_copy_ns_per_block(long vs, long blocks) {
     std::vector<double> in(static_cast<std::size_t>(vs), 0.25), out(static_cast<std::size_t>(vs));
-    std::vector<float> a(static_cast<std::size_t>(vs)), b(static_cast<std::size_t>(vs));
     volatile double sink = 0;
     auto t0 = std::chrono::steady_clock::now();
     for (long k = 0; k < blocks; ++k) {
         for (long i = 0; i < vs; ++i)
-            a[static_cast<std::size_t>(i)] = static_cast<float>(in[static_cast<std::size_t>(i)]);
-        for (long i = 0; i < vs; ++i)
-            b[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i)];
-        for (long i = 0; i < vs; ++i)
-            out[static_cast<std::size_t>(i)] = b[static_cast<std::size_t>(i)];
+            out[static_cast<std::size_t>(i)] = in[static_cast<std::size_t>(i)];
         sink = sink + out[static_cast<std::size_t>(k % vs)];
         in[static_cast<std::size_t>(k % vs)] = sink;
     }
@@ -57,34 +54,62 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1], probes = argv[2];
     char why[256];
-    if (!standin::load((probes + "/passprobe~.mxe64").c_str(), why, sizeof why)) {
-        std::fprintf(stderr, "passprobe~: %s\n", why);
-        return 1;
-    }
+    for (const char* c : {"passprobe~", "copyprobe~"})
+        if (!standin::load((probes + "/" + c + ".mxe64").c_str(), why, sizeof why)) {
+            std::fprintf(stderr, "%s: %s\n", c, why);
+            return 1;
+        }
     const char* others[] = {"offsetguard~", "distortion~", "channel~"};
     for (const char* c : others)
         if (!standin::load((dir + "/" + c + ".mxe64").c_str(), why, sizeof why)) {
             std::fprintf(stderr, "%s: %s\n", c, why);
             return 1;
         }
-    constexpr long BLOCKS = 200000;
-    std::printf("%-14s %6s %12s %14s\n", "object", "vector", "ns/block", "less empty");
+    // every figure is the least of ROUNDS timings, taken in turn
+    constexpr long BLOCKS = 100000;
+    constexpr int ROUNDS = 5;
+    const char* timed[] = {"(empty chain)", "(plain copy)", "copyprobe~", "passprobe~",
+                           "offsetguard~",  "distortion~",  "channel~"};
+    constexpr std::size_t COUNT = std::size(timed);
+    std::printf("%-14s %6s %12s %14s %12s\n", "object", "vector", "ns/block", "less empty",
+                "ns/sample");
+    double pass64 = 0, copy64 = 0;
     for (long vs : {64L, 512L}) {
         const long blocks = BLOCKS * 64 / vs;
-        const double empty = ns_per_block(vs, blocks);
-        std::printf("%-14s %6ld %12.1f %14s\n", "(empty chain)", vs, empty, "");
-        std::printf("%-14s %6ld %12.1f %14s\n", "(copies only)", vs,
-                    copies_ns_per_block(vs, blocks), "");
-        for (const char* c : {"passprobe~", "offsetguard~", "distortion~", "channel~"}) {
-            max::t_object* x = standin::create(c);
-            if (!x) {
-                std::fprintf(stderr, "cannot make %s\n", c);
-                return 1;
+        double best[COUNT];
+        for (double& b : best) b = 1e300;
+        for (int round = 0; round < ROUNDS; ++round)
+            for (std::size_t k = 0; k < COUNT; ++k) {
+                double t;
+                if (k == 0) {
+                    t = ns_per_block(vs, blocks);
+                } else if (k == 1) {
+                    t = plain_copy_ns_per_block(vs, blocks);
+                } else {
+                    max::t_object* x = standin::create(timed[k]);
+                    if (!x) {
+                        std::fprintf(stderr, "cannot make %s\n", timed[k]);
+                        return 1;
+                    }
+                    t = ns_per_block(vs, blocks);
+                    standin::destroy(x);
+                }
+                if (t < best[k]) best[k] = t;
             }
-            const double t = ns_per_block(vs, blocks);
-            std::printf("%-14s %6ld %12.1f %14.1f\n", c, vs, t, t - empty);
-            standin::destroy(x);
+        const double empty = best[0], n = static_cast<double>(vs);
+        std::printf("%-14s %6ld %12.1f %14s %12s\n", timed[0], vs, empty, "", "");
+        std::printf("%-14s %6ld %12.1f %14s %12.3f\n", timed[1], vs, best[1], "", best[1] / n);
+        for (std::size_t k = 2; k < COUNT; ++k)
+            std::printf("%-14s %6ld %12.1f %14.1f %12.3f\n", timed[k], vs, best[k], best[k] - empty,
+                        (best[k] - empty) / n);
+        if (vs == 64) {
+            copy64 = (best[2] - empty) / n;
+            pass64 = (best[3] - empty) / n;
         }
     }
+    std::printf(
+        "\nthe bridge at 64-sample blocks, one inlet and one outlet: %.3f ns a sample "
+        "(passprobe~ %.3f less copyprobe~ %.3f, each less the empty chain)\n",
+        pass64 - copy64, pass64, copy64);
     return 0;
 }

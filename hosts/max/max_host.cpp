@@ -34,6 +34,10 @@
 // tk::aside) opens the gate meanwhile too, and unlocks the entry's buffers:
 // perform may write their samples meanwhile, so the work touches none.
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -508,6 +512,33 @@ max::t_max_err box_notify(Box* b, max::t_symbol* s, max::t_symbol* msg, void* se
 
 // ---- the "dsp64" bridge
 
+// Max's doubles to the object's floats and back, four at a time (SSE2, which
+// every 64-bit x86 processor has); each value is rounded as a plain
+// conversion rounds it.
+void to_floats(const double* from, float* to, long n) {
+    long j = 0;
+#if defined(__SSE2__)
+    for (; j + 4 <= n; j += 4) {
+        const __m128 lo = _mm_cvtpd_ps(_mm_loadu_pd(from + j));
+        const __m128 hi = _mm_cvtpd_ps(_mm_loadu_pd(from + j + 2));
+        _mm_storeu_ps(to + j, _mm_movelh_ps(lo, hi));
+    }
+#endif
+    for (; j < n; ++j) to[j] = static_cast<float>(from[j]);
+}
+
+void to_doubles(const float* from, double* to, long n) {
+    long j = 0;
+#if defined(__SSE2__)
+    for (; j + 4 <= n; j += 4) {
+        const __m128 v = _mm_loadu_ps(from + j);
+        _mm_storeu_pd(to + j, _mm_cvtps_pd(v));
+        _mm_storeu_pd(to + j + 2, _mm_cvtps_pd(_mm_movehl_ps(v, v)));
+    }
+#endif
+    for (; j < n; ++j) to[j] = from[j];
+}
+
 void report_skipped(t_object* rec, t_symbol*, short, t_atom*);
 
 // A block the gate stayed shut for: silent outlets, counted, and the count
@@ -542,7 +573,7 @@ void bridge_perform(max::t_object*, max::t_object*, double** ins, long numins, d
     for (long k = 0; k < nin; ++k, in += n) {
         const double* from = k < numins && ins ? ins[k] : nullptr;
         if (from)
-            for (long j = 0; j < count; ++j) in[j] = static_cast<float>(from[j]);
+            to_floats(from, in, count);
         else
             std::memset(in, 0, sizeof(float) * static_cast<std::size_t>(n));
     }
@@ -553,7 +584,7 @@ void bridge_perform(max::t_object*, max::t_object*, double** ins, long numins, d
     for (long k = 0; k < nout && k < numouts; ++k, out += n) {
         double* to = outs ? outs[k] : nullptr;
         if (!to) continue;
-        for (long j = 0; j < count; ++j) to[j] = out[j];
+        to_doubles(out, to, count);
         for (long j = count; j < frames; ++j) to[j] = 0.0;
     }
     in_perform = false;

@@ -10,7 +10,6 @@ namespace {
 
 using namespace tk;
 using tk::test::ObjectTest;
-using tk::test::PluginTest;
 
 using Events = std::vector<std::pair<long, float>>;
 

@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "tests/support/plugin_test.h"
@@ -239,6 +241,98 @@ TEST_F(Bendtable, ZeroSampleRateChangesNothing) {
     host::send_text(x, "0 1");
     run_samples(64);
     for (std::size_t i = 0; i < in.size(); ++i) ASSERT_NEAR(output()[i], in[i], 4.0 / L);
+}
+
+// Instances with equal weights read one table: the first takes it, the others
+// join it; a list gives an instance the table of its new weights (another's
+// equal one where there is one: weights at or below 0 and trailing zeros do
+// not count), and a table stays while any instance reads it.
+// The table in single precision as the weights define it: each term
+// w_k cos(k acos x) in double added to the entry, the sum rounded to a float,
+// then the normalisation in floats.
+std::vector<float> exact_table(const std::vector<float>& weights) {
+    std::vector<float> t(L, 0.0f);
+    for (long i = 0; i < L; ++i) {
+        const float step = static_cast<float>(i) / static_cast<float>(L);
+        const double x = step + step - 1.0f;
+        for (std::size_t k = 0; k < weights.size(); ++k)
+            if (weights[k] > 0.0f)
+                t[i] =
+                    static_cast<float>(t[i] + static_cast<double>(weights[k]) *
+                                                  std::cos(static_cast<double>(k) * std::acos(x)));
+    }
+    float lo = 1.0f, hi = -1.0f;
+    for (float e : t) lo = std::min(lo, e), hi = std::max(hi, e);
+    for (float& e : t) e = 2.0f * (e - lo) / (hi - lo) - 1.0f;
+    return t;
+}
+
+// Tables equal those terms bit for bit, low and high harmonics, tiny and huge
+// weights alike; read over inputs that reach nearly every entry.
+TEST_F(Bendtable, TablesAreTheTermsSummedBitForBit) {
+    const std::vector<std::vector<float>> lists = {
+        {0, 0.33f, 0.33f, 0.33f},
+        {0, 1},
+        {0.3f, 0, 0.5f, 0, 0, 0.7f, 0.2f, 0, 0.9f, 0.1f, 0.4f},
+        {1e30f, 0, 1e-30f, 3},
+        {0, 0, 0, 0, 0, 0, 0, 0, 1},
+        {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f},
+    };
+    const float scale = 0.5f * static_cast<float>(L - 1);
+    std::vector<float> in(L);
+    for (long j = 0; j < L; ++j) in[j] = static_cast<float>(j) / scale - 1.0f;
+    for (const auto& w : lists) {
+        restart_host();
+        host::set_vector_size(4096);
+        start(in);
+        std::vector<t_atom> atoms;
+        for (float v : w) atoms.push_back(host::float_atom(v));
+        ASSERT_TRUE(host::send(x, "list", atoms));
+        run_samples(L);
+        const std::vector<float> want = exact_table(w);
+        for (long j = 0; j < L; ++j) {
+            const float v = std::clamp(in[j], -1.0f, 1.0f);
+            const auto at = static_cast<std::size_t>((v + 1.0f) * scale);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(output()[j]),
+                      std::bit_cast<std::uint32_t>(want[at]))
+                << "entry " << at << " of the table of " << w.size() << " weights";
+        }
+    }
+}
+
+TEST_F(Bendtable, EqualWeightsShareOneTable) {
+    const std::size_t table_bytes = L * sizeof(float);
+    t_object* a = make("bendtable~");
+    t_object* b = make("bendtable~");
+    EXPECT_GE(host::outstanding_bytes(a), table_bytes);
+    EXPECT_LT(host::outstanding_bytes(b), table_bytes);
+    ASSERT_TRUE(host::send_text(b, "0 1"));
+    EXPECT_GE(host::outstanding_bytes(b), table_bytes);  // a table of its own
+    t_object* c = make("bendtable~");
+    ASSERT_TRUE(host::send_text(c, "0 1 0 0"));
+    ASSERT_TRUE(host::send_text(c, "-1 0.33 0.33 0.33 0 -2"));  // the default's weights
+    ASSERT_TRUE(host::send_text(b, "0 1"));
+    EXPECT_LT(host::outstanding_bytes(c), table_bytes);
+    EXPECT_GE(host::outstanding_bytes(b), table_bytes);
+    EXPECT_TRUE(lines().empty()) << console_dump();
+
+    host::destroy(a);  // c reads the table a took
+    auto in = ramp(1024, -1.0f, 1.0f);
+    t_object* src = host::source(in);
+    host::connect(src, 0, b, 0);
+    host::connect(src, 0, c, 0);
+    t_object* tb = host::tap(b, 0);
+    t_object* tc = host::tap(c, 0);
+    host::dsp_start();
+    run_samples(1024);
+    auto t = reference_table({0, 0.33, 0.33, 0.33});
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        ASSERT_NEAR(host::tapped(tb)[i], in[i], 4.0 / L) << i;
+        ASSERT_NEAR(host::tapped(tc)[i], lookup(t, in[i]), 2e-5) << i;
+    }
+    host::destroy(b);
+    host::destroy(c);
+    EXPECT_EQ(host::leaked_bytes(), 0u);
 }
 
 TEST_F(Bendtable, Assist) {

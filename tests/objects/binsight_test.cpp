@@ -1,22 +1,15 @@
 #include <cmath>
-#include <random>
 
 #include "dsp/numbers.h"
+#include "tests/support/noise.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
 
 using namespace tk;
 using tk::test::Feed;
+using tk::test::noise;
 using tk::test::ObjectTest;
-
-std::vector<float> noise(std::size_t n, unsigned seed, float amp = 0.5f) {
-    std::mt19937 gen(seed);
-    std::uniform_real_distribution<float> dist(-amp, amp);
-    std::vector<float> v(n);
-    for (float& s : v) s = dist(gen);
-    return v;
-}
 
 // A cosine of `cycles_per_n` cycles every `n` samples.
 std::vector<float> cosine(std::size_t length, double cycles_per_n, long n, double amp,
@@ -346,7 +339,7 @@ TEST_F(Binsight, ChangingTheOverlapStartsAfresh) {
 // their frequencies at the new rate.
 TEST_F(Binsight, ARateChangeAtDspStartsAfreshAtTheNewRate) {
     std::vector<float> in = cosine(64 * 12, 10, 256, 0.5);
-    const std::vector<float> hiss = noise(in.size(), 41, 0.05f);
+    const std::vector<float> hiss = noise(static_cast<long>(in.size()), 41, 0.05f);
     for (std::size_t i = 0; i < in.size(); ++i) in[i] += hiss[i];
     start("binsight~", noise(64 * 12, 43));
     t_object* src = sources.at(0);
@@ -399,7 +392,7 @@ TEST_F(Binsight, AZeroRateAtDspStartsAfreshAt44100) {
 // it (344.53 Hz at 44100 Hz and D = 64), never the other way round.
 TEST_F(Binsight, PhaseOfBinsZeroAndNyquistAtASignChange) {
     const float pi_f = tk::pi_f;
-    const float factor = 44100.0f / (64.0f * 6.28318548f);  // Hz per radian over one hop
+    const float factor = 44100.0f / (64.0f * tk::two_pi_f);  // Hz per radian over one hop
     ASSERT_NEAR(pi_f * factor, 344.53125, 1e-3);
     for (bool nyquist : {false, true}) {
         restart_host();

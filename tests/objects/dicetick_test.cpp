@@ -7,7 +7,6 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
 
 class Dicetick : public tk::test::OneOutletTest {
   protected:

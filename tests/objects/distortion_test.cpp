@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "tests/support/plugin_test.h"
 
@@ -174,6 +176,60 @@ TEST_F(Distortion, TinyCutSignalAloneScalesByOne) {
     ASSERT_TRUE(host::disconnect(c, 0, x, 2));
     host::run(1);  // no signals now: the stored cut 0 with its scale 1
     EXPECT_NEAR(output()[64], unscaled(0.2, 0.0), 1e-6);
+}
+
+// The transfer in single precision, as the object computes it: the same
+// bits, whatever the values (NaN, zeros of either sign, infinities,
+// subnormals, knees at or below 0), for every routine and any place in a
+// vector (67 samples: whole groups of samples and a rest).
+TEST_F(Distortion, EveryRoutineGivesTheSinglePrecisionTransferBitForBit) {
+    auto transfer = [](float v, float knee, float cut, float rcut) {
+        const float a = std::fabs(v);
+        if (!(a >= knee)) return v;
+        float y = knee + (cut - knee) * (a - knee);
+        if (v <= 0.0f) y = -y;
+        return y * rcut;
+    };
+    auto scale = [](float cut) { return cut <= 0.000001f ? 1.0f : 1.0f / cut; };
+    const float special[] = {0.0f,    -0.0f,     NAN,   INFINITY, -INFINITY, 1e-40f,
+                             -1e-40f, 0.1f,      -0.1f, 0.3f,     2.0f,      -7.5f,
+                             1e-7f,   0.000001f, 0.25f, -0.0001f, 1e30f,     -1.0f};
+    const long n = 67;
+    std::vector<float> in(2 * n), knee(2 * n), cut(2 * n);
+    unsigned r = 12345;
+    auto next = [&r] { return (r = r * 1103515245u + 12345u) >> 8; };
+    for (long i = 0; i < 2 * n; ++i) {
+        auto pick = [&](float lo, float hi) {
+            return next() % 4 == 0 ? special[next() % std::size(special)]
+                                   : lo + (hi - lo) * static_cast<float>(next() % 10000) / 1e4f;
+        };
+        in[static_cast<std::size_t>(i)] = pick(-1.5f, 1.5f);
+        knee[static_cast<std::size_t>(i)] = pick(-0.1f, 0.6f);
+        cut[static_cast<std::size_t>(i)] = pick(-0.1f, 1.2f);
+    }
+    for (int variant = 0; variant < 4; ++variant) {
+        SCOPED_TRACE(variant);
+        restart_host();
+        host::set_vector_size(n);
+        const bool knee_signal = variant & 1, cut_signal = variant & 2;
+        start(" 0.1 0.3", in, knee_signal ? knee : std::vector<float>{},
+              cut_signal ? cut : std::vector<float>{});
+        host::run(2);
+        ASSERT_EQ(output().size(), static_cast<std::size_t>(2 * n));
+        float k = 0.1f, c = 0.3f, rc = 1.0f / 0.3f;
+        if (knee_signal && !cut_signal) rc = scale(c);
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            if (knee_signal) k = knee[i];
+            if (cut_signal) c = cut[i], rc = scale(c);
+            const float want = transfer(in[i], k, c, rc), got = output()[i];
+            if (std::isnan(want)) {
+                ASSERT_TRUE(std::isnan(got)) << i;
+                continue;
+            }
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(want))
+                << "sample " << i << ": " << in[i] << " knee " << k << " cut " << c;
+        }
+    }
 }
 
 TEST_F(Distortion, NoInputGivesZeros) {

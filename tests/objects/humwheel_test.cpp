@@ -324,6 +324,48 @@ TEST_F(Humwheel, AllZeroListKeepsThePreviousTable) {
     EXPECT_LT(max_diff(next_cycle(), reference_table(len, square_amps(10))), 1e-5);
 }
 
+// Instances whose lists and lengths are equal read one table: the first takes
+// it, the others join it; a new waveform gives an instance the table of its
+// list (another's equal one where there is one), and a table stays while any
+// instance reads it (or crossfades from it).
+TEST_F(Humwheel, EqualListsShareOneTable) {
+    len = 2048;
+    host::set_sample_rate(static_cast<float>(len));
+    const std::size_t bytes = static_cast<std::size_t>(len) * sizeof(float);
+    t_object* a = make("humwheel~ 1 2048");
+    t_object* b = make("humwheel~ 1 2048");
+    t_object* other = make("humwheel~ 1 1024");  // another length: a table of its own
+    EXPECT_GE(host::outstanding_bytes(a), bytes);
+    EXPECT_LT(host::outstanding_bytes(b), bytes);
+    EXPECT_GE(host::outstanding_bytes(other), bytes / 2);
+    for (t_object* o : {a, b}) host::send_text(o, "fadetype 0");
+    host::send_text(b, "square");
+    EXPECT_GE(host::outstanding_bytes(b), bytes);  // a table of its own
+    t_object* c = make("humwheel~ 1 2048");        // joins a's sine
+    EXPECT_LT(host::outstanding_bytes(c), bytes);
+    host::send_text(a, "square");      // joins b's
+    host::send_text(c, "amph 0 1 0");  // the sine again, with a phase of 0
+    EXPECT_LT(host::outstanding_bytes(c), bytes);
+    EXPECT_TRUE(lines().empty()) << console_dump();
+
+    host::destroy(b);  // a reads the table b took
+    t_object* ta = host::tap(a, 0);
+    t_object* tc = host::tap(c, 0);
+    host::dsp_start();
+    run_samples(len);
+    std::vector<float> ya(host::tapped(ta).begin(), host::tapped(ta).begin() + len);
+    EXPECT_LT(max_diff(ya, reference_table(len, square_amps(10))), 1e-5);
+    host::destroy(a);  // c reads the table a took
+    const std::size_t from = host::tapped(tc).size();
+    run_samples(len);
+    std::vector<float> yc(host::tapped(tc).begin() + static_cast<long>(from),
+                          host::tapped(tc).begin() + static_cast<long>(from) + len);
+    EXPECT_LT(max_diff(yc, reference_table(len, {0, 1})), 1e-6);
+    host::destroy(c);
+    host::destroy(other);
+    EXPECT_EQ(host::leaked_bytes(), 0u);
+}
+
 TEST_F(Humwheel, EmptyListsMakeNoTable) {
     start_probe(1024, "triangle");
     host::send_text(x, "fadetype 0");

@@ -3,20 +3,15 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
 
-class Pingkeep : public PluginTest {};
+class Pingkeep : public tk::test::ObjectTest {};
 
 TEST_F(Pingkeep, HoldsTheLastClickAcrossBlocks) {
-    t_object* x = make("pingkeep~");
     // clicks 1 at 10, 0.5 twenty samples later, -0.25 in the third block
-    auto in = clicks(200, {{10, 1.0f}, {30, 0.5f}, {150, -0.25f}});
-    t_object* src = host::source(in);
-    ASSERT_TRUE(host::connect(src, 0, x, 0));
-    t_object* out = host::tap(x, 0);
-    host::dsp_start();
+    open("pingkeep~", {clicks(200, {{10, 1.0f}, {30, 0.5f}, {150, -0.25f}})});
+    ASSERT_NE(x, nullptr);
     host::run(4);
-    const auto& got = host::tapped(out);
+    const auto& got = output();
     ASSERT_GE(got.size(), 200u);
     for (std::size_t i = 0; i < 200; ++i) {
         float want = i < 10 ? 0.0f : i < 30 ? 1.0f : i < 150 ? 0.5f : -0.25f;
@@ -29,14 +24,13 @@ TEST_F(Pingkeep, WorksInPlaceAtAnyVectorSize) {
     for (long vs : {1L, 3L, 64L, 700L}) {
         restart_host();
         host::set_vector_size(vs);
-        t_object* x = make("pingkeep~");
-        t_object* out = host::tap(x, 0);  // inlet unconnected: may share the outlet's vector
-        host::dsp_start();
+        open("pingkeep~");  // inlet unconnected: may share the outlet's vector
+        ASSERT_NE(x, nullptr);
         host::run(2);
-        for (float v : host::tapped(out)) ASSERT_EQ(v, 0.0f);
+        for (float v : output()) ASSERT_EQ(v, 0.0f);
         host::send_float(x, 0.75);  // a float at the signal inlet is not a click
         host::run(1);
-        for (float v : host::tapped(out)) ASSERT_EQ(v, 0.0f);
+        for (float v : output()) ASSERT_EQ(v, 0.0f);
         host::dsp_stop();
         host::destroy_all();
         EXPECT_EQ(host::leaked_bytes(), 0u);
@@ -51,12 +45,10 @@ TEST_F(Pingkeep, HoldsInPlaceAtAnyVectorSize) {
     for (long vs : {1L, 3L, 700L, 8200L}) {
         restart_host();
         host::set_vector_size(vs);
-        t_object* x = make("pingkeep~");
-        ASSERT_TRUE(host::connect(host::source(in), 0, x, 0));
-        t_object* out = host::tap(x, 0);
-        host::dsp_start();
+        open("pingkeep~", {in});
+        ASSERT_NE(x, nullptr);
         run_samples(static_cast<long>(length));
-        const auto& got = host::tapped(out);
+        const auto& got = output();
         ASSERT_GE(got.size(), length);
         float held = 0.0f;
         for (std::size_t i = 0; i < length; ++i) {
@@ -69,7 +61,8 @@ TEST_F(Pingkeep, HoldsInPlaceAtAnyVectorSize) {
 }
 
 TEST_F(Pingkeep, Assist) {
-    t_object* x = make("pingkeep~");
+    open("pingkeep~", {}, {}, false);
+    ASSERT_NE(x, nullptr);
     EXPECT_EQ(host::assist(x, 1, 0), "(signal) Non-Zero Trigger Value");
     EXPECT_EQ(host::assist(x, 2, 0), "(signal) Sample and Hold Output");
     EXPECT_EQ(host::assist(x, 1, 1, "untouched"), "untouched");

@@ -12,7 +12,6 @@ namespace {
 using namespace tk;
 using tk::test::Feed;
 using tk::test::ObjectTest;
-using tk::test::PluginTest;
 
 // Channel c of frame f of every test buffer: not linear, so that reads between
 // frames, forward and backward, all differ.

@@ -11,7 +11,6 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
 
 constexpr double HALF_PI = tk::pi / 2;
 
@@ -36,9 +35,8 @@ double peak_of(long frames, long chans) {
     return p;
 }
 
-class Rucklemill : public PluginTest {
+class Rucklemill : public tk::test::ObjectTest {
   protected:
-    t_object* x = nullptr;
     t_object* left = nullptr;
     t_object* right = nullptr;
 
@@ -51,11 +49,10 @@ class Rucklemill : public PluginTest {
     // sent before audio starts.
     void build(const std::string& text, std::vector<float> click,
                std::initializer_list<const char*> messages = {}) {
-        x = make(text);
+        open(text, {std::move(click)}, {}, false);
         ASSERT_NE(x, nullptr);
-        ASSERT_TRUE(host::connect(host::source(std::move(click)), 0, x, 0));
-        left = host::tap(x, 0);
-        right = host::tap(x, 1);
+        left = taps.at(0);
+        right = taps.at(1);
         for (const char* m : messages) ASSERT_TRUE(host::send_text(x, m)) << m;
         host::dsp_start();
     }

@@ -7,7 +7,6 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
 
 // The tone the object should make: harmonic k weighted by sin(pi k w), summed
 // and divided by the count. Each harmonic advances before it is read, so

@@ -6,7 +6,6 @@
 namespace {
 
 using namespace tk;
-using tk::test::PluginTest;
 
 double max_diff(const std::vector<float>& got, const std::vector<double>& want) {
     double d = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dsp/numbers.h"
+#include "tests/support/noise.h"
 
 namespace tk::pd_compare {
 
@@ -27,14 +28,9 @@ inline std::vector<float> clicks(long n, std::vector<std::pair<long, float>> at)
         if (i >= 0 && i < n) v[static_cast<std::size_t>(i)] = value;
     return v;
 }
+// The shared test noise in [-1, 1).
 inline std::vector<float> noise(long n, unsigned seed) {
-    std::vector<float> v(static_cast<std::size_t>(n));
-    unsigned s = seed;
-    for (auto& x : v) {
-        s = s * 1664525u + 1013904223u;
-        x = static_cast<float>(static_cast<int>(s >> 8) - (1 << 23)) / static_cast<float>(1 << 23);
-    }
-    return v;
+    return tk::test::noise(n, seed, 1.0f);
 }
 inline std::vector<float> sine(long n, double hz, double amp, double offset = 0) {
     std::vector<float> v(static_cast<std::size_t>(n));

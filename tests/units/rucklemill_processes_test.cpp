@@ -71,11 +71,9 @@ std::vector<float> sine_wave(double freq, int frames, double sr, double amp = 1)
     return v;
 }
 
-// The shared test noise, scaled to [-1, 1).
-std::vector<float> noise(int samples, unsigned seed = 1) {
-    std::vector<float> v = tk::test::noise(samples, seed);
-    for (auto& x : v) x *= 2;
-    return v;
+// The shared test noise in [-1, 1), from seed 1 unless given.
+std::vector<float> noise(long samples, unsigned seed = 1) {
+    return tk::test::noise(samples, seed, 1.0f);
 }
 
 double rms(const std::vector<float>& v, std::size_t from = 0) {

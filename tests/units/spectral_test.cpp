@@ -334,6 +334,83 @@ TEST(Spectral, LowestBinsConvertAsInTheFullConversion) {
     }
 }
 
+// The conversion with the phase in single precision: amplitudes equal to the
+// double path's; phases within 1e-6 of -atan2 in double (a few float steps of
+// pi), frequencies within 1e-6 of the factor of those worked out from it;
+// pairs of every sign and of magnitudes from 1e-30 to 1e30, zeros and equal
+// magnitudes included; a non-finite value leaves its bin as the double path
+// has it.
+TEST(Spectral, SinglePrecisionPhaseStaysNearTheDoubleOne) {
+    constexpr int n = 256, n2 = 128;
+    std::mt19937 gen(21);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-30, 30), kind(0, 9);
+    std::vector<float> buf(n);
+    for (int round = 0; round < 40; ++round) {
+        for (int i = 0; i < n; i += 2) {
+            const double m = std::pow(10.0, scale(gen));
+            float a = static_cast<float>(unit(gen) * m), b = static_cast<float>(unit(gen) * m);
+            switch (kind(gen)) {
+                case 0:
+                    a = 0.0f;
+                    break;
+                case 1:
+                    b = 0.0f;
+                    break;
+                case 2:
+                    b = (unit(gen) < 0 ? -1.0f : 1.0f) * std::fabs(a);
+                    break;
+                case 3:
+                    a = b = 0.0f;
+                    break;
+                default:
+                    break;
+            }
+            buf[static_cast<std::size_t>(i)] = a;
+            buf[static_cast<std::size_t>(i + 1)] = b;
+        }
+        if (round == 5) buf[40] = INFINITY;
+        if (round == 6) buf[71] = NAN;
+        const float fundamental = 172.265625f, factor = 109.66797f;
+        const std::vector<float> memory = random_signal(n2 + 1, static_cast<unsigned>(round));
+        for (int bins : {1, 13, 64, n2 + 1}) {
+            std::vector<float> single(n + 2, 7.0f), twin(n + 2, 7.0f);
+            std::vector<float> phase = memory, twin_phase = memory;
+            sp::amp_freq_convert_single(buf.data(), single.data(), n2, bins, phase.data(),
+                                        fundamental, factor);
+            sp::amp_freq_convert_lowest(buf.data(), twin.data(), n2, bins, twin_phase.data(),
+                                        fundamental, factor);
+            for (int i = 0; i < bins; ++i) {
+                const auto k = static_cast<std::size_t>(i);
+                auto same = [](float x, float y) { return x == y || (x != x && y != y); };
+                ASSERT_TRUE(same(single[2 * k], twin[2 * k])) << "amplitude of bin " << i;
+                const double a = i == n2 ? buf[1] : buf[2 * k];
+                const double b = i == 0 || i == n2 ? 0.0 : buf[2 * k + 1];
+                if (!std::isfinite(a) || !std::isfinite(b)) {
+                    EXPECT_TRUE(same(single[2 * k + 1], twin[2 * k + 1])) << i;
+                    EXPECT_TRUE(same(phase[k], twin_phase[k])) << i;
+                    continue;
+                }
+                if (single[2 * k] == 0.0f) {
+                    EXPECT_EQ(phase[k], memory[k]) << i;
+                    EXPECT_EQ(single[2 * k + 1], fundamental * static_cast<float>(i)) << i;
+                    continue;
+                }
+                const double want = -std::atan2(b, a);
+                ASSERT_NEAR(phase[k], want, 1e-6) << "bin " << i << ": " << a << ", " << b;
+                double d = want - memory[k];
+                if (d > PI) d -= 2 * PI;
+                if (d < -PI) d += 2 * PI;
+                if (std::fabs(d) > PI - 1e-5) continue;  // either side of the wrap
+                const double hz = fundamental * static_cast<double>(i) + d * factor;
+                ASSERT_NEAR(single[2 * k + 1], hz, 1e-6 * factor + 1e-6 * std::fabs(hz)) << i;
+            }
+            for (int i = 2 * bins; i < n + 2; ++i)
+                EXPECT_EQ(single[static_cast<std::size_t>(i)], 7.0f);
+        }
+    }
+}
+
 // The phase is -atan2(sine part, cosine part) evaluated in double and stored
 // as a float: over pairs of every sign and of magnitudes from 1e-30 to 1e30
 // (zeros and equal magnitudes included), within one float step of the

@@ -169,6 +169,15 @@ void binsight_free(Binsight* x) {
 // ---------------------------------------------------------------------------
 // Perform
 
+// The index outlet: i in sample i, counted in floats (exact: a vector holds
+// fewer than 2^24 samples), eight a step.
+void write_index(float* index, long n) {
+    long i = 0;
+    for (float base = 0.0f; i + 8 <= n; i += 8, base += 8.0f)
+        for (int k = 0; k < 8; ++k) index[i + k] = base + static_cast<float>(k);
+    for (; i < n; ++i) index[i] = static_cast<float>(i);
+}
+
 // Outlets while muted or without an analysis: no bins, the index only.
 void write_idle(float* mag, float* freq, float* index, long n) {
     for (long i = 0; i < n; ++i) {
@@ -203,20 +212,15 @@ void binsight_perform(Binsight* x, const tk::Signals<1, 3>& s) {
     // only the lowest n bins reach the outlets, and each bin is converted on
     // its own: the others are not computed
     const long bins = n < x->N2 + 1 ? n : x->N2 + 1;
-    sp::amp_freq_convert_lowest(x->fft_buffer, x->frame, x->N2, static_cast<int>(bins),
+    sp::amp_freq_convert_single(x->fft_buffer, x->frame, x->N2, static_cast<int>(bins),
                                 x->last_phase, x->fundamental, x->factor);
 
-    const float* frame = x->frame;
-    for (long i = 0; i < bins; ++i) {
-        mag[i] = frame[2 * i];
-        freq[i] = frame[2 * i + 1];
-        index[i] = static_cast<float>(i);
-    }
+    sp::split_frame(x->frame, mag, freq, static_cast<int>(bins));
     for (long i = bins; i < n; ++i) {
         mag[i] = 0.0f;
         freq[i] = 0.0f;
-        index[i] = static_cast<float>(i);
     }
+    write_index(index, n);
     x->in_count = p % Nw;
 }
 

@@ -4,6 +4,10 @@
 // knee to knee/cut. Knee and cut are numbers or signals.
 #include <cmath>
 
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "frame/frame.h"
 
 namespace {
@@ -58,11 +62,37 @@ Distortion* distortion_new(double knee, double cut) {
     return x;
 }
 
+#if defined(__x86_64__)
+// shape() and signal_rcut() on four samples, with the same operations in the
+// same order: the negation is a flip of the sign bit, the choices are masks.
+struct Shape4 {
+    __m128 sign = _mm_set1_ps(-0.0f);
+    __m128 zero = _mm_setzero_ps();
+    __m128 one = _mm_set1_ps(1.0f);
+    __m128 min_cut = _mm_set1_ps(MIN_CUT);
+
+    __m128 shape(__m128 v, __m128 knee, __m128 cut, __m128 rcut) const {
+        const __m128 a = _mm_andnot_ps(sign, v);
+        __m128 y = _mm_add_ps(knee, _mm_mul_ps(_mm_sub_ps(cut, knee), _mm_sub_ps(a, knee)));
+        y = _mm_xor_ps(y, _mm_and_ps(_mm_cmple_ps(v, zero), sign));
+        y = _mm_mul_ps(y, rcut);
+        const __m128 above = _mm_cmpge_ps(a, knee);
+        return _mm_or_ps(_mm_and_ps(above, y), _mm_andnot_ps(above, v));
+    }
+    __m128 rcut(__m128 cut) const {
+        const __m128 small = _mm_cmple_ps(cut, min_cut);
+        return _mm_or_ps(_mm_and_ps(small, one), _mm_andnot_ps(small, _mm_div_ps(one, cut)));
+    }
+};
+#endif
+
 // One routine for every connection: knee and cut come from their signals
 // where `KneeSignal` / `CutSignal` say so, else from the fields. A cut read
 // from a signal gets its scale per sample; values read from signals are kept
 // in the fields at the end of the block, so numbers and the routine without
-// signals carry on from them.
+// signals carry on from them. Whole vectors go four samples at a time; an
+// output may be its input's own vector, never a shifted one, and every input
+// of a sample is read before its output is written.
 template <bool KneeSignal, bool CutSignal>
 void distortion_perform(Distortion* x, const tk::Signals<3, 1>& s) {
     const float* in = s.in[0];
@@ -72,10 +102,32 @@ void distortion_perform(Distortion* x, const tk::Signals<3, 1>& s) {
     const long n = s.n;
     float knee = x->knee, cut = x->cut, rcut = x->rcut;
     if constexpr (KneeSignal && !CutSignal) rcut = signal_rcut(cut);
-    // an output may be its input's own vector, never a shifted one: no sample
-    // depends on another
-    for (long i = 0; i < n; ++i) {
-        float v = in[i];  // every input is read before the output may overwrite it
+    long i = 0;
+#if defined(__x86_64__)
+    const Shape4 f;
+    __m128 k4 = _mm_set1_ps(knee), c4 = _mm_set1_ps(cut), r4 = _mm_set1_ps(rcut);
+    for (; i + 4 <= n; i += 4) {
+        const __m128 v = _mm_loadu_ps(in + i);
+        if constexpr (KneeSignal) k4 = _mm_loadu_ps(knee_in + i);
+        if constexpr (CutSignal) {
+            c4 = _mm_loadu_ps(cut_in + i);
+            r4 = f.rcut(c4);
+        }
+        _mm_storeu_ps(out + i, f.shape(v, k4, c4, r4));
+    }
+    if (i > 0) {  // the last values read from signals (their vectors may hold outputs now)
+        const auto last = [](__m128 v) {
+            return _mm_cvtss_f32(_mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 3, 3, 3)));
+        };
+        if constexpr (KneeSignal) knee = last(k4);
+        if constexpr (CutSignal) {
+            cut = last(c4);
+            rcut = last(r4);
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        float v = in[i];
         if constexpr (KneeSignal) knee = knee_in[i];
         if constexpr (CutSignal) {
             cut = cut_in[i];

@@ -3,11 +3,17 @@
 // of 1. Every rebuild crossfades from the previous table to the new one, so that
 // waveform changes do not click. Frequency (Hz) and phase offset (cycles) come
 // from two inlets, each a signal or a number.
+//
+// A table depends on its length and harmonic list alone, so instances whose
+// lists are equal (the default sine, above all) share one table
+// (dsp/shared_table.h). A rebuild makes the new table off to the side and
+// switches to it in one step; the previous one stays as the source of the
+// crossfade.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <numbers>
 
+#include "dsp/shared_table.h"
 #include "dsp/sine.h"
 #include "dsp/tables.h"
 #include "frame/frame.h"
@@ -53,15 +59,14 @@ struct Humwheel {
     float fade_ms;
     long fade_samples;   // crossfade length
     short initializing;  // set during construction: no crossfade
-    // perform state
-    float* wavetable;               // table_length floats: the current table
-    float* old_wavetable;           // table_length floats: the previous table, source of crossfades
-    std::atomic<short> rebuilding;  // set while the control side rewrites `wavetable`
-    double phase;                   // read position in samples, 0 <= phase < table_length
-    double phase_offset;            // added to phase when reading, in samples
-    double increment;               // table samples per output sample
-    long fade_count;                // crossfade samples still to go
-    short fade_active;              // a crossfade started and was not finished at a block end
+    // perform state (both tables shared, held until replaced, never null after construction)
+    tk::Published<const float> wavetable;      // table_length floats: the current table
+    tk::Published<const float> old_wavetable;  // the previous table, source of crossfades
+    double phase;         // read position in samples, 0 <= phase < table_length
+    double phase_offset;  // added to phase when reading, in samples
+    double increment;     // table samples per output sample
+    long fade_count;      // crossfade samples still to go
+    short fade_active;    // a crossfade started and was not finished at a block end
 };
 
 constexpr const char* humwheel_inlets[] = {"(signal/float) Frequency", "(signal/float) Phase"};
@@ -122,6 +127,71 @@ __attribute__((target("avx2"))) TK_SINE_LOOP void add_harmonic_vector(
 }
 #endif
 
+// What a table is built from: a copy of the instance's list, so that the
+// build, which runs aside, reads nothing other messages may change.
+struct Harmonics {
+    long table_length;
+    long harmonic_count;
+    bool with_phases;
+    float amplitudes[LIST_CAPACITY];
+    float phases[LIST_CAPACITY];
+};
+
+// Fills `table` (zero-filled, table_length entries) from the harmonic list and
+// normalises it to a peak of 1; false when the peak is 0.
+bool humwheel_fill(const Harmonics* x, float* table) {
+    const bool with_phases = x->with_phases;
+    auto add = add_harmonic;
+#if TK_SINE_VECTOR
+    if (tk::sine_vector_supported()) add = add_harmonic_vector;
+#endif
+    const long len = x->table_length;
+    const float flen = static_cast<float>(len);
+    for (long first = 0; first < len; first += REBUILD_RUN) {
+        // the last run may reach past the table; its extra entries are not kept
+        float ratios[REBUILD_RUN], run[REBUILD_RUN];
+        for (long i = 0; i < REBUILD_RUN; ++i) {
+            ratios[i] = static_cast<float>(first + i) / flen;
+            run[i] = x->amplitudes[0];
+        }
+        for (long h = 1; h < x->harmonic_count; ++h)
+            if (x->amplitudes[h] != 0)
+                add(run, ratios, static_cast<float>(h), x->amplitudes[h],
+                    with_phases ? x->phases[h] : 0.0f);
+        const long count = std::min(REBUILD_RUN, len - first);
+        std::memcpy(table + first, run, static_cast<std::size_t>(count) * sizeof(float));
+    }
+
+    float peak = 0;
+    for (long i = 0; i < len; ++i) peak = std::max(peak, std::fabs(table[i]));
+    if (peak == 0) return false;
+    const float scale = 1 / peak;
+    for (long i = 0; i < len; ++i) table[i] *= scale;
+    return true;
+}
+
+// Words of the key of a table: the length, the constant term, and three for
+// each harmonic that is summed.
+constexpr std::size_t KEY_WORDS = 2 + 3 * MAX_HARMONICS;
+
+// The key of the table of the present list: what humwheel_fill reads. A
+// harmonic of amplitude 0 adds nothing; a phase of 0 (of either sign) adds
+// the same as none.
+void humwheel_key(const Harmonics* x, tk::TableKey& key) {
+    const bool with_phases = x->with_phases;
+    key.add(static_cast<std::uint32_t>(x->table_length));
+    key.add(x->amplitudes[0]);
+    for (long h = 1; h < x->harmonic_count; ++h) {
+        if (x->amplitudes[h] == 0) continue;
+        const float p = with_phases ? x->phases[h] : 0.0f;
+        key.add(static_cast<std::uint32_t>(h));
+        key.add(x->amplitudes[h]);
+        key.add(p == 0 ? 0.0f : p);
+    }
+}
+
+// Without the memory for a new table the instance keeps the one it has (at
+// construction it has none, and the constructor refuses the instance).
 void humwheel_rebuild(Humwheel* x, bool with_phases) {
     // A crossfade still reads old_wavetable: the new list waits for the next rebuild.
     if (x->fade_active) return;
@@ -136,40 +206,40 @@ void humwheel_rebuild(Humwheel* x, bool with_phases) {
         x->fade_count = x->fade_samples;
         x->fade_active = 1;
     }
-    const long len = x->table_length;
-    std::memcpy(x->old_wavetable, x->wavetable, static_cast<std::size_t>(len) * sizeof(float));
-    x->rebuilding.store(1, std::memory_order_release);
-
-    auto add = add_harmonic;
-#if TK_SINE_VECTOR
-    if (tk::sine_vector_supported()) add = add_harmonic_vector;
-#endif
-    const float flen = static_cast<float>(len);
-    for (long first = 0; first < len; first += REBUILD_RUN) {
-        // the last run may reach past the table; its extra entries are not kept
-        float ratios[REBUILD_RUN], run[REBUILD_RUN];
-        for (long i = 0; i < REBUILD_RUN; ++i) {
-            ratios[i] = static_cast<float>(first + i) / flen;
-            run[i] = x->amplitudes[0];
-        }
-        for (long h = 1; h < x->harmonic_count; ++h)
-            if (x->amplitudes[h] != 0)
-                add(run, ratios, static_cast<float>(h), x->amplitudes[h],
-                    with_phases ? x->phases[h] : 0.0f);
-        const long count = std::min(REBUILD_RUN, len - first);
-        std::memcpy(x->wavetable + first, run, static_cast<std::size_t>(count) * sizeof(float));
+    Harmonics list;
+    list.table_length = x->table_length;
+    list.harmonic_count = x->harmonic_count;
+    list.with_phases = with_phases;
+    const auto entries = static_cast<std::size_t>(x->harmonic_count);
+    std::copy_n(x->amplitudes, entries, list.amplitudes);
+    std::copy_n(x->phases, entries, list.phases);
+    std::uint32_t words[KEY_WORDS];
+    tk::TableKey key{words, KEY_WORDS};
+    humwheel_key(&list, key);
+    // the table is found or built aside; the one it replaces as the source of
+    // crossfades is let go aside too, once perform reads the new ones
+    tk::SharedTables::Got got;
+    const float* fresh = nullptr;
+    tk::aside(x, [&] {
+        fresh = tk::SharedTables::obtain(
+            key, static_cast<std::size_t>(list.table_length),
+            [&](float* t) { return humwheel_fill(&list, t); }, &got);
+    });
+    const float* current = x->wavetable.read();
+    if (!fresh) {
+        if (!current) return;
+        if (got == tk::SharedTables::Got::refused)
+            tk::error("all zero function ignored");
+        else
+            tk::class_error("out of memory");
+        // the table stays; a crossfade runs from it to itself
+        fresh = tk::SharedTables::retain(current);
     }
-
-    float peak = 0;
-    for (long i = 0; i < len; ++i) peak = std::max(peak, std::fabs(x->wavetable[i]));
-    if (peak != 0) {
-        const float scale = 1 / peak;
-        for (long i = 0; i < len; ++i) x->wavetable[i] *= scale;
-    } else {
-        std::memcpy(x->wavetable, x->old_wavetable, static_cast<std::size_t>(len) * sizeof(float));
-        tk::error("all zero function ignored");
-    }
-    x->rebuilding.store(0, std::memory_order_release);
+    // the hold on the current table passes to old_wavetable, the new one's to wavetable
+    const float* gone =
+        x->old_wavetable.publish(current ? current : tk::SharedTables::retain(fresh));
+    x->wavetable.publish(fresh);
+    tk::aside(x, [&] { tk::SharedTables::release(gone); });
 }
 
 // ---------------------------------------------------------------------------
@@ -240,9 +310,8 @@ void humwheel_named(Humwheel* x, tk::t_symbol* name) {
 // Constructor and destructor
 
 void humwheel_release(Humwheel* x) {
-    const auto len = static_cast<std::size_t>(x->table_length);
-    tk::free_array(x->wavetable, len);
-    tk::free_array(x->old_wavetable, len);
+    tk::SharedTables::release(x->wavetable.publish(nullptr));
+    tk::SharedTables::release(x->old_wavetable.publish(nullptr));
 }
 
 Humwheel* humwheel_new(const tk::Args& args) {
@@ -289,10 +358,6 @@ Humwheel* humwheel_new(const tk::Args& args) {
     }
     x->bl_harmonics = harmonics + 1;
 
-    const auto len = static_cast<std::size_t>(x->table_length);
-    x->wavetable = tk::new_array<float>(len);
-    x->old_wavetable = tk::new_array<float>(len);
-    if (!tk::allocated(x->wavetable, x->old_wavetable)) return tk::out_of_memory(x);
     x->phase = 0;
     x->sample_rate = tk::new_sample_rate(humwheel_rate);
     x->si_factor = static_cast<double>(x->table_length) / x->sample_rate;
@@ -304,6 +369,7 @@ Humwheel* humwheel_new(const tk::Args& args) {
     x->initializing = 1;
     humwheel_named(x, waveform);
     x->initializing = 0;
+    if (!x->wavetable.read()) return tk::out_of_memory(x);
     return x;
 }
 
@@ -335,8 +401,8 @@ void humwheel_block(Humwheel* x, const float* freq_in, const float* phase_in, fl
     const long len = x->table_length;
     const double dlen = static_cast<double>(len);
     const double si_factor = x->si_factor;
-    const float* table = x->wavetable;
-    const float* old = x->old_wavetable;
+    const float* table = x->wavetable.read();  // both read once a block
+    const float* old = x->old_wavetable.read();
     const bool freq_connected = x->freq_connected;
     const bool phase_connected = x->phase_connected;
     const short fade_type = x->fade_type;
@@ -353,9 +419,7 @@ void humwheel_block(Humwheel* x, const float* freq_in, const float* phase_in, fl
         const double p = phase + phase_offset;
 
         float value;
-        if (x->rebuilding.load(std::memory_order_acquire)) {
-            value = table_value<Interpolate>(old, p, len);
-        } else if (fade_count == 0) {
+        if (fade_count == 0) {
             value = table_value<Interpolate>(table, p, len);
         } else {
             const float m = static_cast<float>(fade_count) / static_cast<float>(fade_samples);

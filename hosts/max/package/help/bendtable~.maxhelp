@@ -5,7 +5,7 @@
    80,
    80,
    668,
-   458
+   493
   ],
   "bglocked": 0,
   "openinpresentation": 0,
@@ -469,7 +469,7 @@
        0,
        26,
        668,
-       371
+       443
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -654,6 +654,22 @@
           314,
           567,
           21
+         ]
+        }
+       },
+       {
+        "box": {
+         "id": "obj-12",
+         "maxclass": "comment",
+         "text": "Instances with the same weights (the default ones, or the same list sent to each)\nhold one table between them, so many waveshapers cost the memory and the cache of\none. A new table is built aside while the old one keeps sounding, then taken over in\none step.",
+         "numinlets": 1,
+         "numoutlets": 0,
+         "linecount": 4,
+         "patching_rect": [
+          20,
+          341,
+          588,
+          66
          ]
         }
        }

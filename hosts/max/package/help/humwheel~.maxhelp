@@ -5,7 +5,7 @@
    80,
    80,
    668,
-   931
+   1003
   ],
   "bglocked": 0,
   "openinpresentation": 0,
@@ -695,7 +695,7 @@
        0,
        26,
        668,
-       881
+       953
       ],
       "bglocked": 0,
       "openinpresentation": 0,
@@ -1120,6 +1120,22 @@
           824,
           567,
           21
+         ]
+        }
+       },
+       {
+        "box": {
+         "id": "obj-27",
+         "maxclass": "comment",
+         "text": "Instances whose tables have the same length and harmonics (the default sine, or the\nsame waveform message sent to each) hold one table between them, so many oscillators\ncost the memory and the cache of one. A new table is built aside while the old one\nkeeps playing, then taken over in one step.",
+         "numinlets": 1,
+         "numoutlets": 0,
+         "linecount": 4,
+         "patching_rect": [
+          20,
+          851,
+          588,
+          66
          ]
         }
        }
