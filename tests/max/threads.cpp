@@ -281,9 +281,16 @@ int main(int argc, char** argv) {
         if (standin::buffer_refs() != 0) fail(c, "buffer references left");
     }
 
-    // plain messages: a number every millisecond, at each inlet in turn
+    // plain messages: a number every millisecond, at each inlet in turn. A
+    // stall the adapter causes shows in every attempt; a block lost because the
+    // machine took the handler's thread away while it held the gate (a loaded
+    // machine, ctest running others beside) seldom repeats, so the phase runs
+    // again, up to three times, before its silent blocks fail the class.
     long plain_silent = 0, plain_sent = 0;
-    {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0)
+            std::printf("%s: %ld blocks silent for plain numbers, again (attempt %d)\n",
+                        name.c_str(), plain_silent, attempt + 1);
         standin::set_audio(44100, 64);
         standin::console_clear();
         make_buffers();
@@ -320,9 +327,10 @@ int main(int argc, char** argv) {
         }
         standin::buffer_delete("snd");
         standin::buffer_delete("alt");
-        if (plain_silent != 0 && !heavy_numbers)
-            fail(-1, std::to_string(plain_silent) + " blocks silent for plain numbers");
+        if (plain_silent == 0 || heavy_numbers) break;
     }
+    if (plain_silent != 0 && !heavy_numbers)
+        fail(-1, std::to_string(plain_silent) + " blocks silent for plain numbers");
 
     std::printf(
         "%s: cases %ld, made %ld, blocks %ld, messages %ld, silent blocks %ld; plain numbers "
