@@ -18,8 +18,8 @@
 // Perform routines take the record and their typed signal vectors; the frame
 // packs and unpacks the argument words. The frame owns the rules every object
 // shares: the zero-rate rule, the mute rule, silent outlets without a routine,
-// times to samples, console lines with the class name, and the policy for a
-// failed allocation.
+// inlets that take a signal or a number, times to samples, console lines with
+// the class name, and the policy for a failed allocation.
 #pragma once
 
 #include <array>
@@ -465,8 +465,8 @@ constexpr bool allocated(const P*... p) {
 //     tk::free_array(fresh, old_n);
 //
 // Meanwhile the instance's other code may run (perform, other messages), so the
-// work reads nothing of the record that they write. In a host with one thread
-// it is a plain call.
+// work reads nothing of the record that they write and no buffer's samples (it
+// copies what it needs first). In a host with one thread it is a plain call.
 template <class R, class Work>
 void aside(R* x, Work&& work) {
     aside_begin(reinterpret_cast<t_object*>(x));
@@ -832,8 +832,10 @@ bool add_perform_list(R* x, t_signal* const* sp, long inlets, long outlets) {
 //         }, count[0] != 0);
 //     }
 //
-// `signal` tells the two apart where a routine does more than read (work that
-// a constant lets it do once a block).
+// `signal` tells the two apart where a routine treats them differently: work
+// that a constant lets it do once a block, or a value that only a signal
+// changes (a number sent sets it in the handler, the signal's last sample
+// stays in it).
 
 struct SignalIn {
     static constexpr bool signal = true;
