@@ -465,8 +465,8 @@ constexpr bool allocated(const P*... p) {
 //     tk::free_array(fresh, old_n);
 //
 // Meanwhile the instance's other code may run (perform, other messages), so the
-// work reads nothing of the record that they write. In a host with one thread
-// it is a plain call.
+// work reads nothing of the record that they write and no buffer's samples (it
+// copies what it needs first). In a host with one thread it is a plain call.
 template <class R, class Work>
 void aside(R* x, Work&& work) {
     aside_begin(reinterpret_cast<t_object*>(x));

@@ -141,7 +141,8 @@ void defer_low(t_object* x, defer_method fn, t_symbol* s, short argc, t_atom* ar
 // perform routine. Between aside_begin and aside_end (called from a handler,
 // clock or deferred routine, never from perform) the instance's other code may
 // run meanwhile, perform included: the caller works only on memory of its own
-// there, and publishes the result after aside_end. Hosts with one thread do
+// there (no record fields, no buffer samples: copy what it needs before),
+// and publishes the result after aside_end. Hosts with one thread do
 // nothing.
 void aside_begin(t_object* x);
 void aside_end(t_object* x);

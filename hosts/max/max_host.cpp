@@ -29,8 +29,10 @@
 // it and has the count reported from the main thread. Sending through an
 // outlet opens the gate (and unlocks the buffers the entry locked) until the
 // send returns, so a thread holds at most one gate: two objects sending into
-// each other from two threads cannot deadlock. Heavy work that objects do
-// aside (frame.h's tk::aside) opens the gate meanwhile too.
+// each other from two threads cannot deadlock; the buffers the entry locked stay
+// locked through the send. Heavy work that objects do aside (frame.h's
+// tk::aside) opens the gate meanwhile too, and unlocks the entry's buffers:
+// perform may write their samples meanwhile, so the work touches none.
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -102,6 +104,7 @@ using common::Inlet;
 // many entries deep it is. Only the holder touches `depth`.
 struct Gate {
     std::atomic<const void*> holder{nullptr};
+    std::atomic<bool> audio_waits{false};  // an audio block waits: handlers let it pass first
     int depth = 0;
 };
 
@@ -147,8 +150,15 @@ thread_local Instance* building = nullptr;  // the instance whose "dsp" runs
 thread_local maxhost::Current running{};    // the instance whose code runs here
 thread_local bool in_perform = false;
 
-// How long an audio block waits for a gate that another thread holds.
+// How long an audio block waits for a gate that another thread holds: a few
+// times what a plain handler takes. The sanitizers slow every handler (and its
+// allocations) tenfold and more; the wait grows with them, still a third of a
+// block of 64 samples.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr auto GATE_WAIT = std::chrono::microseconds(500);
+#else
 constexpr auto GATE_WAIT = std::chrono::microseconds(20);
+#endif
 
 const void* this_thread() {
     static thread_local char token;
@@ -169,21 +179,31 @@ bool try_take(Gate& g) {
     return true;
 }
 
-// Waits as long as it takes: for handlers, clocks and deferred routines.
+// Waits as long as it takes: for handlers, clocks and deferred routines, which
+// let a waiting audio block in first.
 void take(Gate& g) {
-    for (int tries = 0; !try_take(g); ++tries)
+    if (g.holder.load(std::memory_order_relaxed) == this_thread()) {
+        ++g.depth;
+        return;
+    }
+    for (int tries = 0;; ++tries) {
+        if (!g.audio_waits.load(std::memory_order_relaxed) && try_take(g)) return;
         if (tries > 64) std::this_thread::yield();
+    }
 }
 
 // Waits at most GATE_WAIT: for audio blocks.
 bool take_soon(Gate& g) {
     if (try_take(g)) return true;
+    g.audio_waits.store(true, std::memory_order_relaxed);
     const auto until = std::chrono::steady_clock::now() + GATE_WAIT;
+    bool got = false;
     do {
-        for (int k = 0; k < 32; ++k)
-            if (try_take(g)) return true;
-    } while (std::chrono::steady_clock::now() < until);
-    return try_take(g);
+        for (int k = 0; k < 32 && !got; ++k) got = try_take(g);
+    } while (!got && std::chrono::steady_clock::now() < until);
+    got = got || try_take(g);
+    g.audio_waits.store(false, std::memory_order_relaxed);
+    return got;
 }
 
 void give(Gate& g) {
@@ -258,6 +278,18 @@ void say_error_text(const char* text) {
         max::error("%s", text);
 }
 
+// The adapter's own refusal of what reached instance i, through i's box,
+// posted with its gate open.
+void refuse(Instance* i, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void refuse(Instance* i, const char* fmt, ...) {
+    char text[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    max::object_error(&i->box_object(), "%s", text);
+}
+
 void say_error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void say_error(const char* fmt, ...) {
     char text[1024];
@@ -322,38 +354,43 @@ long number_inlet(Box* b) {
 
 void box_float(Box* b, double f) {
     Instance* i = b->inst;
+    if (!i->c->fl && !i->c->in) {
+        refuse(i, "%s: doesn't understand \"float\"", i->c->name);
+        return;
+    }
     const long at = number_inlet(b);
     Entry e(i);
     set_inlet(i, at);
     if (i->c->fl)
         i->c->fl(i->rec, f);
-    else if (i->c->in)
-        i->c->in(i->rec, truncate<long>(f));
     else
-        say_error("%s: doesn't understand \"float\"", i->c->name);
+        i->c->in(i->rec, truncate<long>(f));
 }
 
 void box_int(Box* b, max::t_atom_long n) {
     Instance* i = b->inst;
+    if (!i->c->fl && !i->c->in) {
+        refuse(i, "%s: doesn't understand \"int\"", i->c->name);
+        return;
+    }
     const long at = number_inlet(b);
     Entry e(i);
     set_inlet(i, at);
     if (i->c->in)
         i->c->in(i->rec, saturate(n));
-    else if (i->c->fl)
-        i->c->fl(i->rec, static_cast<double>(n));
     else
-        say_error("%s: doesn't understand \"int\"", i->c->name);
+        i->c->fl(i->rec, static_cast<double>(n));
 }
 
 void box_bang(Box* b) {
     Instance* i = b->inst;
+    if (!i->c->bang) {
+        refuse(i, "%s: doesn't understand \"bang\"", i->c->name);
+        return;
+    }
     Entry e(i);
     set_inlet(i, 0);
-    if (i->c->bang)
-        i->c->bang(i->rec);
-    else
-        say_error("%s: doesn't understand \"bang\"", i->c->name);
+    i->c->bang(i->rec);
 }
 
 // The position of the floatin / intin inlet number n, for z_in.
@@ -371,11 +408,14 @@ long position_of(const Instance* i, long n) {
 void number_at(Box* b, long n, double v) {
     Instance* i = b->inst;
     const long at = position_of(i, n);
-    Entry e(i);
-    set_inlet(i, at);
-    if (at == 0 || !common::number_to_inlet(i->c->ftx, i->c->inx,
-                                            i->inlets[static_cast<std::size_t>(at)], i->rec, v))
-        say_error("%s: inlet %ld takes no numbers", i->c->name, at);
+    bool taken = false;
+    if (at != 0) {
+        Entry e(i);
+        set_inlet(i, at);
+        taken = common::number_to_inlet(i->c->ftx, i->c->inx,
+                                        i->inlets[static_cast<std::size_t>(at)], i->rec, v);
+    }
+    if (!taken) refuse(i, "%s: inlet %ld takes no numbers", i->c->name, at);  // the gate open
 }
 
 template <int N>
@@ -449,7 +489,9 @@ void box_assist(Box* b, void* box, long kind, long index, char* dst) {
         i->c->assist(i->rec, box, kind, index, text);
     }
     if (!text[0]) return;  // the object has no text for it: the host's stays
-    std::snprintf(dst, max::ASSIST_ROOM, "%s", text);
+    const std::size_t n = std::min(std::strlen(text), max::ASSIST_ROOM - 1);  // cut to Max's room
+    std::memcpy(dst, text, n);
+    dst[n] = '\0';
 }
 
 void box_dblclick(Box* b) {
@@ -835,7 +877,9 @@ t_outlet* listout(t_object* x) {
     return i && i == creating ? made(i, max::listout(i->box)) : nullptr;
 }
 // A send runs the receivers' code on this thread: meanwhile the sender's gate
-// is open and its buffers unlocked (see Threads above).
+// is open (see Threads above). The buffers it locked stay locked: a handler may
+// go on with their samples after it sends (zidida~'s "swap" reports the blocks
+// it chose, then exchanges them).
 template <class Send>
 static void sending(Send&& send) {
     Instance* i = running.box ? reinterpret_cast<Box*>(running.box)->inst : nullptr;
@@ -843,7 +887,6 @@ static void sending(Send&& send) {
         send();
         return;
     }
-    if (running.locks) maxhost::unlock_all(*running.locks);
     const int depth = open_fully(i->gate);
     send();
     reopen(i->gate, depth);

@@ -27,8 +27,8 @@ struct Buffers {
 };
 
 // The buffer~ objects one entry into an instance locked, unlocked when it
-// leaves (or before it sends through an outlet): a lock never outlives the
-// handler, clock, deferred routine or audio block that took it.
+// leaves (or steps aside): a lock never outlives the handler, clock, deferred routine or audio
+// block that took it.
 struct Locks {
     static constexpr int ROOM = 16;
     max::t_buffer_obj* held[ROOM];

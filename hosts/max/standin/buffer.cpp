@@ -156,15 +156,18 @@ void buffer_resize(const char* name, long frames, long chans) {
     chans = chans > 0 ? chans : 1;
     float* fresh = new_samples(frames, chans);
     if (!fresh) return;
-    begin_writing(*b);
-    Hold h(host_lock());
+    begin_writing(*b);  // the readers are out: the copy needs no other lock
     for (long f = 0; f < frames && f < b->b.b_frames; ++f)
         for (long c = 0; c < chans && c < b->b.b_nchans; ++c)
             fresh[f * chans + c] = b->b.b_samples[f * b->b.b_nchans + c];
-    release_samples(b->b);
-    b->b.b_samples = fresh;
-    b->b.b_frames = frames;
-    b->b.b_nchans = chans;
+    t_buffer old = b->b;
+    {
+        Hold h(host_lock());
+        b->b.b_samples = fresh;
+        b->b.b_frames = frames;
+        b->b.b_nchans = chans;
+    }
+    release_samples(old);
     end_writing(*b);
 }
 
@@ -177,12 +180,16 @@ void buffer_delete(const char* name) {
     }
     notify_refs(b->b.b_name, b, false);
     begin_writing(*b);
-    Hold h(host_lock());
-    release_samples(b->b);
-    b->b.b_valid = 0;
-    b->b.b_frames = 0;
-    b->b.b_obj.o_messlist = nullptr;  // no longer a buffer~ to anyone who asks
-    S().deleted.push_back(b);
+    t_buffer old = b->b;
+    {
+        Hold h(host_lock());
+        b->b.b_samples = nullptr;
+        b->b.b_valid = 0;
+        b->b.b_frames = 0;
+        b->b.b_obj.o_messlist = nullptr;  // no longer a buffer~ to anyone who asks
+        S().deleted.push_back(b);
+    }
+    release_samples(old);
     end_writing(*b);
 }
 

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <map>
 #include <memory>
@@ -169,7 +170,7 @@ struct State {
     std::vector<Buffer*> deleted;  // records of deleted buffers, released at dsp_stop
     long lock_errors = 0;          // unbalanced unlocks, reallocations kept waiting by a lock
     std::vector<Deferred> queue;
-    std::vector<Line> console;
+    std::deque<Line> console;  // grows without moving what it holds
     bool echo = false;
     // audio
     double sr = 44100;

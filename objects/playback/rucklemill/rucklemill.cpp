@@ -161,8 +161,13 @@ void report_process(void*, const char* text) {
 // Preparing a note (on the low-priority queue).
 
 // Prepares slot i for a click of value `amplitude`: copies the buffer's sound
-// into its work area, runs a drawn chain of processes over it, normalises it
-// and pans it. A refused sound leaves the slot as it was.
+// into the spare work area, runs a drawn chain of processes over it, normalises
+// it and pans it, then swaps it into the slot. A refused sound leaves the slot
+// as it was. The processes run aside (tk::aside): where messages run beside
+// audio, the notes sounding meanwhile play on; they use nothing the
+// preparation writes (the spare area, the processes' list and shared state).
+// A click that took the slot again meanwhile has it prepared anew: this sound
+// is then left unused.
 void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
     const tk::t_buffer* b = tk::buffers::find(x->buffer_name);
     const char* name = x->buffer_name ? x->buffer_name->s_name : "";
@@ -186,32 +191,40 @@ void prepare_note(Rucklemill* x, Slot& s, float amplitude) {
     const float pan = tk::draw_across<float>(PAN_LOW, PAN_HIGH) * static_cast<float>(tk::pi / 2);
     const int channels = static_cast<int>(b->b_nchans);
     const int floats = static_cast<int>(b->b_frames) * channels;
-    std::memcpy(s.work, b->b_samples, static_cast<std::size_t>(floats) * sizeof(float));
-    std::memset(s.work + floats, 0,
-                static_cast<std::size_t>(x->work_length - floats) * sizeof(float));
-
-    procs::WorkArea sound{s.work,  x->half_length, x->work_length,
+    float* const work = x->spare;
+    std::memcpy(work, b->b_samples, static_cast<std::size_t>(floats) * sizeof(float));
+    procs::WorkArea sound{work,    x->half_length, x->work_length,
                           0,       x->half_length, static_cast<int>(b->b_frames),
                           channels};
     const procs::Context context{&x->shared, x->sample_rate, x->sine_table, report_process, x};
-    procs::run_processes(context, sound, x->process_list, draw_process_list(x));
+    const int listed = draw_process_list(x);
+    const bool verbose = x->verbose;
+    const int work_length = x->work_length, half_length = x->half_length;
+    tk::aside(x, [&] {
+        std::memset(work + floats, 0,
+                    static_cast<std::size_t>(work_length - floats) * sizeof(float));
+        procs::run_processes(context, sound, x->process_list, listed);
 
-    // the playing loop trusts these
-    if (sound.in_start != x->half_length) sound.in_start = 0;
-    sound.channels = std::clamp(sound.channels, 1, 2);
-    sound.frame_count = std::clamp(sound.frame_count, 0, x->half_length / 2);
+        // the playing loop trusts these
+        if (sound.in_start != half_length) sound.in_start = 0;
+        sound.channels = std::clamp(sound.channels, 1, 2);
+        sound.frame_count = std::clamp(sound.frame_count, 0, half_length / 2);
 
-    float* current = s.work + sound.in_start;
-    const std::span samples(current, static_cast<std::size_t>(sound.frame_count * sound.channels));
-    float peak = 0;
-    for (float v : samples) peak = std::max(peak, std::fabs(v));
-    if (peak > 0) {
-        const float scale = 1.0f / peak;
-        for (float& v : samples) v *= scale;
-    } else if (x->verbose) {
-        tk::error("zero maxamp detected");
-    }
+        float* current = work + sound.in_start;
+        const std::span samples(current,
+                                static_cast<std::size_t>(sound.frame_count * sound.channels));
+        float peak = 0;
+        for (float v : samples) peak = std::max(peak, std::fabs(v));
+        if (peak > 0) {
+            const float scale = 1.0f / peak;
+            for (float& v : samples) v *= scale;
+        } else if (verbose) {
+            tk::error("zero maxamp detected");
+        }
+    });
+    if (pending_of(x, s).load(std::memory_order_acquire)) return;
 
+    std::swap(s.work, x->spare);
     s.in_start = sound.in_start;
     s.out_start = (sound.in_start + x->half_length) % x->work_length;
     s.channels = sound.channels;
@@ -242,7 +255,7 @@ void rucklemill_deferred(Rucklemill* x) {
 std::size_t total_bytes(const Rucklemill* x) {
     const auto slots = static_cast<std::size_t>(x->slot_count);
     return slots * (sizeof(Slot) + sizeof(int)) +
-           slots * static_cast<std::size_t>(x->work_length) * sizeof(float) +
+           (slots + 1) * static_cast<std::size_t>(x->work_length) * sizeof(float) +
            x->shared_floats * sizeof(float) + sizeof x->process_list + sizeof x->odds +
            sizeof x->tcycle + procs::sine_table_size * sizeof(float);
 }
@@ -264,6 +277,8 @@ bool allocate(Rucklemill* x) {
         s.work = tk::new_array<float>(static_cast<std::size_t>(x->work_length));
         if (!s.work) return false;
     }
+    x->spare = tk::new_array<float>(static_cast<std::size_t>(x->work_length));
+    if (!x->spare) return false;
     x->shared_floats = procs::shared_state_floats(x->sample_rate);
     x->shared_block = tk::new_array<float>(x->shared_floats);
     if (!x->shared_block) {
@@ -333,6 +348,7 @@ Rucklemill* rucklemill_new(const tk::Args& args) {
 void rucklemill_free(Rucklemill* x) {
     tk::z_dsp_free(&x->header);
     for (Slot& s : slots_of(x)) tk::free_array(s.work, static_cast<std::size_t>(x->work_length));
+    tk::free_array(x->spare, static_cast<std::size_t>(x->work_length));
     tk::free_array(x->ring, static_cast<std::size_t>(x->slot_count));
     tk::free_array(x->slots, static_cast<std::size_t>(x->slot_count));
     tk::free_array(x->shared_block, x->shared_floats);

@@ -68,6 +68,7 @@ struct Rucklemill {
     float* shared_block;      // shared_floats floats, laid out by `shared`
     std::size_t shared_floats;
     procs::SharedState shared;
+    float* spare;  // work_length floats: a note is prepared here, then swapped into its slot
     // slots
     Slot* slots;  // slot_count records
     // pending slots in click order: a ring of slot_count indices; a slot enters
