@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "dsp/cpu.h"
+#include "dsp/numbers.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -32,10 +33,8 @@ namespace tk::spectral {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double TWO_PI = 6.283185307179586;
-constexpr float PI_F = static_cast<float>(PI);
-constexpr float TWO_PI_F = static_cast<float>(TWO_PI);
+using tk::pi;
+using tk::two_pi;
 
 // ip[0] = N, ip[1] = the path; the rest belongs to the path.
 constexpr int PATH_PLAIN = 0;
@@ -51,7 +50,7 @@ void finish_window(float* window, int Nw, int N) {
         float x = -static_cast<float>(Nw - 1) / 2.0f;
         for (int i = 0; i < Nw; ++i, x += 1.0f) {
             if (x == 0.0f) continue;
-            const float px = static_cast<float>(PI * x);
+            const float px = static_cast<float>(pi * x);
             window[i] =
                 static_cast<float>(window[i] * (N * std::sin(static_cast<double>(px) / N) / px));
         }
@@ -72,8 +71,8 @@ void finish_window(float* window, int Nw, int N) {
 void post_table(int N, float* post) {
     const int M = N / 2;
     for (int k = 0; k <= M / 2; ++k) {
-        post[2 * k] = static_cast<float>(std::cos(TWO_PI * k / N));
-        post[2 * k + 1] = static_cast<float>(std::sin(TWO_PI * k / N));
+        post[2 * k] = static_cast<float>(std::cos(two_pi * k / N));
+        post[2 * k + 1] = static_cast<float>(std::sin(two_pi * k / N));
     }
 }
 
@@ -123,8 +122,8 @@ void plain_init(int N, int* ip, float* w) {
         ip[IP_HEAD + i] = r;
     }
     for (int k = 0; k < M / 2; ++k) {
-        w[2 * k] = static_cast<float>(std::cos(TWO_PI * k / M));
-        w[2 * k + 1] = static_cast<float>(std::sin(TWO_PI * k / M));
+        w[2 * k] = static_cast<float>(std::cos(two_pi * k / M));
+        w[2 * k + 1] = static_cast<float>(std::sin(two_pi * k / M));
     }
     post_table(N, w + M);
 }
@@ -214,11 +213,11 @@ void tiled_init(int N, int* ip, float* w) {
 
     float* t = aligned32(w);
     if (m % 2) {
-        for (int j = 0; j < M / 2; ++j) store_twiddle(t + 2 * j, TWO_PI * j / M);
+        for (int j = 0; j < M / 2; ++j) store_twiddle(t + 2 * j, two_pi * j / M);
         t += M;
     }
     for (int s = (m % 2 ? M / 8 : M / 4); s >= 4; s /= 4) {
-        const double step = TWO_PI / (4.0 * s);
+        const double step = two_pi / (4.0 * s);
         for (int j0 = 0; j0 < s; j0 += 4) {
             for (int q = 1; q <= 3; ++q)
                 for (int l = 0; l < 4; ++l)
@@ -500,8 +499,6 @@ constexpr auto ATAN_SERIES = [] {
 double atan2_double(double y, double x) {
     if (std::isnan(x) || std::isnan(y)) return x + y;
     constexpr double TAN_PI_8 = 0.41421356237309503;
-    constexpr double QUARTER_PI = 0.7853981633974483;
-    constexpr double HALF_PI = 1.5707963267948966;
     const double ax = std::fabs(x), ay = std::fabs(y);
     const bool steep = ay > ax;
     double t = steep ? ax / ay : ay / ax;
@@ -509,14 +506,14 @@ double atan2_double(double y, double x) {
     double base = 0.0;
     if (t > TAN_PI_8) {
         t = (t - 1.0) / (t + 1.0);
-        base = QUARTER_PI;
+        base = tk::quarter_pi;
     }
     const double z = t * t;
     double sum = 0.0;
     for (int k = 20; k >= 0; --k) sum = sum * z + ATAN_SERIES[static_cast<std::size_t>(k)];
     double r = base + t * sum;
-    if (steep) r = HALF_PI - r;
-    if (std::signbit(x)) r = PI - r;
+    if (steep) r = tk::half_pi - r;
+    if (std::signbit(x)) r = pi - r;
     return std::copysign(r, y);
 }
 
@@ -535,12 +532,12 @@ inline void convert_bin(const float* buffer, float* frame, int N2, int i, float*
     if (amp != 0.0f) {
         // with no sine part (bins 0 and N2) atan2 is 0 or pi, with b's sign
         const double angle =
-            b == 0.0f ? std::copysign(std::signbit(a) ? PI : 0.0, bd) : atan2_double(bd, ad);
+            b == 0.0f ? std::copysign(std::signbit(a) ? pi : 0.0, bd) : atan2_double(bd, ad);
         const float phase = static_cast<float>(-angle);
         d = phase - last_phase[i];
         last_phase[i] = phase;
-        while (d > PI_F) d -= TWO_PI_F;
-        while (d < -PI_F) d += TWO_PI_F;
+        while (d > tk::pi_f) d -= tk::two_pi_f;
+        while (d < -tk::pi_f) d += tk::two_pi_f;
     }
     frame[2 * i + 1] = fundamental * static_cast<float>(i) + d * factor;
 }
@@ -584,17 +581,17 @@ TK_VECTOR_TARGET inline bool convert_group(const float* buffer, int i, const flo
         sum = _mm256_fmadd_pd(sum, z, _mm256_set1_pd(ATAN_SERIES[static_cast<std::size_t>(k)]));
     __m256d r = _mm256_fmadd_pd(t, sum, base);
     r = _mm256_blendv_pd(r, _mm256_sub_pd(_mm256_set1_pd(1.5707963267948966), r), steep);
-    r = _mm256_blendv_pd(r, _mm256_sub_pd(_mm256_set1_pd(PI), r), a);  // left half-plane
+    r = _mm256_blendv_pd(r, _mm256_sub_pd(_mm256_set1_pd(pi), r), a);  // left half-plane
     r = _mm256_or_pd(_mm256_andnot_pd(sign, r), _mm256_and_pd(sign, b));
     const __m128 phase = _mm256_cvtpd_ps(_mm256_xor_pd(r, sign));
 
     g.amp = _mm256_cvtpd_ps(amp);
     const __m128 present = _mm_cmpneq_ps(g.amp, _mm_setzero_ps());
     const __m128 memory = _mm_loadu_ps(last_phase + i);
-    const __m128 pi_f = _mm_set1_ps(PI_F), two_pi_f = _mm_set1_ps(TWO_PI_F);
+    const __m128 pi_f = _mm_set1_ps(tk::pi_f), two_pi_f = _mm_set1_ps(tk::two_pi_f);
     __m128 d = _mm_sub_ps(phase, memory);
     d = _mm_blendv_ps(d, _mm_sub_ps(d, two_pi_f), _mm_cmpgt_ps(d, pi_f));
-    d = _mm_blendv_ps(d, _mm_add_ps(d, two_pi_f), _mm_cmplt_ps(d, _mm_set1_ps(-PI_F)));
+    d = _mm_blendv_ps(d, _mm_add_ps(d, two_pi_f), _mm_cmplt_ps(d, _mm_set1_ps(-tk::pi_f)));
     d = _mm_and_ps(d, present);
     g.memory = _mm_blendv_ps(memory, phase, present);
     const __m128 index = _mm_cvtepi32_ps(_mm_setr_epi32(i, i + 1, i + 2, i + 3));
@@ -681,17 +678,17 @@ TK_VECTOR_TARGET inline bool convert_group8(const float* buffer, int i, const fl
     p = _mm256_fmadd_ps(p, z, _mm256_set1_ps(-3.33329491539e-1f));
     __m256 r = _mm256_add_ps(base, _mm256_fmadd_ps(_mm256_mul_ps(p, z), t, t));
     r = _mm256_blendv_ps(r, _mm256_sub_ps(_mm256_set1_ps(1.57079633f), r), steep);
-    r = _mm256_blendv_ps(r, _mm256_sub_ps(_mm256_set1_ps(PI_F), r), a);  // left half-plane
+    r = _mm256_blendv_ps(r, _mm256_sub_ps(_mm256_set1_ps(tk::pi_f), r), a);  // left half-plane
     r = _mm256_or_ps(_mm256_andnot_ps(sign, r), _mm256_and_ps(sign, b));
     const __m256 phase = _mm256_xor_ps(r, sign);
 
     const __m256 present = _mm256_cmp_ps(g.amp, _mm256_setzero_ps(), _CMP_NEQ_UQ);
     const __m256 memory = _mm256_loadu_ps(last_phase + i);
-    const __m256 pi_f = _mm256_set1_ps(PI_F), two_pi_f = _mm256_set1_ps(TWO_PI_F);
+    const __m256 pi_f = _mm256_set1_ps(tk::pi_f), two_pi_f = _mm256_set1_ps(tk::two_pi_f);
     __m256 d = _mm256_sub_ps(phase, memory);
     d = _mm256_blendv_ps(d, _mm256_sub_ps(d, two_pi_f), _mm256_cmp_ps(d, pi_f, _CMP_GT_OQ));
     d = _mm256_blendv_ps(d, _mm256_add_ps(d, two_pi_f),
-                         _mm256_cmp_ps(d, _mm256_set1_ps(-PI_F), _CMP_LT_OQ));
+                         _mm256_cmp_ps(d, _mm256_set1_ps(-tk::pi_f), _CMP_LT_OQ));
     d = _mm256_and_ps(d, present);
     g.memory = _mm256_blendv_ps(memory, phase, present);
     const __m256 index = _mm256_cvtepi32_ps(
@@ -800,13 +797,13 @@ bool is_power_of_two(long n) {
 
 void make_hamming_window(float* window, int Nw, int N) {
     for (int i = 0; i < Nw; ++i)
-        window[i] = static_cast<float>(0.54 - 0.46 * std::cos(TWO_PI * i / (Nw - 1)));
+        window[i] = static_cast<float>(0.54 - 0.46 * std::cos(two_pi * i / (Nw - 1)));
     finish_window(window, Nw, N);
 }
 
 void make_hann_window(float* window, int Nw, int N) {
     for (int i = 0; i < Nw; ++i)
-        window[i] = static_cast<float>(0.5 * (std::cos(TWO_PI * i / (Nw - 1) + PI) + 1.0));
+        window[i] = static_cast<float>(0.5 * (std::cos(two_pi * i / (Nw - 1) + pi) + 1.0));
     finish_window(window, Nw, N);
 }
 

@@ -2,6 +2,7 @@
 #include <limits>
 #include <numbers>
 
+#include "dsp/numbers.h"
 #include "tests/support/plugin_test.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 using namespace tk;
 using tk::test::PluginTest;
 
-constexpr double TWO_PI = 2 * std::numbers::pi;
+constexpr double TWO_PI = tk::two_pi;
 
 // The table the object should hold: sum of a_h sin(2 pi (h i / len + p_h)), peak 1.
 std::vector<double> reference_table(long len, const std::vector<double>& amps,
@@ -430,8 +431,8 @@ class HumwheelFade : public Humwheel {
             auto pos = static_cast<std::size_t>((16 * (start_index + j)) % len);
             double m =
                 j < remaining ? static_cast<double>(remaining - j) / static_cast<double>(fade) : 0;
-            double want = type == 2 ? std::sin((1 - m) * std::numbers::pi / 2) * to[pos] +
-                                          std::cos((1 - m) * std::numbers::pi / 2) * from[pos]
+            double want = type == 2 ? std::sin((1 - m) * tk::half_pi) * to[pos] +
+                                          std::cos((1 - m) * tk::half_pi) * from[pos]
                                     : m * from[pos] + (1 - m) * to[pos];
             ASSERT_NEAR(y[static_cast<std::size_t>(j)], want, 2e-5) << "sample " << j;
         }

@@ -9,11 +9,13 @@
 #include <random>
 #include <vector>
 
+#include "dsp/numbers.h"
+
 namespace {
 
 namespace sp = tk::spectral;
 
-constexpr double PI = 3.141592653589793;
+constexpr double PI = tk::pi;
 
 std::vector<float> random_signal(int n, unsigned seed) {
     std::mt19937 gen(seed);

@@ -11,8 +11,8 @@
 // crossfade.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "dsp/numbers.h"
 #include "dsp/shared_table.h"
 #include "dsp/sine.h"
 #include "dsp/tables.h"
@@ -30,8 +30,6 @@ constexpr long LIST_CAPACITY = MAX_HARMONICS + 2;  // constant term, harmonics, 
 constexpr double DEFAULT_FREQUENCY = 440;
 constexpr float DEFAULT_FADE_MS = 50;
 constexpr float MAX_FADE_MS = 60000;
-constexpr float HALF_PI = std::numbers::pi_v<float> / 2;  // 2 atan(1) in single precision
-constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;   // 8 atan(1) in single precision
 
 enum Fade : short { FADE_NONE = 0, FADE_LINEAR = 1, FADE_EQUAL_POWER = 2 };
 
@@ -98,7 +96,7 @@ constexpr long REBUILD_RUN = 256;
 TK_SINE_LOOP void add_harmonic(float* __restrict run, const float* __restrict ratios, float h,
                                float a, float p) {
     for (long i = 0; i < REBUILD_RUN; ++i) {
-        const float angle = (ratios[i] * h + p) * TWO_PI;
+        const float angle = (ratios[i] * h + p) * tk::two_pi_f;
         run[i] += a * static_cast<float>(tk::sine(angle));
     }
 }
@@ -112,7 +110,7 @@ __attribute__((target("avx2"))) TK_SINE_LOOP void add_harmonic_vector(
     alignas(32) float s[REBUILD_RUN];
     const __m256 harmonic = _mm256_set1_ps(h);
     const __m256 phase = _mm256_set1_ps(p);
-    const __m256 two_pi = _mm256_set1_ps(TWO_PI);
+    const __m256 two_pi = _mm256_set1_ps(tk::two_pi_f);
     for (long i = 0; i < REBUILD_RUN; i += 8) {
         const __m256 cycles =
             _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(ratios + i), harmonic), phase);
@@ -429,7 +427,7 @@ void humwheel_block(Humwheel* x, const float* freq_in, const float* phase_in, fl
             if (fade_type == FADE_LINEAR) {
                 value = m * stale + (1 - m) * fresh;
             } else if (fade_type == FADE_EQUAL_POWER) {
-                const float g = (1 - m) * HALF_PI;
+                const float g = (1 - m) * tk::half_pi_f;
                 value = std::sin(g) * fresh + std::cos(g) * stale;
             } else {
                 value = fresh;
