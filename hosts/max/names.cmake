@@ -34,3 +34,17 @@ tk_read_names(${TK_MAX_HOST_DIR}/darwin/libc++.txt "" TK_LIBCXX_NAMES)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${TK_MAX_HOST_DIR}/MaxAPI.def ${TK_MAX_HOST_DIR}/MaxAudio.def
   ${TK_MAX_HOST_DIR}/darwin/libSystem.txt ${TK_MAX_HOST_DIR}/darwin/libc++.txt)
+
+# tk_write_tbd(<file> <install name> <current> <compatibility> <names>): a
+# text-based description (version 4) of a library offering <names> to both
+# macOS architectures, rewritten only when it changes.
+function(tk_write_tbd file install_name current compatibility names)
+  set(text "--- !tapi-tbd\ntbd-version: 4\ntargets: [ x86_64-macos, arm64-macos ]\n")
+  string(APPEND text "install-name: '${install_name}'\ncurrent-version: ${current}\n")
+  string(APPEND text "compatibility-version: ${compatibility}\nexports:\n")
+  string(APPEND text "  - targets: [ x86_64-macos, arm64-macos ]\n    symbols: [ ")
+  list(JOIN names ", " joined)
+  string(APPEND text "${joined} ]\n...\n")
+  file(WRITE ${file}.new "${text}")
+  configure_file(${file}.new ${file} COPYONLY)
+endfunction()

@@ -36,6 +36,8 @@ def problem(text):
 
 
 def read_names(path, prefix):
+    """The names of a .def file's EXPORTS (any DATA mark dropped) or of a
+    darwin/*.txt list, each with `prefix` before it."""
     names, exports = [], not path.endswith(".def")
     for line in open(path):
         line = line.strip()
@@ -45,7 +47,7 @@ def read_names(path, prefix):
             exports = True
             continue
         if exports and not line.startswith("LIBRARY"):
-            names.append(prefix + line)
+            names.append(prefix + line.split()[0])
     return set(names)
 
 
@@ -120,7 +122,13 @@ def check_signature(arch, s, off, size, name):
         problem("%s: %d code directories" % (arch, directories))
 
 
-def check_slice(arch, s, name, allowed):
+FLAT = "MaxAPI (flat lookup)"
+
+
+def check_slice(arch, s, name, allowed, export="_ext_main", flat=FLAT):
+    """One slice: a bundle for its minimum system, exporting `export` alone,
+    importing only `allowed`'s names (by library; `flat` is the key of the
+    names found by flat lookup), the arm64 one signed under `name`."""
     magic, cpu, _, filetype, ncmds, _, _, _ = struct.unpack_from("<IiiIIIII", s, 0)
     if magic != 0xFEEDFACF or filetype != 8:
         return problem("%s: not a 64-bit Mach-O bundle" % arch)
@@ -151,8 +159,8 @@ def check_slice(arch, s, name, allowed):
         problem("%s: no exports trie" % arch)
     else:
         names = trie_names(s, *exports_trie)
-        if names != ["_ext_main"]:
-            problem("%s: exports %s, not _ext_main alone" % (arch, names))
+        if names != [export]:
+            problem("%s: exports %s, not %s alone" % (arch, names, export))
     if symtab is None:
         return problem("%s: no symbol table" % arch)
     symoff, nsyms, stroff, _ = symtab
@@ -162,13 +170,13 @@ def check_slice(arch, s, name, allowed):
         if ntype & 0xE0 or not ntype & 0x01:
             continue  # debugging entries and local symbols
         kind = ntype & 0x0E
-        if kind == 0x0E and not ntype & 0x10 and sym != "_ext_main":
+        if kind == 0x0E and not ntype & 0x10 and sym != export:
             problem("%s: %s is external" % (arch, sym))
         if kind != 0x0:
             continue
         ordinal = (desc >> 8) & 0xFF
         if ordinal == 0xFE:
-            library = "MaxAPI (flat lookup)"
+            library = flat
         elif 1 <= ordinal <= len(dylibs):
             library = dylibs[ordinal - 1]
         else:
@@ -182,6 +190,25 @@ def check_slice(arch, s, name, allowed):
             problem("arm64: no code signature")
         else:
             check_signature(arch, s, signature[0], signature[1], name)
+
+
+def universal_slices(data):
+    """The arm64 and x86_64 slices of a universal file, by architecture (a
+    problem unless it holds exactly those two)."""
+    if not data:
+        return {}
+    magic, count = struct.unpack_from(">II", data, 0)
+    if magic != 0xCAFEBABE:
+        problem("the executable is not a universal file")
+        return {}
+    arches = {}
+    for k in range(count):
+        cpu, _, off, size, _ = struct.unpack_from(">iiIII", data, 8 + 20 * k)
+        arch = {CPU_X86_64: "x86_64", CPU_ARM64: "arm64"}.get(cpu, "cpu 0x%x" % cpu)
+        arches[arch] = data[off:off + size]
+    if sorted(arches) != ["arm64", "x86_64"]:
+        problem("slices %s, not arm64 and x86_64" % sorted(arches))
+    return {a: arches[a] for a in ("arm64", "x86_64") if a in arches}
 
 
 def main():
@@ -221,21 +248,8 @@ def main():
     except OSError as e:
         problem("executable: %s" % e)
         data = b""
-    if data:
-        magic, count = struct.unpack_from(">II", data, 0)
-        if magic != 0xCAFEBABE:
-            problem("the executable is not a universal file")
-        else:
-            arches = {}
-            for k in range(count):
-                cpu, _, off, size, _ = struct.unpack_from(">iiIII", data, 8 + 20 * k)
-                arch = {CPU_X86_64: "x86_64", CPU_ARM64: "arm64"}.get(cpu, "cpu 0x%x" % cpu)
-                arches[arch] = data[off:off + size]
-            if sorted(arches) != ["arm64", "x86_64"]:
-                problem("slices %s, not arm64 and x86_64" % sorted(arches))
-            for arch in ("arm64", "x86_64"):
-                if arch in arches:
-                    check_slice(arch, arches[arch], name, allowed)
+    for arch, s in universal_slices(data).items():
+        check_slice(arch, s, name, allowed)
     for p in problems:
         print("%s: %s" % (bundle, p))
     if not problems:

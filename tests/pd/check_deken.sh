@@ -30,7 +30,7 @@ for e in "$@"; do
   done
   printf '%s\n' "$list" | grep -v '^tildekit/' && fail "$arch: files outside tildekit/"
   n=0
-  for ext in "$folder"/*.pd_linux "$folder"/*.dll; do
+  for ext in "$folder"/*.pd_linux "$folder"/*.dll "$folder"/*.d_fat; do
     [ -f "$ext" ] || continue
     name=$(basename "$ext")
     class=${name%.*}

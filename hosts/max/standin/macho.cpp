@@ -556,7 +556,7 @@ bool run_initialisers(Loader& L) {
 
 }  // namespace
 
-bool load(const std::string& file, Image* out, std::string* why) {
+bool load(const std::string& file, Image* out, std::string* why, const char* entry) {
     Loader L;
     L.file = file;
     std::vector<std::uint8_t> bytes;
@@ -581,6 +581,7 @@ bool load(const std::string& file, Image* out, std::string* why) {
     }
     out->ext_main = exported(L, "_ext_main");
     out->main = exported(L, "_main");
+    if (entry) out->entry = exported(L, entry);
     if (!run_initialisers(L)) {
         *why = L.why;
         return false;

@@ -1,7 +1,9 @@
 // The names a macOS external may import and what the Mach-O loader binds each
-// to: this host's Max names, the C and C++ runtimes' functions, and shims
-// where Darwin's differ from Linux's (its own helpers, its stream and errno
-// names, and on arm64 Apple's variadic calls).
+// to: this host's own names and the C and C++ runtimes' (macho_darwin.h).
+// resolve() belongs to the host that links the loader: macho_names.cpp is
+// the Max stand-in's (Max's names), tests/pd/standin/macho_pd.cpp the Pd
+// one's (the names of hosts/pd/pd.def); register_thread_locals() is
+// macho_darwin.cpp's.
 #pragma once
 
 #include <cstdint>

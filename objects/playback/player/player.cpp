@@ -242,9 +242,11 @@ bool block_sound(const Player* x, Sound<channels_of(R)>& sound, bool& valid) {
 // so that each combination compiles to loops without those tests.
 template <Routine R, class Increment, bool Fixed>
 void player_play(Player* x, const Block<channels_of(R)>& b, const float* click,
-                 const Increment& increment) {
+                 const float* increment_in) {
     constexpr bool mono = channels_of(R) == 1;
     const std::span voices(x->voices, static_cast<std::size_t>(x->voice_count));
+    // without a signal, the number sent (1 in the interpolating routines)
+    const Increment increment{increment_in, interpolates(R) ? 1.0f : x->increment};
     const float first = increment[0];  // the block's first increment
     auto at = [&](long k) { return increment[k]; };
     // Mono reads forward at an increment of exactly 0, stereo backward.
@@ -293,13 +295,11 @@ void player_play(Player* x, const Block<channels_of(R)>& b, const float* click,
     }
 }
 
-// Without a signal the increment is the number sent (1 in the interpolating
-// routines).
 template <Routine R, class Increment>
 void player_perform(Player* x, const tk::Signals<2, channels_of(R)>& s) {
     constexpr int C = channels_of(R);
     const float* click = s.in[0];
-    const Increment increment{s.in[1], interpolates(R) ? 1.0f : x->increment};
+    const float* increment = s.in[1];
     Block<C> b{};
     b.outs = s.out;
     b.n = s.n;

@@ -7,6 +7,7 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+int close(int);
 int usleep(useconds_t);
 #ifdef __cplusplus
 }

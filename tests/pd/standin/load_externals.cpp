@@ -1,13 +1,20 @@
-// Loads Windows Pd externals into the pd.dll stand-in (pd_standin.cpp) under
-// wine and, for each, checks what Pd would see first: the library loads
-// (all its imports resolved), its setup registers the class and posts the
-// banner, an instance is made with the given creation text without an error
-// line, its "assist" posts one line per inlet and outlet it made (buffer~ has
-// none), and freeing it returns every byte it took with getbytes.
+// Loads our Pd externals into the Pd stand-in (pd_standin.cpp) and, for
+// each, checks what Pd would see first: the external loads (all its imports
+// resolved), its setup registers the class and posts the banner, an instance
+// is made with the given creation text without an error line, its "assist"
+// posts one line per inlet and outlet it made (buffer~ has none), and freeing
+// it returns every byte it took with getbytes. On Windows (under wine) the
+// externals are DLLs importing pd.dll; on Linux they are the macOS externals,
+// whose slice of this machine the Mach-O loader maps (hosts/max/standin).
 //
 //   tk_pd_winload <external.dll> <class> <creation text, or - for none> [...]
+//   tk_pd_macload <external.d_fat> <class> <creation text, or - for none> [...]
 #include <m_pd.h>
+#ifdef _WIN32
 #include <windows.h>
+#else
+#include "hosts/max/standin/macho.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +22,18 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-__declspec(dllimport) int standin_line_count();
-__declspec(dllimport) const char* standin_line(int k);
-__declspec(dllimport) long long standin_bytes();
-__declspec(dllimport) t_newmethod standin_maker(const char* name);
-__declspec(dllimport) t_method standin_method(const t_pd* x, const char* sel, int* first);
-__declspec(dllimport) int standin_inlets(const t_object* x);
-__declspec(dllimport) int standin_outlets(const t_object* x);
-}
+#ifdef _WIN32
+#define TK_STANDIN_API extern "C" __declspec(dllimport)
+#else
+#define TK_STANDIN_API extern "C"
+#endif
+TK_STANDIN_API int standin_line_count();
+TK_STANDIN_API const char* standin_line(int k);
+TK_STANDIN_API long long standin_bytes();
+TK_STANDIN_API t_newmethod standin_maker(const char* name);
+TK_STANDIN_API t_method standin_method(const t_pd* x, const char* sel, int* first);
+TK_STANDIN_API int standin_inlets(const t_object* x);
+TK_STANDIN_API int standin_outlets(const t_object* x);
 
 namespace {
 
@@ -41,17 +51,27 @@ int count_starting(const std::vector<std::string>& lines, const std::string& sta
 
 bool check(const char* path, const std::string& name, const std::string& creation) {
     int first = standin_line_count();
+    std::string setup_name = name;
+    if (setup_name.size() && setup_name.back() == '~')
+        setup_name.replace(setup_name.size() - 1, 1, "_tilde");
+    setup_name += "_setup";
+#ifdef _WIN32
     HMODULE lib = LoadLibraryA(path);
     if (!lib) {
         std::printf("%s: cannot load %s (error %lu)\n", name.c_str(), path, GetLastError());
         return false;
     }
-    std::string setup_name = name;
-    if (setup_name.size() && setup_name.back() == '~')
-        setup_name.replace(setup_name.size() - 1, 1, "_tilde");
-    setup_name += "_setup";
     auto setup = reinterpret_cast<void (*)()>(
         reinterpret_cast<void*>(GetProcAddress(lib, setup_name.c_str())));
+#else
+    standin::macho::Image image;
+    std::string why;
+    if (!standin::macho::load(path, &image, &why, ("_" + setup_name).c_str())) {
+        std::printf("%s: cannot load: %s\n", name.c_str(), why.c_str());
+        return false;
+    }
+    auto setup = reinterpret_cast<void (*)()>(image.entry);
+#endif
     if (!setup) {
         std::printf("%s: no %s\n", name.c_str(), setup_name.c_str());
         return false;
@@ -135,7 +155,7 @@ bool check(const char* path, const std::string& name, const std::string& creatio
 
 int main(int argc, char** argv) {
     if (argc < 4 || (argc - 1) % 3 != 0) {
-        std::fprintf(stderr, "usage: tk_pd_winload <external.dll> <class> <creation text> ...\n");
+        std::fprintf(stderr, "usage: %s <external> <class> <creation text> ...\n", argv[0]);
         return 2;
     }
     int failed = 0;

@@ -1,8 +1,11 @@
-// A stand-in for pd.dll, enough for Windows Pd externals to load, register
-// their class, make an instance, answer a message and be freed under wine:
-// every name of hosts/pd/pd.def, with Pd's signatures from its own header.
-// It records the classes, the console lines and the bytes taken with getbytes
-// for the program that drives it (load_externals.cpp, through standin_*).
+// A stand-in for Pd, enough for our Pd externals to load, register their
+// class, make an instance, answer a message and be freed: every name of
+// hosts/pd/pd.def, with Pd's signatures from its own header. It is pd.dll for
+// the Windows externals under wine, and on Linux the Pd program the macOS
+// externals' x86_64 slices are mapped into by the Mach-O loader
+// (macho_pd.cpp binds their imports to these). It records the classes, the
+// console lines and the bytes taken with getbytes for the program that
+// drives it (load_externals.cpp, through standin_*).
 #define PD_INTERNAL
 #include <m_pd.h>
 // after m_pd.h; these two have no C++ guard of their own
@@ -231,34 +234,43 @@ t_float sys_getsr() {
 }
 
 // ---- for the driving program
-extern "C" __declspec(dllexport) int standin_line_count() {
+#ifdef _WIN32
+#define TK_STANDIN_API extern "C" __declspec(dllexport)
+#else
+#define TK_STANDIN_API extern "C"
+#endif
+// a console line from a va_list (what Pd's post and pd_error print), for the
+// loader's entries that read Apple's arm64 variadic arguments (macho_pd.cpp)
+TK_STANDIN_API void standin_vpost(int error, const char* fmt, va_list ap) {
+    add_line(error ? "error: " : "", fmt, ap);
+}
+TK_STANDIN_API int standin_line_count() {
     return static_cast<int>(lines.size());
 }
-extern "C" __declspec(dllexport) const char* standin_line(int k) {
+TK_STANDIN_API const char* standin_line(int k) {
     return k >= 0 && k < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(k)].c_str()
                                                         : nullptr;
 }
-extern "C" __declspec(dllexport) long long standin_bytes() {
+TK_STANDIN_API long long standin_bytes() {
     return bytes_out;
 }
 // The maker of the class named `name` registered last, its size, and the
 // method for `sel` (with the type of its first argument).
-extern "C" __declspec(dllexport) t_newmethod standin_maker(const char* name) {
+TK_STANDIN_API t_newmethod standin_maker(const char* name) {
     for (auto it = classes.rbegin(); it != classes.rend(); ++it)
         if (std::strcmp((*it)->name->s_name, name) == 0) return (*it)->maker;
     return nullptr;
 }
-extern "C" __declspec(dllexport) t_method
-    standin_method(const t_pd* x, const char* sel, int* first) {
+TK_STANDIN_API t_method standin_method(const t_pd* x, const char* sel, int* first) {
     Class* c = class_of(*x);
     auto it = c->methods.find(sel);
     if (it == c->methods.end()) return nullptr;
     *first = it->second.first;
     return it->second.fn;
 }
-extern "C" __declspec(dllexport) int standin_inlets(const t_object* x) {
+TK_STANDIN_API int standin_inlets(const t_object* x) {
     return obj_ninlets(x);
 }
-extern "C" __declspec(dllexport) int standin_outlets(const t_object* x) {
+TK_STANDIN_API int standin_outlets(const t_object* x) {
     return obj_noutlets(x);
 }
