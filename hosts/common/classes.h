@@ -1,8 +1,10 @@
 // What every host does alike when a class registers and an instance makes its
-// outlets. Each host keeps its own class record (the Pd adapter's carries
-// what Pd needs besides); these rules fill the fields both records have.
+// outlets. Each host's class record holds a `ClassRecord` (what every host keeps
+// of a class) beside what that host needs besides; these rules fill it.
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/host_api.h"
@@ -21,11 +23,27 @@ inline std::vector<short> type_list(const short* types) {
     return out;
 }
 
+// What a class registers through the frame, the same in every host. The
+// class's symbol stays in each host's own record: the Pd adapter keeps it in
+// the header other externals read.
+struct ClassRecord {
+    std::string name;
+    new_method ctor = nullptr;
+    free_method dtor = nullptr;
+    long size = 0;
+    std::vector<short> types;
+    std::unordered_map<t_symbol*, Message> messages;
+    bang_method bang = nullptr;
+    float_method fl = nullptr;
+    int_method in = nullptr;
+    float_method ftx[10] = {};
+    int_method inx[10] = {};
+};
+
 // setup: the constructor, destructor, argument types and record size (never
 // smaller than the signal-object header every record starts with).
-template <class Class>
-void fill_class(Class& c, const char* name, new_method ctor, free_method dtor, long size,
-                const short* types) {
+inline void fill_class(ClassRecord& c, const char* name, new_method ctor, free_method dtor,
+                       long size, const short* types) {
     const long header = static_cast<long>(sizeof(t_pxobject));
     c.name = name;
     c.ctor = ctor;
@@ -35,8 +53,8 @@ void fill_class(Class& c, const char* name, new_method ctor, free_method dtor, l
 }
 
 // addmess: the selector's handler, replacing one registered before.
-template <class Class>
-const Message& add_message(Class& c, t_symbol* selector, method fn, const short* types) {
+inline const Message& add_message(ClassRecord& c, t_symbol* selector, method fn,
+                                  const short* types) {
     Message& m = c.messages[selector];
     m = Message{fn, type_list(types)};
     return m;
@@ -48,12 +66,10 @@ inline bool is_internal(const Message& m) {
 }
 
 // addftx / addinx: the handler of extra inlet n, 1 to 9; other numbers are ignored.
-template <class Class>
-void add_float_inlet_handler(Class& c, float_method fn, long n) {
+inline void add_float_inlet_handler(ClassRecord& c, float_method fn, long n) {
     if (n >= 1 && n <= 9) c.ftx[n] = fn;
 }
-template <class Class>
-void add_int_inlet_handler(Class& c, int_method fn, long n) {
+inline void add_int_inlet_handler(ClassRecord& c, int_method fn, long n) {
     if (n >= 1 && n <= 9) c.inx[n] = fn;
 }
 

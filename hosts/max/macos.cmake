@@ -47,6 +47,9 @@ function(tk_mac_objects target arch)
   add_library(${target} OBJECT ${ARGN})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_options(${target} PRIVATE --target=${TK_MAX_TRIPLE_${arch}} ${TK_WARNINGS})
+  # libc++'s templates (std::string) instantiated in the external itself,
+  # not taken from the system's libc++
+  target_compile_definitions(${target} PRIVATE _LIBCPP_DISABLE_EXTERN_TEMPLATE)
 endfunction()
 
 file(GLOB TK_COMMON_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hosts/common/*.cpp)

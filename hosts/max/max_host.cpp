@@ -68,19 +68,8 @@ static_assert(offsetof(t_symbol, s_thing) == offsetof(max::t_symbol, s_thing));
 struct Instance;
 
 struct t_class {
-    const char* name = nullptr;
+    common::ClassRecord base;
     t_symbol* sym = nullptr;
-    new_method ctor = nullptr;
-    free_method dtor = nullptr;
-    long size = 0;
-    std::vector<short> types;
-    using Message = common::Message;
-    std::unordered_map<t_symbol*, Message> messages;
-    bang_method bang = nullptr;
-    float_method fl = nullptr;
-    int_method in = nullptr;
-    float_method ftx[10] = {};
-    int_method inx[10] = {};
     dsp_method dsp = nullptr;
     assist_method assist = nullptr;
     bang_method dblclick = nullptr;
@@ -354,43 +343,43 @@ long number_inlet(Box* b) {
 
 void box_float(Box* b, double f) {
     Instance* i = b->inst;
-    if (!i->c->fl && !i->c->in) {
-        refuse(i, "%s: doesn't understand \"float\"", i->c->name);
+    if (!i->c->base.fl && !i->c->base.in) {
+        refuse(i, "%s: doesn't understand \"float\"", i->c->base.name.c_str());
         return;
     }
     const long at = number_inlet(b);
     Entry e(i);
     set_inlet(i, at);
-    if (i->c->fl)
-        i->c->fl(i->rec, f);
+    if (i->c->base.fl)
+        i->c->base.fl(i->rec, f);
     else
-        i->c->in(i->rec, truncate<long>(f));
+        i->c->base.in(i->rec, truncate<long>(f));
 }
 
 void box_int(Box* b, max::t_atom_long n) {
     Instance* i = b->inst;
-    if (!i->c->fl && !i->c->in) {
-        refuse(i, "%s: doesn't understand \"int\"", i->c->name);
+    if (!i->c->base.fl && !i->c->base.in) {
+        refuse(i, "%s: doesn't understand \"int\"", i->c->base.name.c_str());
         return;
     }
     const long at = number_inlet(b);
     Entry e(i);
     set_inlet(i, at);
-    if (i->c->in)
-        i->c->in(i->rec, saturate(n));
+    if (i->c->base.in)
+        i->c->base.in(i->rec, saturate(n));
     else
-        i->c->fl(i->rec, static_cast<double>(n));
+        i->c->base.fl(i->rec, static_cast<double>(n));
 }
 
 void box_bang(Box* b) {
     Instance* i = b->inst;
-    if (!i->c->bang) {
-        refuse(i, "%s: doesn't understand \"bang\"", i->c->name);
+    if (!i->c->base.bang) {
+        refuse(i, "%s: doesn't understand \"bang\"", i->c->base.name.c_str());
         return;
     }
     Entry e(i);
     set_inlet(i, 0);
-    i->c->bang(i->rec);
+    i->c->base.bang(i->rec);
 }
 
 // The position of the floatin / intin inlet number n, for z_in.
@@ -412,10 +401,11 @@ void number_at(Box* b, long n, double v) {
     if (at != 0) {
         Entry e(i);
         set_inlet(i, at);
-        taken = common::number_to_inlet(i->c->ftx, i->c->inx,
+        taken = common::number_to_inlet(i->c->base.ftx, i->c->base.inx,
                                         i->inlets[static_cast<std::size_t>(at)], i->rec, v);
     }
-    if (!taken) refuse(i, "%s: inlet %ld takes no numbers", i->c->name, at);  // the gate open
+    if (!taken)
+        refuse(i, "%s: inlet %ld takes no numbers", i->c->base.name.c_str(), at);  // the gate open
 }
 
 template <int N>
@@ -436,14 +426,14 @@ void add_number_inlets(std::integer_sequence<int, N...>) {
 
 void dispatch(Box* b, t_symbol* sel, const std::vector<t_atom>& args) {
     Instance* i = b->inst;
-    auto it = i->c->messages.find(sel);
-    if (it == i->c->messages.end()) {
-        say_error("%s: doesn't understand \"%s\"", i->c->name, sel->s_name);
+    auto it = i->c->base.messages.find(sel);
+    if (it == i->c->base.messages.end()) {
+        say_error("%s: doesn't understand \"%s\"", i->c->base.name.c_str(), sel->s_name);
         return;
     }
     std::vector<t_atom> typed;
     if (!atoms::convert(it->second.types, args, typed)) {
-        say_error("%s: bad arguments for message \"%s\"", i->c->name, sel->s_name);
+        say_error("%s: bad arguments for message \"%s\"", i->c->base.name.c_str(), sel->s_name);
         return;
     }
     Entry e(i);
@@ -466,7 +456,7 @@ void box_list(Box* b, max::t_symbol*, long argc, max::t_atom* argv) {
     Instance* i = b->inst;
     t_symbol* list = gensym("list");
     std::vector<t_atom> args = from_max(argc, argv);
-    if (i->c->messages.count(list)) {
+    if (i->c->base.messages.count(list)) {
         dispatch(b, list, args);
     } else if (args.empty()) {
         box_bang(b);
@@ -475,7 +465,7 @@ void box_list(Box* b, max::t_symbol*, long argc, max::t_atom* argv) {
     } else if (args.size() == 1 && argv[0].a_type == max::A_FLOAT) {
         box_float(b, argv[0].a_w.w_float);
     } else {
-        say_error("%s: doesn't understand \"list\"", i->c->name);
+        say_error("%s: doesn't understand \"list\"", i->c->base.name.c_str());
     }
 }
 
@@ -555,7 +545,7 @@ void report_skipped(t_object* rec, t_symbol*, short, t_atom*) {
     if (!i) return;
     if (long n = i->skipped.exchange(0))
         say_error("%s: %ld audio block%s silent while a message or clock held the object",
-                  i->c->name, n, n == 1 ? "" : "s");
+                  i->c->base.name.c_str(), n, n == 1 ? "" : "s");
 }
 
 void bridge_perform(max::t_object*, max::t_object*, double** ins, long numins, double** outs,
@@ -599,7 +589,7 @@ void box_dsp64(Box* b, max::t_object* context, short* counts, double sr, long ma
     if (!i->scratch || i->vector != max_vector) {
         i->scratch.reset(new (std::nothrow) float[vectors * static_cast<std::size_t>(max_vector)]);
         if (!i->scratch) {
-            say_error("%s: out of memory", i->c->name);
+            say_error("%s: out of memory", i->c->base.name.c_str());
             i->vector = 0;
             return;
         }
@@ -643,7 +633,7 @@ void box_free(Box* b) {
     {
         Entry e(i);
         if (i->rec) {
-            if (i->c->dtor) i->c->dtor(i->rec);
+            if (i->c->base.dtor) i->c->base.dtor(i->rec);
             forget_deferred(i->rec);
         }
         free_clocks(i);
@@ -657,8 +647,8 @@ void* box_new(max::t_symbol*, long argc, max::t_atom* argv) {
     t_class* c = the_class;
     if (!c) return nullptr;
     std::vector<t_atom> args = from_max(argc, argv), typed;
-    if (!atoms::convert(c->types, args, typed)) {
-        say_error("%s: bad creation arguments", c->name);
+    if (!atoms::convert(c->base.types, args, typed)) {
+        say_error("%s: bad creation arguments", c->base.name.c_str());
         return nullptr;
     }
     auto* b = static_cast<Box*>(max::newobject(c->max_class));
@@ -676,11 +666,11 @@ void* box_new(max::t_symbol*, long argc, max::t_atom* argv) {
     void* rec = nullptr;
     {
         Entry e(i);
-        rec = c->ctor(c->sym, static_cast<long>(typed.size()), typed.data());
+        rec = c->base.ctor(c->sym, static_cast<long>(typed.size()), typed.data());
     }
     creating = saved;
     if (rec && rec != i->rec) {
-        say_error("%s: constructor returned an object it did not make", c->name);
+        say_error("%s: constructor returned an object it did not make", c->base.name.c_str());
         rec = nullptr;
     }
     if (!rec) {  // refused: the object released its own, the box goes
@@ -752,10 +742,10 @@ maxhost::Current& maxhost::current() {
 void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, long size,
            const short* types) {
     auto* c = new t_class;
-    common::fill_class(*c, name, ctor, dtor, size, types);
+    common::fill_class(c->base, name, ctor, dtor, size, types);
     c->sym = gensym(name);
     max::setup(&c->max_class, as_method(box_new), as_method(box_free),
-               static_cast<max::t_ptr_int>(RECORD_OFFSET + static_cast<std::size_t>(c->size)),
+               static_cast<max::t_ptr_int>(RECORD_OFFSET + static_cast<std::size_t>(c->base.size)),
                nullptr, max::A_GIMME, 0);
     max::addbang(as_method(box_bang));
     max::addint(as_method(box_int));
@@ -782,29 +772,29 @@ void addmess(method fn, const char* selector, const short* types) {
             if (!c->dblclick) max::addmess(as_method(box_dblclick), "dblclick", max::A_CANT, 0);
             c->dblclick = reinterpret_cast<bang_method>(fn);
         }
-        common::add_message(*c, gensym(selector), fn, types);
+        common::add_message(c->base, gensym(selector), fn, types);
         return;
     }
     t_symbol* sel = gensym(selector);
-    const bool known = c->messages.count(sel) != 0;
-    common::add_message(*c, sel, fn, types);
+    const bool known = c->base.messages.count(sel) != 0;
+    common::add_message(c->base, sel, fn, types);
     if (!known && std::strcmp(selector, "list") != 0)
         max::addmess(as_method(box_message), selector, max::A_GIMME, 0);
 }
 void addbang(bang_method fn) {
-    if (the_class) the_class->bang = fn;
+    if (the_class) the_class->base.bang = fn;
 }
 void addfloat(float_method fn) {
-    if (the_class) the_class->fl = fn;
+    if (the_class) the_class->base.fl = fn;
 }
 void addint(int_method fn) {
-    if (the_class) the_class->in = fn;
+    if (the_class) the_class->base.in = fn;
 }
 void addftx(float_method fn, long n) {
-    if (the_class) common::add_float_inlet_handler(*the_class, fn, n);
+    if (the_class) common::add_float_inlet_handler(the_class->base, fn, n);
 }
 void addinx(int_method fn, long n) {
-    if (the_class) common::add_int_inlet_handler(*the_class, fn, n);
+    if (the_class) common::add_int_inlet_handler(the_class->base, fn, n);
 }
 void z_add_signalmethod() {
     max::z_add_signalmethod();
@@ -849,12 +839,12 @@ t_symbol* ob_sym(t_object* x) {
 }
 method getfn(t_object* x, t_symbol* selector) {
     if (!x || !x->o_class) return nullptr;
-    auto it = x->o_class->messages.find(selector);
-    return it == x->o_class->messages.end() ? nullptr : it->second.fn;
+    auto it = x->o_class->base.messages.find(selector);
+    return it == x->o_class->base.messages.end() ? nullptr : it->second.fn;
 }
 
 static t_outlet* made(Instance* i, void* o) {
-    if (!o) say_error("%s: no outlet", i->c->name);
+    if (!o) say_error("%s: no outlet", i->c->base.name.c_str());
     return static_cast<t_outlet*>(o);
 }
 t_outlet* outlet_new(t_object* x, const char* type) {

@@ -69,19 +69,8 @@ struct ClassHeader {
 
 struct t_class {
     ClassHeader head;
+    common::ClassRecord base;
     PdClass* pd = nullptr;
-    std::string name;
-    new_method ctor = nullptr;
-    free_method dtor = nullptr;
-    long size = 0;
-    std::vector<short> types;
-    using Message = common::Message;
-    std::unordered_map<t_symbol*, Message> messages;
-    bang_method bang = nullptr;
-    float_method fl = nullptr;
-    int_method in = nullptr;
-    float_method ftx[10] = {};
-    int_method inx[10] = {};
     bool signal = false;    // takes part in the DSP chain
     bool finished = false;  // Pd-side methods completed at the first instance
 };
@@ -180,13 +169,13 @@ t_class* class_named(const char* name) {
     if (const char* slash = std::strrchr(name, '/')) name = slash + 1;
     auto& all = classes();
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if ((*it)->name == name) return it->get();
+        if ((*it)->base.name == name) return it->get();
     return nullptr;
 }
 
 method class_find(const t_class* c, t_symbol* selector) {
-    auto it = c->messages.find(selector);
-    return it == c->messages.end() ? nullptr : it->second.fn;
+    auto it = c->base.messages.find(selector);
+    return it == c->base.messages.end() ? nullptr : it->second.fn;
 }
 
 bool is_signal_class(const t_object* x) {
@@ -302,25 +291,25 @@ void box_float(Box* b, t_floatarg f) {
     Instance* i = b->inst;
     Speaking speaks(b);
     set_inlet(i->rec, 0);
-    if (i->c->fl)
-        i->c->fl(i->rec, f);
-    else if (i->c->in)
-        i->c->in(i->rec, truncate<long>(f));
+    if (i->c->base.fl)
+        i->c->base.fl(i->rec, f);
+    else if (i->c->base.in)
+        i->c->base.in(i->rec, truncate<long>(f));
     else
-        ::pd_error(b, "%s: doesn't understand \"float\"", i->c->name.c_str());
+        ::pd_error(b, "%s: doesn't understand \"float\"", i->c->base.name.c_str());
 }
 
 void dispatch(Box* b, t_symbol* sel, const std::vector<t_atom>& args) {
     Instance* i = b->inst;
-    auto it = i->c->messages.find(sel);
-    if (it == i->c->messages.end() || common::is_internal(it->second)) {
-        ::pd_error(b, "%s: doesn't understand \"%s\"", i->c->name.c_str(), sel->s_name);
+    auto it = i->c->base.messages.find(sel);
+    if (it == i->c->base.messages.end() || common::is_internal(it->second)) {
+        ::pd_error(b, "%s: doesn't understand \"%s\"", i->c->base.name.c_str(), sel->s_name);
         return;
     }
     Speaking speaks(b);
     std::vector<t_atom> typed;
     if (!convert(it->second.types, args, typed)) {
-        ::pd_error(b, "%s: bad arguments for message \"%s\"", i->c->name.c_str(), sel->s_name);
+        ::pd_error(b, "%s: bad arguments for message \"%s\"", i->c->base.name.c_str(), sel->s_name);
         return;
     }
     set_inlet(i->rec, 0);
@@ -335,7 +324,7 @@ void box_message(Box* b, ::t_symbol* s, int argc, ::t_atom* argv) {
 void box_list(Box* b, ::t_symbol*, int argc, ::t_atom* argv) {
     Instance* i = b->inst;
     t_symbol* list = gensym("list");
-    if (i->c->messages.count(list)) {
+    if (i->c->base.messages.count(list)) {
         dispatch(b, list, from_pd(argc, argv));
     } else if (argc == 0) {
         box_bang(b);
@@ -344,18 +333,18 @@ void box_list(Box* b, ::t_symbol*, int argc, ::t_atom* argv) {
     } else if (argv[0].a_type == ::A_SYMBOL) {  // a list that starts with a symbol is that message
         dispatch(b, gensym(argv[0].a_w.w_symbol->s_name), from_pd(argc - 1, argv + 1));
     } else {
-        ::pd_error(b, "%s: doesn't understand \"list\"", i->c->name.c_str());
+        ::pd_error(b, "%s: doesn't understand \"list\"", i->c->base.name.c_str());
     }
 }
 
 void box_bang(Box* b) {
     Instance* i = b->inst;
-    if (i->c->bang) {
+    if (i->c->base.bang) {
         Speaking speaks(b);
         set_inlet(i->rec, 0);
-        i->c->bang(i->rec);
+        i->c->base.bang(i->rec);
     } else {
-        ::pd_error(b, "%s: doesn't understand \"bang\"", i->c->name.c_str());
+        ::pd_error(b, "%s: doesn't understand \"bang\"", i->c->base.name.c_str());
     }
 }
 
@@ -379,8 +368,8 @@ void box_number_inlet(Box* b, ::t_symbol* s, int argc, ::t_atom* argv) {
     Speaking speaks(b);
     set_inlet(i->rec, index);
     t_class* c = i->c;
-    if (!common::number_to_inlet(c->ftx, c->inx, inlet, i->rec, v))
-        ::pd_error(b, "%s: inlet %ld takes no numbers", c->name.c_str(), index);
+    if (!common::number_to_inlet(c->base.ftx, c->base.inx, inlet, i->rec, v))
+        ::pd_error(b, "%s: inlet %ld takes no numbers", c->base.name.c_str(), index);
 }
 
 // Hands numbers that reached the other signal inlets to the float handler.
@@ -389,12 +378,12 @@ void take_scalars(Instance* i) {
         float v = *w.scalar;
         if (std::isnan(v)) continue;
         *w.scalar = NAN;
-        if (!i->c->fl && !i->c->in) continue;
+        if (!i->c->base.fl && !i->c->base.in) continue;
         set_inlet(i->rec, w.inlet);
-        if (i->c->fl)
-            i->c->fl(i->rec, v);
+        if (i->c->base.fl)
+            i->c->base.fl(i->rec, v);
         else
-            i->c->in(i->rec, truncate<long>(v));
+            i->c->base.in(i->rec, truncate<long>(v));
     }
 }
 
@@ -483,8 +472,8 @@ void box_dsp(Box* b, ::t_signal** sp) {
         }
     }
 
-    auto it = i->c->messages.find(gensym("dsp"));
-    if (it == i->c->messages.end()) return;
+    auto it = i->c->base.messages.find(gensym("dsp"));
+    if (it == i->c->base.messages.end()) return;
     Instance* saved = building;
     building = i;
     added = false;
@@ -516,8 +505,8 @@ void box_assist(Box* b) {
         for (long k = 0; k < n; ++k) {
             char text[ASSIST_MAX] = "";
             fn(i->rec, nullptr, kind, k, text);
-            ::post("%s: %s %ld: %s", i->c->name.c_str(), kind == ASSIST_INLET ? "inlet" : "outlet",
-                   k, text);
+            ::post("%s: %s %ld: %s", i->c->base.name.c_str(),
+                   kind == ASSIST_INLET ? "inlet" : "outlet", k, text);
         }
     }
 }
@@ -534,9 +523,9 @@ void box_free(Box* b) {
     Instance* i = b->inst;
     if (!i) return;
     if (i->rec) {
-        if (i->c->dtor) i->c->dtor(i->rec);
+        if (i->c->base.dtor) i->c->base.dtor(i->rec);
         queue.forget(i->rec);  // its deferred routines never run
-        ::freebytes(i->rec, static_cast<std::size_t>(i->c->size));
+        ::freebytes(i->rec, static_cast<std::size_t>(i->c->base.size));
     }
     free_clocks(i);
     for (t_outlet* o : i->outlets) delete o;
@@ -594,8 +583,8 @@ void* box_new(::t_symbol* s, int argc, ::t_atom* argv) {
     if (!c) return nullptr;
     finish_class(c);
     std::vector<t_atom> args = from_pd(argc, argv), typed;
-    if (!convert(c->types, args, typed)) {
-        ::pd_error(nullptr, "%s: bad creation arguments", c->name.c_str());
+    if (!convert(c->base.types, args, typed)) {
+        ::pd_error(nullptr, "%s: bad creation arguments", c->base.name.c_str());
         return nullptr;
     }
     auto* b = reinterpret_cast<Box*>(::pd_new(c->pd));
@@ -607,15 +596,16 @@ void* box_new(::t_symbol* s, int argc, ::t_atom* argv) {
     Instance* saved = creating;
     creating = i;
     Speaking speaks(b);
-    void* rec = c->ctor(c->head.sym, static_cast<long>(typed.size()), typed.data());
+    void* rec = c->base.ctor(c->head.sym, static_cast<long>(typed.size()), typed.data());
     creating = saved;
     if (rec && rec != i->rec) {
-        ::pd_error(nullptr, "%s: constructor returned an object it did not make", c->name.c_str());
+        ::pd_error(nullptr, "%s: constructor returned an object it did not make",
+                   c->base.name.c_str());
         rec = nullptr;  // refused: what it made is released below
     }
     if (!rec) {  // refused: nothing of it stays
         if (i->rec) {
-            ::freebytes(i->rec, static_cast<std::size_t>(c->size));
+            ::freebytes(i->rec, static_cast<std::size_t>(c->base.size));
             i->rec = nullptr;
         }
         ::pd_free(&b->ob.ob_pd);
@@ -649,7 +639,7 @@ void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, 
     if (!queue_clock) queue_clock = ::clock_new(nullptr, as_method(run_queue));
     auto c = std::make_unique<t_class>();
     c->head = {SHARED_VERSION, gensym(name), class_find};
-    common::fill_class(*c, name, ctor, dtor, size, types);
+    common::fill_class(c->base, name, ctor, dtor, size, types);
     c->pd = ::class_new(::gensym(name), reinterpret_cast<t_newmethod>(as_method(box_new)),
                         as_method(box_free), sizeof(Box), CLASS_DEFAULT, ::A_GIMME, ::A_NULL);
     class_addbang(c->pd, box_bang);
@@ -666,7 +656,7 @@ void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, 
 
 void addmess(method fn, const char* selector, const short* types) {
     if (!current) return;
-    const common::Message& m = common::add_message(*current, gensym(selector), fn, types);
+    const common::Message& m = common::add_message(current->base, gensym(selector), fn, types);
     if (!common::is_internal(m)) {
         if (std::strcmp(selector, "list") != 0)
             ::class_addmethod(current->pd, as_method(box_message), ::gensym(selector), ::A_GIMME,
@@ -681,19 +671,19 @@ void addmess(method fn, const char* selector, const short* types) {
     }
 }
 void addbang(bang_method fn) {
-    if (current) current->bang = fn;
+    if (current) current->base.bang = fn;
 }
 void addfloat(float_method fn) {
-    if (current) current->fl = fn;
+    if (current) current->base.fl = fn;
 }
 void addint(int_method fn) {
-    if (current) current->in = fn;
+    if (current) current->base.in = fn;
 }
 void addftx(float_method fn, long n) {
-    if (current) common::add_float_inlet_handler(*current, fn, n);
+    if (current) common::add_float_inlet_handler(current->base, fn, n);
 }
 void addinx(int_method fn, long n) {
-    if (current) common::add_int_inlet_handler(*current, fn, n);
+    if (current) common::add_int_inlet_handler(current->base, fn, n);
 }
 void z_add_signalmethod() {
     if (!current || current->signal) return;
@@ -703,7 +693,7 @@ void z_add_signalmethod() {
 
 void* newobject(t_class* c) {
     if (!c) return nullptr;
-    auto* x = static_cast<t_object*>(::getbytes(static_cast<std::size_t>(c->size)));
+    auto* x = static_cast<t_object*>(::getbytes(static_cast<std::size_t>(c->base.size)));
     if (!x) return nullptr;
     x->o_class = c;
     if (creating && !creating->rec && creating->c == c) {
@@ -890,7 +880,7 @@ void unbind_name(t_object* x, t_symbol* name) {
     name->s_thing = nullptr;
     // another box of this class (of any load of it) bound to the name takes it
     for (auto it = classes().rbegin(); it != classes().rend(); ++it) {
-        if ((*it)->name != i->c->name) continue;
+        if ((*it)->base.name != i->c->base.name) continue;
         if (::t_pd* other = ::pd_findbyclass(s, (*it)->pd)) {
             auto* ob = reinterpret_cast<Box*>(other);
             if (ob->inst && ob->inst->rec) {

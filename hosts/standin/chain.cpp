@@ -124,7 +124,7 @@ void build_chain() {
         if (!progress) {  // a signal loop: break it at the oldest instance left
             for (std::size_t k = 0; k < all.size(); ++k)
                 if (!placed[k]) {
-                    host_error("host: signal loop through %s", all[k]->c->name.c_str());
+                    host_error("host: signal loop through %s", all[k]->c->base.name.c_str());
                     indegree[all[k]] = 0;
                     break;
                 }
@@ -181,12 +181,12 @@ void build_chain() {
         for (t_outlet* o : souts) node->signals.push_back({st.vs, out_vec[o], st.sr});
         std::vector<t_signal*> sp;
         for (auto& s : node->signals) sp.push_back(&s);
-        auto it = i->c->messages.find(gensym("dsp"));
+        auto it = i->c->base.messages.find(gensym("dsp"));
         Node* raw = node.get();
         st.building = raw;
         st.nodes.push_back(std::move(node));
         std::size_t before = st.routines.size();
-        if (it != i->c->messages.end()) {
+        if (it != i->c->base.messages.end()) {
             OwnerScope own(i);
             reinterpret_cast<dsp_method>(it->second.fn)(i->x, sp.data(), counts.data());
         }
@@ -341,7 +341,7 @@ void run(long blocks) {
                 if (ret != w + r.words.size()) {
                     ++st.bad_returns;
                     host_error("host: %s perform routine returned a wrong position",
-                               node->inst->c->name.c_str());
+                               node->inst->c->base.name.c_str());
                 }
             }
         }

@@ -8,7 +8,7 @@ using namespace tk::host::detail;
 void* newobject(t_class* c) {
     if (!c) return nullptr;
     Instance* pending = S().owner;
-    void* mem = std::calloc(1, static_cast<std::size_t>(c->size));
+    void* mem = std::calloc(1, static_cast<std::size_t>(c->base.size));
     auto* x = static_cast<t_object*>(mem);
     x->o_class = c;
     if (pending && !pending->x) {
@@ -78,7 +78,7 @@ static void deliver(t_outlet* o, const std::string& sel, std::vector<t_atom> ato
     if (depth >= deepest) {
         if (!overflow)
             host_error("host: stack overflow: messages from %s come back to it",
-                       o->owner->o_class->name.c_str());
+                       o->owner->o_class->base.name.c_str());
         overflow = true;
         return;
     }
@@ -118,7 +118,7 @@ t_object* create(const std::string& class_name, const std::vector<t_atom>& args)
     t_class* c = S().classes[class_name].get();
     std::vector<t_atom> typed;
     bool gimme = false;
-    if (!convert(c->types, args, typed, gimme)) {
+    if (!convert(c->base.types, args, typed, gimme)) {
         host_error("%s: bad arguments", class_name.c_str());
         return nullptr;
     }
@@ -128,7 +128,7 @@ t_object* create(const std::string& class_name, const std::vector<t_atom>& args)
     void* made;
     {
         OwnerScope own(raw);
-        made = c->ctor(c->sym, static_cast<long>(typed.size()), typed.data());
+        made = c->base.ctor(c->sym, static_cast<long>(typed.size()), typed.data());
     }
     if (made && made != raw->x) {
         host_error("%s: constructor returned an object it did not make", class_name.c_str());
@@ -168,7 +168,7 @@ void destroy(t_object* x) {
             std::erase_if(o->links, [&](const t_outlet::Link& l) { return l.to == x; });
     {
         OwnerScope own(i);
-        if (i->c->dtor) i->c->dtor(x);
+        if (i->c->base.dtor) i->c->base.dtor(x);
     }
     forget(x);
     for (t_outlet* o : i->outlets) delete o;
@@ -243,8 +243,8 @@ bool connect(t_object* from, long outlet, t_object* to, long inlet) {
     }
     t_outlet* o = a->outlets[static_cast<std::size_t>(outlet)];
     if (o->kind == t_outlet::Kind::signal && inlet >= b->signal_inlets) {
-        host_error("host: %s outlet %ld is a signal, %s inlet %ld is not", a->c->name.c_str(),
-                   outlet, b->c->name.c_str(), inlet);
+        host_error("host: %s outlet %ld is a signal, %s inlet %ld is not", a->c->base.name.c_str(),
+                   outlet, b->c->base.name.c_str(), inlet);
         return false;
     }
     // the same connection again is the one there is

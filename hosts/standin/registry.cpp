@@ -44,7 +44,7 @@ void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, 
     if (!held) held = std::make_unique<t_class>();
     t_class* c = held.get();
     *c = t_class{};
-    common::fill_class(*c, name, ctor, dtor, size, types);
+    common::fill_class(c->base, name, ctor, dtor, size, types);
     c->sym = gensym(name);
     S().current = c;
     if (slot) *slot = c;
@@ -52,27 +52,27 @@ void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, 
 
 void addmess(method fn, const char* selector, const short* types) {
     if (!S().current) return;
-    common::add_message(*S().current, gensym(selector), fn, types);
+    common::add_message(S().current->base, gensym(selector), fn, types);
 }
 
 void addbang(bang_method fn) {
-    if (S().current) S().current->bang = fn;
+    if (S().current) S().current->base.bang = fn;
 }
 
 void addfloat(float_method fn) {
-    if (S().current) S().current->fl = fn;
+    if (S().current) S().current->base.fl = fn;
 }
 
 void addint(int_method fn) {
-    if (S().current) S().current->in = fn;
+    if (S().current) S().current->base.in = fn;
 }
 
 void addftx(float_method fn, long n) {
-    if (S().current) common::add_float_inlet_handler(*S().current, fn, n);
+    if (S().current) common::add_float_inlet_handler(S().current->base, fn, n);
 }
 
 void addinx(int_method fn, long n) {
-    if (S().current) common::add_int_inlet_handler(*S().current, fn, n);
+    if (S().current) common::add_int_inlet_handler(S().current->base, fn, n);
 }
 
 void z_add_signalmethod() {
@@ -85,8 +85,8 @@ t_symbol* ob_sym(t_object* x) {
 
 method getfn(t_object* x, t_symbol* selector) {
     if (!x || !x->o_class) return nullptr;
-    auto it = x->o_class->messages.find(selector);
-    return it == x->o_class->messages.end() ? nullptr : it->second.fn;
+    auto it = x->o_class->base.messages.find(selector);
+    return it == x->o_class->base.messages.end() ? nullptr : it->second.fn;
 }
 
 t_symbol* gensym(const char* name) {
@@ -152,7 +152,7 @@ bool class_is_signal(const std::string& name) {
 
 bool class_understands(const std::string& name, const std::string& selector) {
     auto it = S().classes.find(name);
-    return it != S().classes.end() && it->second->messages.count(gensym(selector.c_str()));
+    return it != S().classes.end() && it->second->base.messages.count(gensym(selector.c_str()));
 }
 
 bool class_info(const std::string& name, ClassInfo& out) {
@@ -160,15 +160,15 @@ bool class_info(const std::string& name, ClassInfo& out) {
     if (it == S().classes.end()) return false;
     const t_class& c = *it->second;
     out = {};
-    out.ctor_types = c.types;
-    for (const auto& [sym, m] : c.messages) out.messages.emplace_back(sym->s_name, m.types);
+    out.ctor_types = c.base.types;
+    for (const auto& [sym, m] : c.base.messages) out.messages.emplace_back(sym->s_name, m.types);
     std::sort(out.messages.begin(), out.messages.end());
-    out.bang = c.bang != nullptr;
-    out.number_float = c.fl != nullptr;
-    out.number_int = c.in != nullptr;
+    out.bang = c.base.bang != nullptr;
+    out.number_float = c.base.fl != nullptr;
+    out.number_int = c.base.in != nullptr;
     for (long n = 0; n < 10; ++n) {
-        if (c.ftx[n]) out.float_inlets.push_back(n);
-        if (c.inx[n]) out.int_inlets.push_back(n);
+        if (c.base.ftx[n]) out.float_inlets.push_back(n);
+        if (c.base.inx[n]) out.int_inlets.push_back(n);
     }
     return true;
 }
@@ -253,7 +253,7 @@ bool send(t_object* x, const std::string& selector, const std::vector<t_atom>& a
     Instance* i = info(x);
     if (!i) return false;
     t_class* c = i->c;
-    const char* cname = c->name.c_str();
+    const char* cname = c->base.name.c_str();
     if (inlet < 0 || inlet >= static_cast<long>(i->inlets.size())) {
         host_error("%s: no inlet %ld", cname, inlet);
         return false;
@@ -265,30 +265,30 @@ bool send(t_object* x, const std::string& selector, const std::vector<t_atom>& a
     bool number = (selector == "float" || selector == "int") && !args.empty() && is_number(args[0]);
     // a one-number list is that number, unless it reaches a class that takes lists
     if (selector == "list" && args.size() == 1 && is_number(args[0]) &&
-        !(inlet == 0 && c->messages.count(gensym("list"))))
+        !(inlet == 0 && c->base.messages.count(gensym("list"))))
         number = true;
     if (number) {
         double v = num(args[0]);
         bool as_int = selector == "int" || (selector == "list" && args[0].a_type == A_LONG);
         if (in.kind == Inlet::Kind::floating || in.kind == Inlet::Kind::integer) {
-            if (common::number_to_inlet(c->ftx, c->inx, in, x, v)) return true;
+            if (common::number_to_inlet(c->base.ftx, c->base.inx, in, x, v)) return true;
             host_error("%s: inlet %ld takes no numbers", cname, inlet);
             return false;
         }
-        if (as_int && c->in)
-            c->in(x, truncate<long>(v));
-        else if (c->fl)
-            c->fl(x, v);
-        else if (c->in)
-            c->in(x, truncate<long>(v));
+        if (as_int && c->base.in)
+            c->base.in(x, truncate<long>(v));
+        else if (c->base.fl)
+            c->base.fl(x, v);
+        else if (c->base.in)
+            c->base.in(x, truncate<long>(v));
         else {
             host_error("%s: doesn't understand \"%s\"", cname, selector.c_str());
             return false;
         }
         return true;
     }
-    if (selector == "bang" && inlet == 0 && c->bang) {
-        c->bang(x);
+    if (selector == "bang" && inlet == 0 && c->base.bang) {
+        c->base.bang(x);
         return true;
     }
     if (inlet != 0 && in.kind != Inlet::Kind::signal) {
@@ -298,13 +298,13 @@ bool send(t_object* x, const std::string& selector, const std::vector<t_atom>& a
     // a list that starts with a symbol is that message
     std::string sel = selector;
     std::vector<t_atom> rest = args;
-    auto it = c->messages.find(gensym(sel.c_str()));
-    if (it == c->messages.end() && sel == "list" && !args.empty() && args[0].a_type == A_SYM) {
+    auto it = c->base.messages.find(gensym(sel.c_str()));
+    if (it == c->base.messages.end() && sel == "list" && !args.empty() && args[0].a_type == A_SYM) {
         sel = args[0].a_w.w_sym->s_name;
         rest.erase(rest.begin());
-        it = c->messages.find(gensym(sel.c_str()));
+        it = c->base.messages.find(gensym(sel.c_str()));
     }
-    if (it == c->messages.end() || common::is_internal(it->second)) {
+    if (it == c->base.messages.end() || common::is_internal(it->second)) {
         host_error("%s: doesn't understand \"%s\"", cname, sel.c_str());
         return false;
     }
@@ -343,8 +343,8 @@ bool send_bang(t_object* x, long inlet) {
 std::string assist(t_object* x, long kind, long index, const std::string& start) {
     Instance* i = info(x);
     if (!i) return start;
-    auto it = i->c->messages.find(gensym("assist"));
-    if (it == i->c->messages.end()) return start;
+    auto it = i->c->base.messages.find(gensym("assist"));
+    if (it == i->c->base.messages.end()) return start;
     char text[ASSIST_MAX];
     std::snprintf(text, sizeof text, "%s", start.c_str());
     OwnerScope own(i);
@@ -355,8 +355,8 @@ std::string assist(t_object* x, long kind, long index, const std::string& start)
 bool dblclick(t_object* x) {
     Instance* i = info(x);
     if (!i) return false;
-    auto it = i->c->messages.find(gensym("dblclick"));
-    if (it == i->c->messages.end()) return false;
+    auto it = i->c->base.messages.find(gensym("dblclick"));
+    if (it == i->c->base.messages.end()) return false;
     OwnerScope own(i);
     reinterpret_cast<bang_method>(it->second.fn)(x);
     return true;

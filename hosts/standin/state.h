@@ -55,19 +55,8 @@ struct t_clock {
 };
 
 struct t_class {
-    std::string name;
+    common::ClassRecord base;
     t_symbol* sym;
-    new_method ctor;
-    free_method dtor;
-    long size;
-    std::vector<short> types;
-    using Message = common::Message;
-    std::map<t_symbol*, Message> messages;
-    bang_method bang = nullptr;
-    float_method fl = nullptr;
-    int_method in = nullptr;
-    float_method ftx[10] = {};
-    int_method inx[10] = {};
     bool signal = false;
     bool internal = false;  // the host's own helper classes: outside the perform guard
 };
