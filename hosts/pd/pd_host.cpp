@@ -229,20 +229,6 @@ t_symbol* (*interner())(const char*) {
 
 // ---- atoms
 
-using atoms::is_number;
-double num(const t_atom& a) {
-    return atoms::number(a);
-}
-t_atom long_atom(long n) {
-    return atoms::of_long(n);
-}
-t_atom float_atom(double f) {
-    return atoms::of_float(f);
-}
-t_atom sym_atom(t_symbol* s) {
-    return atoms::of_symbol(s);
-}
-
 // Pd's atoms as our objects see them: a whole number is an integer (as text
 // typed into a patch of the other host would be), any other number a float.
 std::vector<t_atom> from_pd(int argc, const ::t_atom* argv) {
@@ -252,20 +238,14 @@ std::vector<t_atom> from_pd(int argc, const ::t_atom* argv) {
         if (a.a_type == ::A_FLOAT) {
             double f = a.a_w.w_float;
             if (f == std::trunc(f) && std::fabs(f) < 2147483648.0)
-                out.push_back(long_atom(static_cast<long>(f)));
+                out.push_back(atoms::of_long(static_cast<long>(f)));
             else
-                out.push_back(float_atom(f));
+                out.push_back(atoms::of_float(f));
         } else if (a.a_type == ::A_SYMBOL) {
-            out.push_back(sym_atom(gensym(a.a_w.w_symbol->s_name)));
+            out.push_back(atoms::of_symbol(gensym(a.a_w.w_symbol->s_name)));
         }
     }
     return out;
-}
-
-// Converts atoms to the registered types (the rule every host shares).
-bool convert(const std::vector<short>& types, const std::vector<t_atom>& in,
-             std::vector<t_atom>& out) {
-    return atoms::convert(types, in, out);
 }
 
 // ---- the deferred queue: a Pd clock with delay 0 empties it
@@ -308,7 +288,7 @@ void dispatch(Box* b, t_symbol* sel, const std::vector<t_atom>& args) {
     }
     Speaking speaks(b);
     std::vector<t_atom> typed;
-    if (!convert(it->second.types, args, typed)) {
+    if (!atoms::convert(it->second.types, args, typed)) {
         ::pd_error(b, "%s: bad arguments for message \"%s\"", i->c->base.name.c_str(), sel->s_name);
         return;
     }
@@ -583,7 +563,7 @@ void* box_new(::t_symbol* s, int argc, ::t_atom* argv) {
     if (!c) return nullptr;
     finish_class(c);
     std::vector<t_atom> args = from_pd(argc, argv), typed;
-    if (!convert(c->base.types, args, typed)) {
+    if (!atoms::convert(c->base.types, args, typed)) {
         ::pd_error(nullptr, "%s: bad creation arguments", c->base.name.c_str());
         return nullptr;
     }
@@ -766,7 +746,7 @@ void outlet_list(t_outlet* o, t_symbol*, short argc, t_atom* argv) {
             to.a_w.w_symbol = ::gensym(a.a_w.w_sym ? a.a_w.w_sym->s_name : "");
         } else {
             to.a_type = ::A_FLOAT;
-            to.a_w.w_float = static_cast<t_float>(is_number(a) ? num(a) : 0);
+            to.a_w.w_float = static_cast<t_float>(atoms::is_number(a) ? atoms::number(a) : 0);
         }
     }
     ::outlet_list(o->pd, &s_list, argc, atoms.data());
