@@ -55,3 +55,46 @@ set(TK_CLASSES
   # spectral analysis
   "binsight~ analysis/binsight spectral"
 )
+
+# tk_class_entry(<entry> <prefix>): one line of the list above, in its one form
+# "class~ subsystem/folder [shared folders...] [| creation arguments]", read into
+# <prefix>_class, <prefix>_folder (under objects/), <prefix>_folders (the shared
+# folders, paths from the top of the repository), <prefix>_creation (the
+# creation arguments, empty without "|"), <prefix>_stem (the class as a target
+# name: "~" written "_tilde"), <prefix>_dir (the class's folder) and
+# <prefix>_sources (its .cpp files). A class whose folder is missing or holds no
+# source stops the configuration. Every build reads the list through this.
+function(tk_class_entry entry prefix)
+  string(FIND "${entry}" "|" bar)
+  set(creation "")
+  if(bar GREATER -1)
+    math(EXPR after "${bar} + 1")
+    string(SUBSTRING "${entry}" ${after} -1 creation)
+    string(STRIP "${creation}" creation)
+    string(SUBSTRING "${entry}" 0 ${bar} entry)
+  endif()
+  separate_arguments(parts UNIX_COMMAND "${entry}")
+  list(LENGTH parts count)
+  if(count LESS 2)
+    message(FATAL_ERROR "objects/classes.cmake: \"${entry}\" needs a class and its folder")
+  endif()
+  list(GET parts 0 class)
+  list(GET parts 1 folder)
+  set(folders "")
+  if(count GREATER 2)
+    list(SUBLIST parts 2 -1 folders)
+  endif()
+  set(dir ${CMAKE_SOURCE_DIR}/objects/${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT EXISTS ${dir} OR NOT sources)
+    message(FATAL_ERROR "objects/classes.cmake lists ${class} in objects/${folder}, which holds no source")
+  endif()
+  string(REPLACE "~" "_tilde" stem ${class})
+  set(${prefix}_class ${class} PARENT_SCOPE)
+  set(${prefix}_folder ${folder} PARENT_SCOPE)
+  set(${prefix}_folders "${folders}" PARENT_SCOPE)
+  set(${prefix}_creation "${creation}" PARENT_SCOPE)
+  set(${prefix}_stem ${stem} PARENT_SCOPE)
+  set(${prefix}_dir ${dir} PARENT_SCOPE)
+  set(${prefix}_sources "${sources}" PARENT_SCOPE)
+endfunction()
