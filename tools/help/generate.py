@@ -94,8 +94,8 @@ def outputs(entries):
     pd_entries = entries + [buffer_entry()]
     for e in pd_entries:
         files[os.path.join(PD_HELP, e["name"] + "-help.pd")] = pd_help.write(e, pd_entries)
-        for fname, spec in e["sounds"].items():
-            files[os.path.join(PD_HELP, fname)] = ("sound",) + spec
+        for fname, sound in e["sounds"].items():
+            files[os.path.join(PD_HELP, fname)] = ("sound",) + sound
     for e in entries:
         files[os.path.join(PACKAGE, "help", e["name"] + ".maxhelp")] = max_help.maxhelp(e, entries)
         files[os.path.join(PACKAGE, "docs", "refpages", "tildekit",

@@ -394,15 +394,16 @@ inline float table_value(const float* t, double p, long len) {
     }
 }
 
-template <bool Interpolate>
-void humwheel_block(Humwheel* x, const float* freq_in, const float* phase_in, float* out, long n) {
+// Freq and Phase are the frame's inlet readers, chosen at "dsp": a signal sets
+// the increment or the phase offset every sample; without one they keep what
+// the last number (or the signal's last sample) left in them.
+template <bool Interpolate, class Freq, class Phase>
+void humwheel_block(Humwheel* x, Freq freq_in, Phase phase_in, float* out, long n) {
     const long len = x->table_length;
     const double dlen = static_cast<double>(len);
     const double si_factor = x->si_factor;
     const float* table = x->wavetable.read();  // both read once a block
     const float* old = x->old_wavetable.read();
-    const bool freq_connected = x->freq_connected;
-    const bool phase_connected = x->phase_connected;
     const short fade_type = x->fade_type;
     const long fade_samples = x->fade_samples;
     double phase = x->phase;
@@ -412,8 +413,8 @@ void humwheel_block(Humwheel* x, const float* freq_in, const float* phase_in, fl
 
     for (long i = 0; i < n; ++i) {
         // both inputs are read before the output, which may share their memory
-        if (freq_connected) increment = freq_in[i] * si_factor;
-        if (phase_connected) phase_offset = dlen * phase_in[i];
+        if constexpr (Freq::signal) increment = freq_in[i] * si_factor;
+        if constexpr (Phase::signal) phase_offset = dlen * phase_in[i];
         const double p = phase + phase_offset;
 
         float value;
@@ -444,11 +445,14 @@ void humwheel_block(Humwheel* x, const float* freq_in, const float* phase_in, fl
     x->fade_count = fade_count;
 }
 
+template <class Freq, class Phase>
 void humwheel_perform(Humwheel* x, const tk::Signals<2, 1>& s) {
+    const Freq freq(s.in[0], 0);
+    const Phase phase(s.in[1], 0);
     if (x->interpolate)
-        humwheel_block<true>(x, s.in[0], s.in[1], s.out[0], s.n);
+        humwheel_block<true>(x, freq, phase, s.out[0], s.n);
     else
-        humwheel_block<false>(x, s.in[0], s.in[1], s.out[0], s.n);
+        humwheel_block<false>(x, freq, phase, s.out[0], s.n);
 }
 
 void humwheel_dsp(Humwheel* x, tk::t_signal** sp, short* count) {
@@ -461,7 +465,11 @@ void humwheel_dsp(Humwheel* x, tk::t_signal** sp, short* count) {
     x->freq_connected = count[0] != 0;
     x->phase_connected = count[1] != 0;
     x->phase = 0;
-    tk::add_perform<humwheel_perform, &Humwheel::mute>(x, sp);
+    tk::with_inputs(
+        [&]<class Freq, class Phase> {
+            tk::add_perform<humwheel_perform<Freq, Phase>, &Humwheel::mute>(x, sp);
+        },
+        x->freq_connected != 0, x->phase_connected != 0);
 }
 
 // ---------------------------------------------------------------------------
