@@ -1,3 +1,8 @@
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "tests/support/plugin_test.h"
 
 namespace {
@@ -54,6 +59,41 @@ TEST_F(Pingkeep, HoldsInPlaceAtAnyVectorSize) {
         for (std::size_t i = 0; i < length; ++i) {
             if (in[i] != 0.0f) held = in[i];
             ASSERT_EQ(got[i], held) << "vector size " << vs << " sample " << i;
+        }
+        host::dsp_stop();
+        host::destroy_all();
+    }
+}
+
+// Runs of non-zero samples (a signal, not clicks), runs of zeros and -0, and
+// NaN, at sizes that cut them at every offset: the output equals a hold written
+// sample by sample, NaN held as any click, -0 never.
+TEST_F(Pingkeep, HoldsSignalsZerosAndNaN) {
+    const std::size_t length = 600;
+    std::vector<float> in(length, 0.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (std::size_t i = 0; i < length; ++i) {
+        std::size_t run = (i / 7) % 4;  // runs of 7: signal, zeros, -0, mixed
+        if (run == 0) in[i] = 0.01f * static_cast<float>(i) - 3.0f;
+        if (run == 2) in[i] = -0.0f;
+        if (run == 3 && i % 3 == 0) in[i] = i % 2 ? nan : 1.0f / static_cast<float>(i);
+    }
+    for (long vs : {1L, 5L, 64L}) {
+        restart_host();
+        host::set_vector_size(vs);
+        open("pingkeep~", {in});
+        ASSERT_NE(x, nullptr);
+        run_samples(static_cast<long>(length));
+        const auto& got = output();
+        ASSERT_GE(got.size(), length);
+        float held = 0.0f;
+        for (std::size_t i = 0; i < length; ++i) {
+            if (!(in[i] == 0.0f)) held = in[i];
+            if (std::isnan(held))
+                ASSERT_TRUE(std::isnan(got[i])) << "vector size " << vs << " sample " << i;
+            else
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(held))
+                    << "vector size " << vs << " sample " << i;
         }
         host::dsp_stop();
         host::destroy_all();
