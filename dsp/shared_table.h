@@ -4,11 +4,11 @@
 // cycle), computed once per plug-in, as a host shares its cosine table.
 //
 // SharedTables: tables an instance builds from its own parameters (weights,
-// harmonics) and its size, shared by content: an instance whose table would be
-// equal to one another instance holds joins that one instead of building its
-// own, so a patch of a hundred equal waveshapers reads one table, not a
-// hundred copies of it. Each table is one block of the host's allocator,
-// counted by its users; the last user frees it.
+// harmonics, sizes) and its size, shared by content: an instance whose table
+// would be equal to one another instance holds joins that one instead of
+// building its own, so a patch of a hundred equal waveshapers reads one table,
+// not a hundred copies of it. Each table is one block of the host's
+// allocator, counted by its users; the last user frees it.
 //
 // Published: the pointer through which a perform routine reads a table that
 // the control side replaces. A new table is built off to the side and then
@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <type_traits>
 
 #include "frame/frame.h"
 
@@ -88,37 +89,42 @@ struct TableKey {
 // The tables of this plug-in, shared by content. Handlers and constructors
 // call it (never perform); the list is guarded by a spin lock held only while
 // it is searched or changed, never while a table is built, so two threads of
-// the control side may use it at once.
+// the control side may use it at once. A table holds floats unless the caller
+// names another plain element type (obtain<int>); tables of different element
+// types are never equal.
 class SharedTables {
   public:
     enum class Got { table, refused, no_memory };
 
-    // The table of `count` floats for `key`: another holder's equal table, or
-    // a new one that `build(float* table)` fills (it starts zero-filled, out of
+    // The table of `count` elements for `key`: another holder's equal table,
+    // or a new one that `build(T* table)` fills (it starts zero-filled, out of
     // every reader's sight); build returns false to keep no table. The caller
     // holds the result until it calls release(). `got` tells why there is none.
-    template <class Build>
-    static const float* obtain(const TableKey& key, std::size_t count, Build&& build, Got* got) {
+    template <class T = float, class Build>
+    static const T* obtain(const TableKey& key, std::size_t count, Build&& build, Got* got) {
+        static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= HEAD_ALIGN);
         *got = Got::no_memory;
         if (!key.usable() || count == 0) return nullptr;
-        const std::uint64_t h = hash(key.span(), count);
-        if (const float* t = join(key.span(), count, h)) {
+        const Shape shape{type_of<T>(), count, sizeof(T)};
+        const std::uint64_t h = hash(key.span(), shape);
+        if (Entry* e = join(key.span(), shape, h)) {
             *got = Got::table;
-            return t;
+            return data<T>(e);
         }
-        Entry* e = allocate(key.span(), count, h);
+        Entry* e = allocate(key.span(), shape, h);
         if (!e) return nullptr;
-        if (!build(data(e))) {
+        if (!build(data<T>(e))) {
             deallocate(e);
             *got = Got::refused;
             return nullptr;
         }
         *got = Got::table;
-        return add(e);
+        return data<T>(add(e));
     }
 
     // One more hold on a table already held (null passes).
-    static const float* retain(const float* t) {
+    template <class T>
+    static const T* retain(const T* t) {
         if (!t) return nullptr;
         Lock lock;
         ++entry(t)->users;
@@ -126,7 +132,8 @@ class SharedTables {
     }
 
     // Gives up one hold (null passes); the last holder frees the table.
-    static void release(const float* t) {
+    template <class T>
+    static void release(const T* t) {
         if (!t) return;
         Entry* gone = nullptr;
         {
@@ -144,17 +151,42 @@ class SharedTables {
         if (gone) deallocate(gone);
     }
 
+    // The bytes of the host's allocator one table of `count` elements with a
+    // key of `key_words` words takes (for a ledger's accounts).
+    template <class T = float>
+    static constexpr std::size_t block_bytes(std::size_t count, std::size_t key_words) {
+        return HEAD + key_offset(count * sizeof(T)) + key_words * sizeof(std::uint32_t);
+    }
+
   private:
+    // What is stored besides the key: the element type (one address per type
+    // in this plug-in), the number of elements and their size.
+    struct Shape {
+        const void* type;
+        std::size_t count;
+        std::size_t element_bytes;
+        std::size_t table_bytes() const { return count * element_bytes; }
+    };
     struct Entry {
         Entry* next;
         std::size_t bytes;  // the whole block
-        std::size_t count;  // floats of the table
+        Shape shape;
         std::size_t key_words;
         std::uint64_t hash;
         long users;
     };
     // the table starts this far into the block, the key follows the table
-    static constexpr std::size_t HEAD = (sizeof(Entry) + 63) / 64 * 64;
+    static constexpr std::size_t HEAD_ALIGN = 64;
+    static constexpr std::size_t HEAD = (sizeof(Entry) + HEAD_ALIGN - 1) / HEAD_ALIGN * HEAD_ALIGN;
+
+    template <class T>
+    struct TypeTag {
+        static inline const char id = 0;
+    };
+    template <class T>
+    static const void* type_of() {
+        return &TypeTag<T>::id;
+    }
 
     static inline Entry* head = nullptr;
     static inline std::atomic_flag busy;  // C++20: starts clear
@@ -169,50 +201,61 @@ class SharedTables {
         Lock& operator=(const Lock&) = delete;
     };
 
-    static float* data(Entry* e) {
-        return reinterpret_cast<float*>(reinterpret_cast<unsigned char*>(e) + HEAD);
+    static unsigned char* bytes_of(Entry* e) { return reinterpret_cast<unsigned char*>(e) + HEAD; }
+    template <class T>
+    static T* data(Entry* e) {
+        return reinterpret_cast<T*>(bytes_of(e));
     }
-    static Entry* entry(const float* t) {
+    template <class T>
+    static Entry* entry(const T* t) {
         return reinterpret_cast<Entry*>(
             const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(t)) - HEAD);
     }
+    static constexpr std::size_t key_offset(std::size_t table_bytes) {
+        constexpr std::size_t word = sizeof(std::uint32_t);
+        return (table_bytes + word - 1) / word * word;
+    }
     static const std::uint32_t* key_of(Entry* e) {
-        return reinterpret_cast<const std::uint32_t*>(data(e) + e->count);
+        return reinterpret_cast<const std::uint32_t*>(bytes_of(e) +
+                                                      key_offset(e->shape.table_bytes()));
     }
 
-    static std::uint64_t hash(std::span<const std::uint32_t> key, std::size_t count) {
-        std::uint64_t h = 14695981039346656037ull ^ count;  // FNV-1a over the words
+    static std::uint64_t hash(std::span<const std::uint32_t> key, const Shape& shape) {
+        std::uint64_t h = 14695981039346656037ull ^ shape.count;  // FNV-1a over the words
         for (std::uint32_t w : key) h = (h ^ w) * 1099511628211ull;
         return h;
     }
-    static bool equal(Entry* e, std::span<const std::uint32_t> key, std::size_t count,
+    static bool equal(Entry* e, std::span<const std::uint32_t> key, const Shape& shape,
                       std::uint64_t h) {
-        return e->hash == h && e->count == count && e->key_words == key.size() &&
+        return e->hash == h && e->shape.type == shape.type && e->shape.count == shape.count &&
+               e->key_words == key.size() &&
                std::memcmp(key_of(e), key.data(), key.size_bytes()) == 0;
     }
 
-    static const float* join(std::span<const std::uint32_t> key, std::size_t count,
-                             std::uint64_t h) {
+    // An equal table with one more hold on it, or null.
+    static Entry* join(std::span<const std::uint32_t> key, const Shape& shape, std::uint64_t h) {
         Lock lock;
         for (Entry* e = head; e; e = e->next)
-            if (equal(e, key, count, h)) {
+            if (equal(e, key, shape, h)) {
                 ++e->users;
-                return data(e);
+                return e;
             }
         return nullptr;
     }
 
-    // A zero-filled block for a table of `count` floats and its key, held by
-    // one user and not yet in the list.
-    static Entry* allocate(std::span<const std::uint32_t> key, std::size_t count, std::uint64_t h) {
-        constexpr std::size_t most = static_cast<std::size_t>(-1) / 2;
-        if (count > (most - HEAD) / sizeof(float) / 2 || key.size() > most / 8) return nullptr;
-        const std::size_t bytes = HEAD + count * sizeof(float) + key.size_bytes();
+    // A zero-filled block for a table of this shape and its key, held by one
+    // user and not yet in the list.
+    static Entry* allocate(std::span<const std::uint32_t> key, const Shape& shape,
+                           std::uint64_t h) {
+        constexpr std::size_t most = static_cast<std::size_t>(-1) / 4;
+        if (shape.count > (most - HEAD) / shape.element_bytes || key.size() > most / 8)
+            return nullptr;
+        const std::size_t bytes = HEAD + key_offset(shape.table_bytes()) + key.size_bytes();
         auto* block = new_array<unsigned char>(bytes);
         if (!block) return nullptr;
         auto* e = reinterpret_cast<Entry*>(block);
-        *e = {nullptr, bytes, count, key.size(), h, 1};
-        std::memcpy(data(e) + count, key.data(), key.size_bytes());
+        *e = {nullptr, bytes, shape, key.size(), h, 1};
+        std::memcpy(bytes_of(e) + key_offset(shape.table_bytes()), key.data(), key.size_bytes());
         return e;
     }
     static void deallocate(Entry* e) {
@@ -220,29 +263,28 @@ class SharedTables {
         free_array(block, e->bytes);
     }
 
-    // Puts a built table into the list; if an equal one came in meanwhile
-    // (from another thread), that one is joined and this one freed.
-    static const float* add(Entry* e) {
+    // Puts a built table into the list and returns the entry to read; if an
+    // equal one came in meanwhile (from another thread), that one is joined
+    // and this one freed.
+    static Entry* add(Entry* e) {
         Entry* twin = nullptr;
-        const float* t;
         {
             Lock lock;
             for (Entry* o = head; o; o = o->next)
-                if (equal(o, {key_of(e), e->key_words}, e->count, e->hash)) {
+                if (equal(o, {key_of(e), e->key_words}, e->shape, e->hash)) {
                     twin = o;
                     break;
                 }
             if (twin) {
                 ++twin->users;
-                t = data(twin);
             } else {
                 e->next = head;
                 head = e;
-                t = data(e);
             }
         }
-        if (twin) deallocate(e);
-        return t;
+        if (!twin) return e;
+        deallocate(e);
+        return twin;
     }
 };
 

@@ -111,7 +111,7 @@ void post_pass_scalar(int M, float* a, const float* post, int from) {
 //   w[0 .. M): e^(+2 pi i k / M), k = 0..M/2-1, as (cos, sin) pairs;
 //   w[M .. 2M+2): the post-pass table.
 
-void plain_init(int N, int* ip, float* w) {
+void plain_ip_init(int N, int* ip) {
     const int M = N / 2;
     int bits = 0;
     while ((1 << bits) < M) ++bits;
@@ -121,6 +121,10 @@ void plain_init(int N, int* ip, float* w) {
             if (i & (1 << b)) r |= 1 << (bits - 1 - b);
         ip[IP_HEAD + i] = r;
     }
+}
+
+void plain_w_init(int N, float* w) {
+    const int M = N / 2;
     for (int k = 0; k < M / 2; ++k) {
         w[2 * k] = static_cast<float>(std::cos(two_pi * k / M));
         w[2 * k + 1] = static_cast<float>(std::sin(two_pi * k / M));
@@ -197,7 +201,7 @@ void store_twiddle(float* t, double angle) {
     t[1] = static_cast<float>(std::sin(angle));
 }
 
-void tiled_init(int N, int* ip, float* w) {
+void tiled_ip_init(int N, int* ip) {
     const int M = N / 2;
     const int m = log2_of(M);
     const int tile_bits = m - 4;
@@ -210,7 +214,11 @@ void tiled_init(int N, int* ip, float* w) {
         ++pairs;
     }
     ip[IP_HEAD] = pairs;
+}
 
+void tiled_w_init(int N, float* w) {
+    const int M = N / 2;
+    const int m = log2_of(M);
     float* t = aligned32(w);
     if (m % 2) {
         for (int j = 0; j < M / 2; ++j) store_twiddle(t + 2 * j, two_pi * j / M);
@@ -811,14 +819,30 @@ void fft_tables_init(int N, int* ip, float* w) {
     detail::fft_tables_init_path(N, ip, w, true);
 }
 
+void fft_ip_init(int N, int* ip) {
+    detail::fft_ip_init_path(N, ip, true);
+}
+
+void fft_w_init(int N, float* w) {
+    if (N >= TILED_MIN_N)
+        tiled_w_init(N, w);
+    else
+        plain_w_init(N, w);
+}
+
 void detail::fft_tables_init_path(int N, int* ip, float* w, bool vector) {
+    fft_ip_init_path(N, ip, vector);
+    fft_w_init(N, w);
+}
+
+void detail::fft_ip_init_path(int N, int* ip, bool vector) {
     ip[0] = N;
     if (N >= TILED_MIN_N) {
         ip[1] = vector && vector_supported() ? PATH_VECTOR : PATH_TILED;
-        tiled_init(N, ip, w);
+        tiled_ip_init(N, ip);
     } else {
         ip[1] = PATH_PLAIN;
-        plain_init(N, ip, w);
+        plain_ip_init(N, ip);
     }
 }
 

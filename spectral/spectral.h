@@ -60,6 +60,13 @@ constexpr std::size_t fft_w_size(int N) {
 // Builds the work tables for transforms of size N (a power of two >= 2).
 void fft_tables_init(int N, int* ip, float* w);
 
+// The same, one table at a time: fft_ip_init and fft_w_init together build
+// what fft_tables_init builds, for a caller that holds the two tables apart
+// (tables shared by the analyses of one size). ip records the transform's
+// path; w is the same on every path.
+void fft_ip_init(int N, int* ip);
+void fft_w_init(int N, float* w);
+
 // Replaces the N samples of `buffer` with their packed real spectrum (layout
 // above), using tables built by fft_tables_init for the same N.
 void real_fft_forward(int N, float* buffer, const int* ip, const float* w);
@@ -109,6 +116,7 @@ namespace detail {
 // path forced: the vector path where the machine has it (and N >= 32) when
 // `vector` is true, else the portable one; real_fft_forward follows the tables.
 void fft_tables_init_path(int N, int* ip, float* w, bool vector);
+void fft_ip_init_path(int N, int* ip, bool vector);
 // fold_frame and amp_freq_convert_lowest on the vector path (where the
 // machine has it) or on the portable one.
 void fold_frame_path(const float* input, const float* window, int Nw, float* buffer, int N,

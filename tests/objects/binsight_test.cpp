@@ -490,4 +490,184 @@ TEST_F(Binsight, SizesTooLargeAtCreationLeaveTheAnalysisOff) {
     EXPECT_GT(block(0, 3)[0], 0.0f);
 }
 
+// Bytes of an instance's own storage (input, FFT buffer, frame, phases), and
+// those of the tables for an FFT of n points with a window of nw: the window,
+// and the two FFT work tables of 2 n words each. Each shared table also takes
+// a few bytes that count its users.
+constexpr std::size_t OWN_BYTES = (65536 + 16384 + 16386 + 8193) * sizeof(float);
+constexpr std::size_t window_bytes(std::size_t nw) {
+    return nw * sizeof(float);
+}
+constexpr std::size_t fft_bytes(std::size_t n) {
+    return 4 * n * sizeof(float);
+}
+constexpr std::size_t COUNTING = 128;  // at most, per table
+
+// What an instance holds beyond its own storage lies in [from, from + slack).
+void expect_tables(t_object* o, std::size_t from, std::size_t slack, const char* what) {
+    const std::size_t held = host::outstanding_bytes(o);
+    ASSERT_GE(held, OWN_BYTES) << what;
+    EXPECT_GE(held - OWN_BYTES, from) << what;
+    EXPECT_LT(held - OWN_BYTES, from + slack) << what;
+}
+
+// Magnitudes of block b of `tap` against the reference analysis.
+void expect_reference(t_object* tap, const std::vector<float>& in, long b, long n_fft, long nw,
+                      const std::string& what) {
+    const long n = host::vector_size();
+    const Reference ref = reference_frame(in, (b + 1) * n, n_fft, nw);
+    const auto& all = host::tapped(tap);
+    ASSERT_GE(static_cast<long>(all.size()), (b + 1) * n) << what;
+    const long bins = std::min(n, n_fft / 2 + 1);
+    for (long i = 0; i < bins; ++i)
+        ASSERT_NEAR(all[static_cast<std::size_t>(b * n + i)], ref.mag[static_cast<std::size_t>(i)],
+                    1e-4)
+            << what << " block " << b << " bin " << i;
+}
+
+// Instances analysing at equal sizes read one window and one pair of FFT
+// tables; one of another FFT size has its own, one of another window size
+// its own window only. A message that changes the sizes joins the tables of
+// those sizes (or builds them) and lets the old ones go; the last user frees
+// them. Instances that share go on reading whole tables when the one that
+// built them is gone.
+TEST_F(Binsight, EqualSizesShareOneSetOfTables) {
+    host::set_vector_size(64);
+    t_object* a = make("binsight~");          // N 256, Nw 512
+    t_object* b = make("binsight~");          // the same
+    t_object* c = make("binsight~ 0 0 8 2");  // N 512, Nw 1024
+    t_object* d = make("binsight~ 0 0 4 4");  // N 256, Nw 1024: a's FFT tables
+    ASSERT_TRUE(a && b && c && d);
+    expect_tables(a, window_bytes(512) + fft_bytes(256), 3 * COUNTING, "a");
+    EXPECT_EQ(host::outstanding_bytes(b), OWN_BYTES);
+    expect_tables(c, window_bytes(1024) + fft_bytes(512), 3 * COUNTING, "c");
+    expect_tables(d, window_bytes(1024), COUNTING, "d");
+
+    host::send_text(b, "overlap 8");  // c's sizes: nothing new
+    EXPECT_EQ(host::outstanding_bytes(b), OWN_BYTES);
+    host::send_text(a, "winfac 4");  // d's window; a's own window of 512 is freed
+    expect_tables(a, fft_bytes(256), 2 * COUNTING, "a after winfac 4");
+    EXPECT_TRUE(lines().empty()) << console_dump();
+
+    const std::vector<float> in = noise(64 * 40, 17);
+    t_object* src = host::source(in);
+    t_object* tap[4];
+    t_object* all[4] = {a, b, c, d};
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_TRUE(host::connect(src, 0, all[k], 0));
+        tap[k] = host::tap(all[k], 0);
+    }
+    host::dsp_start();
+    host::run(20);
+    EXPECT_EQ(host::tapped(tap[0]), host::tapped(tap[3]));  // a and d alike
+    EXPECT_EQ(host::tapped(tap[1]), host::tapped(tap[2]));  // b and c alike
+    // d built the window a reads, c the tables b reads
+    host::destroy(d);
+    host::destroy(c);
+    host::run(20);
+    for (long blk : {5L, 19L, 25L, 39L}) {
+        expect_reference(tap[0], in, blk, 256, 1024, "a");
+        expect_reference(tap[1], in, blk, 512, 1024, "b");
+    }
+
+    // a new vector size at "dsp": each instance takes the tables of its new
+    // sizes and lets the old ones go
+    t_object* e = make("binsight~ 0 0 4 4");  // a's sizes
+    EXPECT_EQ(host::outstanding_bytes(e), OWN_BYTES);
+    host::dsp_stop();
+    host::set_vector_size(128);
+    host::dsp_start();  // a and e: N 512 with Nw 2048; b: N 1024 with Nw 2048
+    host::clear_console();
+    host::send_text(e, "fftinfo");
+    EXPECT_EQ(lines(),
+              std::vector<std::string>{"binsight~: FFT size 512, hopsize 128, windowsize 2048"});
+    // (a table may still count as taken by c or d, which built it)
+    const std::size_t held = host::outstanding_bytes(a) + host::outstanding_bytes(b) +
+                             host::outstanding_bytes(e) + host::leaked_bytes() - 3 * OWN_BYTES;
+    const std::size_t tables = 2 * window_bytes(2048) + fft_bytes(512) + fft_bytes(1024);
+    EXPECT_GE(held, tables);
+    EXPECT_LT(held, tables + 6 * COUNTING);
+    host::destroy(a);
+    host::destroy(b);
+    host::destroy(e);
+    EXPECT_EQ(host::leaked_bytes(), 0u);
+}
+
+// Three instances, two of one size and one that shares only the FFT tables,
+// destroyed in every order: the ones left go on with whole tables and, once
+// all are gone, every block is back.
+TEST_F(Binsight, InstancesDestroyedInAnyOrderReturnEveryBlock) {
+    const char* texts[3] = {"binsight~", "binsight~", "binsight~ 0 0 4 1"};
+    const long nw[3] = {512, 512, 256};
+    const std::vector<float> in = noise(64 * 16, 23);
+    const long orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const auto& order : orders) {
+        const std::string what =
+            std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]);
+        restart_host();
+        host::set_vector_size(64);
+        t_object* o[3];
+        t_object* tap[3];
+        t_object* src = host::source(in);
+        for (int k = 0; k < 3; ++k) {
+            o[k] = make(texts[k]);
+            ASSERT_NE(o[k], nullptr);
+            ASSERT_TRUE(host::connect(src, 0, o[k], 0));
+            tap[k] = host::tap(o[k], 0);
+        }
+        host::destroy(o[order[0]]);  // before audio
+        host::dsp_start();
+        host::run(8);
+        host::destroy(o[order[1]]);  // halfway
+        host::run(8);
+        const long last = order[2];
+        for (long blk : {3L, 7L, 8L, 15L})
+            expect_reference(tap[last], in, blk, 256, nw[last], what);
+        host::dsp_stop();
+        host::destroy(o[last]);
+        EXPECT_EQ(host::leaked_bytes(), 0u) << what;
+    }
+}
+
+// Without the memory for its storage or its tables the constructor refuses
+// the instance, holding nothing. A message whose tables cannot be had leaves
+// the analysis off with the same line, keeping the tables it had, until a
+// later setting can be had.
+TEST_F(Binsight, OutOfMemory) {
+    long refused = 0;
+    for (long nth = 1; nth <= 12; ++nth) {
+        restart_host();
+        host::fail_allocation(nth);
+        t_object* o = host::create_text("binsight~");
+        const bool reached = !host::allocation_failure_pending();
+        host::fail_allocation(0);
+        if (!reached || lines().empty()) continue;  // fewer allocations, or the record itself
+        EXPECT_EQ(o, nullptr) << nth;
+        EXPECT_EQ(lines(), std::vector<std::string>{"binsight~: out of memory"}) << nth;
+        ++refused;
+    }
+    EXPECT_EQ(refused, 7);  // four of its own, three tables
+
+    for (long nth = 1; nth <= 3; ++nth) {
+        restart_host();
+        start("binsight~", noise(64 * 30, 29));
+        host::run(2);
+        host::clear_taps();
+        host::clear_console();
+        host::fail_allocation(nth);  // the new window, or one of the FFT tables
+        host::send_text(x, "overlap 8");
+        ASSERT_FALSE(host::allocation_failure_pending()) << nth;
+        EXPECT_EQ(lines(), std::vector<std::string>{"binsight~: out of memory"}) << nth;
+        expect_tables(x, window_bytes(512) + fft_bytes(256), 3 * COUNTING, "kept");
+        host::run(2);
+        expect_idle(0);
+        expect_idle(1);
+        host::clear_console();
+        host::send_text(x, "overlap 4");  // the tables it kept
+        EXPECT_TRUE(lines().empty()) << console_dump();
+        host::run(12);
+        EXPECT_GT(block(0, 13)[3], 0.0f) << nth;
+    }
+}
+
 }  // namespace

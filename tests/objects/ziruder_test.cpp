@@ -81,7 +81,9 @@ TEST_F(Ziruder, InletsOutletsAndAssist) {
     EXPECT_EQ(host::assist(x, 2, 1, "keep"), "keep");
 }
 
-// The grain size shows in the memory held: a delay line of 4 G and a window of G.
+// The grain size shows in the memory held: a delay line of 4 G and a window of
+// G (with the few bytes that keep count of the window's users), which a second
+// instance of the same size reads instead of holding its own.
 TEST_F(Ziruder, GrainSizeArgument) {
     struct Case {
         const char* text;
@@ -96,9 +98,53 @@ TEST_F(Ziruder, GrainSizeArgument) {
                                "ziruder~: grain size 1000000000 is too large, set to 1048576"}}) {
         restart_host();
         x = make(c.text);
-        EXPECT_EQ(host::outstanding_bytes(x), 5 * c.g * sizeof(float)) << c.text;
+        EXPECT_GE(host::outstanding_bytes(x), 5 * c.g * sizeof(float)) << c.text;
+        EXPECT_LT(host::outstanding_bytes(x), 5 * c.g * sizeof(float) + 256) << c.text;
         EXPECT_EQ(lines(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{})
             << c.text;
+        t_object* twin = make(c.text);
+        EXPECT_EQ(host::outstanding_bytes(twin), 4 * c.g * sizeof(float)) << c.text;
+    }
+}
+
+// Instances of one grain size read one window, one of another size its own;
+// whichever is destroyed first, the others go on reading a whole window (each
+// plays as the reference does) and, once all are gone, every block is back.
+TEST_F(Ziruder, EqualGrainSizesShareOneWindow) {
+    const long sizes[3] = {50, 50, 48};  // a and b share, c does not
+    const long n = 1500;
+    auto in = noise(n, 8);
+    long orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(std::to_string(order[0]) + std::to_string(order[1]) +
+                     std::to_string(order[2]));
+        restart_host();
+        t_object* o[3];
+        for (int k = 0; k < 3; ++k) o[k] = make("ziruder~ " + std::to_string(sizes[k]));
+        const std::size_t line_50 = 4 * 50 * sizeof(float), line_48 = 4 * 48 * sizeof(float);
+        EXPECT_GE(host::outstanding_bytes(o[0]), line_50 + 50 * sizeof(float));
+        EXPECT_EQ(host::outstanding_bytes(o[1]), line_50);  // the delay line alone
+        EXPECT_GE(host::outstanding_bytes(o[2]), line_48 + 48 * sizeof(float));
+        t_object* src = host::source(in);
+        t_object* tap[3];
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(host::connect(src, 0, o[k], 0));
+            tap[k] = host::tap(o[k], 0);
+        }
+        // the first to go leaves before audio, the second halfway through
+        host::destroy(o[order[0]]);
+        host::dsp_start();
+        run_samples(n / 2);
+        host::destroy(o[order[1]]);
+        run_samples(n - n / 2);
+        const long last = order[2];
+        const auto ref = reference(in, std::vector<float>(n, 0.5f), sizes[last]);
+        std::vector<float> got(host::tapped(tap[last]).begin(),
+                               host::tapped(tap[last]).begin() + n);
+        EXPECT_LT(test::max_difference(got, {ref.begin(), ref.end()}), 1e-5f);
+        host::dsp_stop();
+        host::destroy(o[last]);
+        EXPECT_EQ(host::leaked_bytes(), 0u);
     }
 }
 

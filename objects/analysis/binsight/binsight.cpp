@@ -5,9 +5,16 @@
 // frequency in Hz (bin centre plus the deviation from the phase advance), and
 // outlet 2 the index i. Only the lowest vector-size bins are sent; with
 // overlap 1, where the frame has fewer bins than the block, the rest is 0.
+//
+// The window and the FFT tables depend on the sizes alone: instances that
+// analyse at the same sizes read one set (dsp/shared_table.h). A
+// re-initialisation finds or builds the new set off to the side and switches
+// to it in one step.
+#include <cstdint>
 #include <cstring>
 
 #include "dsp/numbers.h"
+#include "dsp/shared_table.h"
 #include "frame/frame.h"
 #include "spectral/spectral.h"
 
@@ -23,15 +30,15 @@ constexpr int DEFAULT_VECTOR = 256;
 // silent at creation; "dsp" posts the standard warning and takes 44100
 constexpr tk::ZeroRate binsight_rate{};
 
-// Fixed capacities, allocated once by the constructor.
+// Fixed capacities of the instance's own storage, allocated once by the
+// constructor; the shared tables take what their sizes need, within the same
+// limits.
 constexpr int MAX_N = 16384;
 constexpr int MAX_NW = 65536;
 constexpr std::size_t INPUT_SIZE = MAX_NW;
 constexpr std::size_t FFT_SIZE = MAX_N;
 constexpr std::size_t FRAME_SIZE = MAX_N + 2;
 constexpr std::size_t PHASE_SIZE = MAX_N / 2 + 1;
-constexpr std::size_t TABLE_SIZE = 32768;
-static_assert(sp::fft_ip_size(MAX_N) <= TABLE_SIZE && sp::fft_w_size(MAX_N) <= TABLE_SIZE);
 
 struct Binsight {
     tk::t_pxobject header;
@@ -43,20 +50,20 @@ struct Binsight {
     int winfac;       // power of two 1..8192: Nw / N
     short mute;       // non-zero: analysis suspended, input not recorded
     // analysis state (valid while `active`)
-    short active;       // 0: the sizes do not fit, outlets 0 and 1 carry zeros
-    int N;              // FFT size
-    int N2;             // N / 2
-    int Nw;             // window length
-    int in_count;       // running input position, the fold offset
-    float fundamental;  // bin spacing in Hz
-    float factor;       // Hz per radian of phase advance over one hop
-    float* input;       // the last Nw input samples, oldest first
-    float* window;      // Nw points
-    float* fft_buffer;  // N points
-    float* frame;       // N2 + 1 (amplitude, frequency) pairs
-    float* last_phase;  // N2 + 1 phases of the previous frame
-    int* ip;            // FFT work tables
-    float* w;
+    short active;         // 0: the sizes do not fit, outlets 0 and 1 carry zeros
+    int N;                // FFT size
+    int N2;               // N / 2
+    int Nw;               // window length
+    int in_count;         // running input position, the fold offset
+    float fundamental;    // bin spacing in Hz
+    float factor;         // Hz per radian of phase advance over one hop
+    float* input;         // the last Nw input samples, oldest first
+    const float* window;  // Nw points; shared, like ip and w
+    float* fft_buffer;    // N points
+    float* frame;         // N2 + 1 (amplitude, frequency) pairs
+    float* last_phase;    // N2 + 1 phases of the previous frame
+    const int* ip;        // FFT work tables for N
+    const float* w;
 };
 
 constexpr const char* binsight_inlets[] = {"(signal) Input"};
@@ -80,7 +87,64 @@ bool valid_fft_size(long vector_size, long overlap) {
     return n >= 2 && (n & (n - 1)) == 0;
 }
 
-void binsight_reinit(Binsight* x) {
+// The window and the FFT tables of one analysis size, held together: all
+// three or none.
+struct Tables {
+    const float* window;
+    const int* ip;
+    const float* w;
+};
+
+// What each table is, the first word of its key.
+enum class Table : std::uint32_t { window = 1, ip, w };
+
+template <class T, class Build>
+const T* shared_table(Table which, int N, int Nw, std::size_t count, Build&& build) {
+    std::uint32_t words[3];
+    tk::TableKey key{words, 3};
+    key.add(static_cast<std::uint32_t>(which));
+    key.add(static_cast<std::uint32_t>(N));
+    if (which == Table::window) key.add(static_cast<std::uint32_t>(Nw));
+    tk::SharedTables::Got got;
+    return tk::SharedTables::obtain<T>(key, count, build, &got);
+}
+
+void release_tables(const Tables& t) {
+    tk::SharedTables::release(t.window);
+    tk::SharedTables::release(t.ip);
+    tk::SharedTables::release(t.w);
+}
+
+// The tables for an FFT of N points and a window of Nw: those another
+// instance holds, or new ones; none (all null) without the memory. It reads
+// nothing of the record: it runs aside.
+Tables obtain_tables(int N, int Nw) {
+    Tables t{};
+    t.window =
+        shared_table<float>(Table::window, N, Nw, static_cast<std::size_t>(Nw), [&](float* window) {
+            sp::make_hann_window(window, Nw, N);
+            return true;
+        });
+    t.ip = shared_table<int>(Table::ip, N, Nw, sp::fft_ip_size(N), [&](int* ip) {
+        sp::fft_ip_init(N, ip);
+        return true;
+    });
+    t.w = shared_table<float>(Table::w, N, Nw, sp::fft_w_size(N), [&](float* w) {
+        sp::fft_w_init(N, w);
+        return true;
+    });
+    if (!tk::allocated(t.window, t.ip, t.w)) {
+        release_tables(t);
+        return {};
+    }
+    return t;
+}
+
+// False when the analysis needs tables that cannot be had: it is then off.
+// From the first line on perform reads nothing but `active` (it idles) until
+// the new analysis is in place; the tables are found or built aside, and the
+// ones they replace let go aside.
+bool binsight_reinit(Binsight* x) {
     if (x->sample_rate == 0) x->sample_rate = DEFAULT_RATE;
     if (x->vector_size == 0) x->vector_size = DEFAULT_VECTOR;
     if (!sp::is_power_of_two(x->overlap)) x->overlap = FALLBACK_FACTOR;
@@ -91,7 +155,7 @@ void binsight_reinit(Binsight* x) {
             "vector size %d with overlap %d and window factor %d exceeds the FFT "
             "size limit %d or the window size limit %d: analysis off",
             x->vector_size, x->overlap, x->winfac, MAX_N, MAX_NW);
-        return;
+        return true;
     }
     x->N = x->overlap * x->vector_size;
     x->N2 = x->N / 2;
@@ -102,26 +166,32 @@ void binsight_reinit(Binsight* x) {
             "vector size %d with overlap %d gives no power-of-two FFT size: analysis "
             "off",
             x->vector_size, x->overlap);
-        return;
+        return true;
     }
     const auto rate = static_cast<float>(x->sample_rate);
     x->fundamental = rate / static_cast<float>(2 * x->N2);
     x->factor = rate / (static_cast<float>(x->vector_size) * tk::two_pi_f);
-    std::memset(x->input, 0, static_cast<std::size_t>(x->Nw) * sizeof(float));
+    const int N = x->N, Nw = x->Nw;
+    Tables fresh{};
+    tk::aside(x, [&] { fresh = obtain_tables(N, Nw); });
+    if (!fresh.window) return false;
+    const Tables old{x->window, x->ip, x->w};
+    x->window = fresh.window;
+    x->ip = fresh.ip;
+    x->w = fresh.w;
+    std::memset(x->input, 0, static_cast<std::size_t>(Nw) * sizeof(float));
     std::memset(x->last_phase, 0, static_cast<std::size_t>(x->N2 + 1) * sizeof(float));
-    sp::fft_tables_init(x->N, x->ip, x->w);
-    sp::make_hann_window(x->window, x->Nw, x->N);
     x->active = 1;
+    tk::aside(x, [&] { release_tables(old); });
+    return true;
 }
 
 void binsight_release(Binsight* x) {
     tk::free_array(x->input, INPUT_SIZE);
-    tk::free_array(x->window, INPUT_SIZE);
     tk::free_array(x->fft_buffer, FFT_SIZE);
     tk::free_array(x->frame, FRAME_SIZE);
     tk::free_array(x->last_phase, PHASE_SIZE);
-    tk::free_array(x->ip, TABLE_SIZE);
-    tk::free_array(x->w, TABLE_SIZE);
+    release_tables({x->window, x->ip, x->w});
 }
 
 // A creation factor: truncated, `fallback` unless a power of two 1..8192.
@@ -148,15 +218,12 @@ Binsight* binsight_new(const tk::Args& args) {
     x->vector_size = static_cast<int>(tk::host_vector_size(DEFAULT_VECTOR));
 
     x->input = tk::new_array<float>(INPUT_SIZE);
-    x->window = tk::new_array<float>(INPUT_SIZE);
     x->fft_buffer = tk::new_array<float>(FFT_SIZE);
     x->frame = tk::new_array<float>(FRAME_SIZE);
     x->last_phase = tk::new_array<float>(PHASE_SIZE);
-    x->ip = tk::new_array<int>(TABLE_SIZE);
-    x->w = tk::new_array<float>(TABLE_SIZE);
-    if (!tk::allocated(x->input, x->window, x->fft_buffer, x->frame, x->last_phase, x->ip, x->w))
+    if (!tk::allocated(x->input, x->fft_buffer, x->frame, x->last_phase))
         return tk::out_of_memory(x);
-    binsight_reinit(x);
+    if (!binsight_reinit(x)) return tk::out_of_memory(x);
     x->mute = 0;
     return x;
 }
@@ -238,7 +305,7 @@ void binsight_dsp(Binsight* x, tk::t_signal** sp, short*) {
         // a size beyond every capacity is kept as one that fails the checks
         x->vector_size = n > MAX_NW ? MAX_NW + 1 : static_cast<int>(n);
         x->sample_rate = rate;
-        binsight_reinit(x);
+        if (!binsight_reinit(x)) tk::class_error("out of memory");
     }
     tk::add_perform<binsight_perform>(x, sp);
 }
@@ -266,14 +333,14 @@ void binsight_overlap(Binsight* x, double f) {
     const long v = tk::truncate(f);
     if (!factor_accepted(x, f, v, x->winfac)) return;
     x->overlap = static_cast<int>(v);
-    binsight_reinit(x);
+    if (!binsight_reinit(x)) tk::class_error("out of memory");
 }
 
 void binsight_winfac(Binsight* x, double f) {
     const long v = tk::truncate(f);
     if (!factor_accepted(x, f, x->overlap, v)) return;
     x->winfac = static_cast<int>(v);
-    binsight_reinit(x);
+    if (!binsight_reinit(x)) tk::class_error("out of memory");
 }
 
 void binsight_float(Binsight*, double) {}

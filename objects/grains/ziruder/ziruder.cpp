@@ -9,9 +9,14 @@
 //
 // Units: grain size in samples; the increment in delay-line samples per output
 // sample. The sample rate is not used.
+//
+// The window depends on the grain size alone: instances of one grain size
+// read one window (dsp/shared_table.h).
 #include <cmath>
+#include <cstdint>
 
 #include "dsp/numbers.h"
+#include "dsp/shared_table.h"
 #include "frame/frame.h"
 
 namespace {
@@ -32,9 +37,9 @@ struct Ziruder {
     short mute;                 // outputs silent, everything frozen
     short increment_connected;  // set at "dsp": it chooses the routine
     // perform state
-    float* delay_line;  // delay_length samples
-    float* window;      // G samples, Hann
-    long write_index;   // next sample written, 0 to delay_length - 1 (or delay_length)
+    float* delay_line;    // delay_length samples
+    const float* window;  // G samples, Hann; shared, held from creation to release
+    long write_index;     // next sample written, 0 to delay_length - 1 (or delay_length)
     float read_position[HEADS];
     long window_index[HEADS];  // 0 to G - 1
 };
@@ -51,6 +56,25 @@ float wrap(float p, float length) {
     if (p < length) return p;
     p = std::fmod(p, length);
     return p >= 0.0f && p < length ? p : 0.0f;
+}
+
+// The Hann window of G samples: another instance's of the same size, or one
+// built; null without the memory.
+const float* ziruder_window(long g) {
+    std::uint32_t word;
+    tk::TableKey key{&word, 1};
+    key.add(static_cast<std::uint32_t>(g));
+    tk::SharedTables::Got got;
+    return tk::SharedTables::obtain(
+        key, static_cast<std::size_t>(g),
+        [g](float* window) {
+            for (long i = 0; i < g; ++i)
+                window[i] =
+                    static_cast<float>(0.5 - 0.5 * std::cos(2.0 * tk::pi * static_cast<double>(i) /
+                                                            static_cast<double>(g)));
+            return true;
+        },
+        &got);
 }
 
 // ---------------------------------------------------------------------------
@@ -70,18 +94,14 @@ Ziruder* ziruder_new(double size) {
     x->grain_size = g;
     x->increment = DEFAULT_INCREMENT;
     x->delay_line = tk::new_array<float>(static_cast<std::size_t>(4 * g));
-    x->window = tk::new_array<float>(static_cast<std::size_t>(g));
+    if (x->delay_line) x->window = ziruder_window(g);
     if (!x->delay_line || !x->window) {
         // holds nothing and stays silent: "dsp" adds no routine
         tk::free_array(x->delay_line, static_cast<std::size_t>(4 * g));
-        tk::free_array(x->window, static_cast<std::size_t>(g));
         tk::class_error("out of memory for grain size %ld, the object is silent", g);
         return x;
     }
     x->delay_length = 4 * g;
-    for (long i = 0; i < g; ++i)
-        x->window[i] = static_cast<float>(
-            0.5 - 0.5 * std::cos(2.0 * tk::pi * static_cast<double>(i) / static_cast<double>(g)));
     for (int k = 0; k < HEADS; ++k) {
         x->read_position[k] = static_cast<float>(static_cast<double>(g) * k / HEADS);
         x->window_index[k] = g * k / HEADS;
@@ -92,7 +112,7 @@ Ziruder* ziruder_new(double size) {
 void ziruder_free(Ziruder* x) {
     tk::z_dsp_free(&x->header);
     tk::free_array(x->delay_line, static_cast<std::size_t>(4 * x->grain_size));
-    tk::free_array(x->window, static_cast<std::size_t>(x->grain_size));
+    tk::SharedTables::release(x->window);
 }
 
 // ---------------------------------------------------------------------------
