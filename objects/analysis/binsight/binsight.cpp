@@ -43,12 +43,13 @@ constexpr std::size_t PHASE_SIZE = MAX_N / 2 + 1;
 struct Binsight {
     tk::t_pxobject header;
     // parameters
-    float host_rate;  // the host's rate as last seen (44100 for none)
-    int sample_rate;  // R in Hz, truncated
-    int vector_size;  // host vector size, also the hop D
-    int overlap;      // power of two 1..8192: N / vector size
-    int winfac;       // power of two 1..8192: Nw / N
-    short mute;       // non-zero: analysis suspended, input not recorded
+    float host_rate;   // the host's rate as last seen (44100 for none)
+    int sample_rate;   // R in Hz, truncated
+    int vector_size;   // host vector size, also the hop D
+    int overlap;       // power of two 1..8192: N / vector size
+    int winfac;        // power of two 1..8192: Nw / N
+    short mute;        // non-zero: analysis suspended, input not recorded
+    unsigned reinits;  // re-initialisations begun, the latest of which is completed
     // analysis state (valid while `active`)
     short active;         // 0: the sizes do not fit, outlets 0 and 1 carry zeros
     int N;                // FFT size
@@ -98,6 +99,8 @@ struct Tables {
 // What each table is, the first word of its key.
 enum class Table : std::uint32_t { window = 1, ip, w };
 
+// Table `which` of `count` elements for these sizes: the window depends on
+// both, the FFT tables on N alone.
 template <class T, class Build>
 const T* shared_table(Table which, int N, int Nw, std::size_t count, Build&& build) {
     std::uint32_t words[3];
@@ -141,10 +144,14 @@ Tables obtain_tables(int N, int Nw) {
 }
 
 // False when the analysis needs tables that cannot be had: it is then off.
-// From the first line on perform reads nothing but `active` (it idles) until
-// the new analysis is in place; the tables are found or built aside, and the
-// ones they replace let go aside.
+// `active` is cleared first, so perform idles and reads nothing else until the
+// new analysis is in place; the tables are found or built aside, and the ones
+// they replace let go aside. Where messages run beside audio, another
+// re-initialisation (a message on another thread) may begin while this one is
+// aside: the one begun last reads the latest settings and completes, an
+// earlier one gives its tables back.
 bool binsight_reinit(Binsight* x) {
+    const unsigned mine = ++x->reinits;
     if (x->sample_rate == 0) x->sample_rate = DEFAULT_RATE;
     if (x->vector_size == 0) x->vector_size = DEFAULT_VECTOR;
     if (!sp::is_power_of_two(x->overlap)) x->overlap = FALLBACK_FACTOR;
@@ -174,6 +181,10 @@ bool binsight_reinit(Binsight* x) {
     const int N = x->N, Nw = x->Nw;
     Tables fresh{};
     tk::aside(x, [&] { fresh = obtain_tables(N, Nw); });
+    if (x->reinits != mine) {  // a later one took over
+        tk::aside(x, [&] { release_tables(fresh); });
+        return true;
+    }
     if (!fresh.window) return false;
     const Tables old{x->window, x->ip, x->w};
     x->window = fresh.window;
