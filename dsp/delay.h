@@ -162,15 +162,32 @@ inline float read_at(const float* read, float f, long stride = 1) {
     return finite_or_zero(Interpolate ? v + (read[-stride] - v) * f : v);
 }
 
+// body(j) for every j in [0, n): in groups of GROUP with a fixed count, then
+// the rest one by one. At -O2 GCC makes a vector loop only of a loop whose
+// count leaves no remainder, so the groups are what keeps the loops over
+// stretches vector loops (the same operations on each sample, in the same
+// order, so the same values as one loop). The loops that use it are
+// functions of their own, never inlined: only at a function's boundary does
+// GCC keep the __restrict of its pointers, without which it would not make
+// them vector loops at all.
+inline constexpr long GROUP = 8;
+template <class Body>
+inline void in_groups(long n, Body&& body) {
+    long j = 0;
+    for (; j + GROUP <= n; j += GROUP)
+        for (long q = 0; q < GROUP; ++q) body(j + q);
+    for (; j < n; ++j) body(j);
+}
+
 // The reads of a run of a line over which the read position does not wrap:
 // `run` samples `stride` apart from `read` into dst, each moved by f toward
 // the one before it when interpolating (read_behind along the stretch). The
 // stretch must not be written during the run.
 template <bool Interpolate>
-inline void read_stretch(const float* __restrict read, float* __restrict dst, long run, float f,
-                         long stride = 1) {
+[[gnu::noinline]] inline void read_stretch(const float* __restrict read, float* __restrict dst,
+                                           long run, float f, long stride = 1) {
     if (stride == 1) {
-        for (long j = 0; j < run; ++j) dst[j] = read_at<Interpolate>(read + j, f);
+        in_groups(run, [&](long j) { dst[j] = read_at<Interpolate>(read + j, f); });
     } else {
         for (long j = 0; j < run; ++j) dst[j] = read_at<Interpolate>(read + j * stride, f, stride);
     }
@@ -178,10 +195,12 @@ inline void read_stretch(const float* __restrict read, float* __restrict dst, lo
 
 // The writes of such a run: each delayed sample times the feedback plus the
 // input, `stride` apart from `write` (a stretch the run does not read).
-inline void write_stretch(float* __restrict write, const float* __restrict delayed,
-                          const float* __restrict in, long run, float feedback, long stride = 1) {
+[[gnu::noinline]] inline void write_stretch(float* __restrict write,
+                                            const float* __restrict delayed,
+                                            const float* __restrict in, long run, float feedback,
+                                            long stride = 1) {
     if (stride == 1) {
-        for (long j = 0; j < run; ++j) write[j] = delayed[j] * feedback + in[j];
+        in_groups(run, [&](long j) { write[j] = delayed[j] * feedback + in[j]; });
     } else {
         for (long j = 0; j < run; ++j) write[j * stride] = delayed[j] * feedback + in[j];
     }
