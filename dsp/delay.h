@@ -146,12 +146,18 @@ inline long behind(long w, long k, long len) {
     return r < 0 ? r + len : r;
 }
 
-// The read behind a write position: the sample at r (in [0, len)), moved by
-// the fraction f toward the one before it. In a line of interleaved frames,
-// s points at the channel's first sample and stride is the frame's size.
-inline float read_behind(const float* s, long len, long r, float f, long stride = 1) {
+// The interpolated read behind a write position: the sample at r (in
+// [0, len)), moved by the fraction f toward the one before it. In a line of
+// interleaved frames, s points at the channel's first sample and stride is
+// the frame's size.
+inline float interpolate_behind(const float* s, long len, long r, float f, long stride = 1) {
     const long r2 = r == 0 ? len - 1 : r - 1;
-    return finite_or_zero(s[r * stride] + (s[r2 * stride] - s[r * stride]) * f);
+    return s[r * stride] + (s[r2 * stride] - s[r * stride]) * f;
+}
+
+// The read behind a write position as the delays play it: 0 when not finite.
+inline float read_behind(const float* s, long len, long r, float f, long stride = 1) {
+    return finite_or_zero(interpolate_behind(s, len, r, f, stride));
 }
 
 // The sample at `read`, moved by f toward the one `stride` before it when
@@ -205,6 +211,36 @@ template <bool Interpolate>
         for (long j = 0; j < run; ++j) write[j * stride] = delayed[j] * feedback + in[j];
     }
 }
+
+// The writes of a run with a feedback for every sample.
+[[gnu::noinline]] inline void write_stretch(float* __restrict write,
+                                            const float* __restrict delayed,
+                                            const float* __restrict in, long run,
+                                            const float* __restrict feedback, long stride = 1) {
+    if (stride == 1) {
+        in_groups(run, [&](long j) { write[j] = delayed[j] * feedback[j] + in[j]; });
+    } else {
+        for (long j = 0; j < run; ++j) write[j * stride] = delayed[j] * feedback[j] + in[j];
+    }
+}
+
+// dst[j] = map(src[j]) for the n samples of a stretch, a vector loop where
+// map is one (the delay or the feedback of every sample of a signal).
+template <class Map>
+[[gnu::noinline]] inline void map_stretch(const float* __restrict src, float* __restrict dst,
+                                          long n, Map map) {
+    in_groups(n, [&](long j) { dst[j] = map(src[j]); });
+}
+
+// Every sample of v that is not finite made 0 (finite_or_zero over a stretch).
+[[gnu::noinline]] inline void finite_stretch(float* v, long n) {
+    in_groups(n, [&](long j) { v[j] = finite_or_zero(v[j]); });
+}
+
+// The samples of a delay signal or a feedback signal taken at once: the
+// loops over signals read a block in chunks of CHUNK samples, each first
+// mapped into an array of its own on the stack.
+inline constexpr long CHUNK = 64;
 
 // True when a run of `run` samples that reads from frame r (and the one before
 // it when interpolating) and writes from frame w reads no sample it has
