@@ -242,6 +242,24 @@ template <class Map>
 // mapped into an array of its own on the stack.
 inline constexpr long CHUNK = 64;
 
+// The writes of m samples from position w of a line of len > m samples (so
+// that they wrap once at most): write_stretch over each part, with one
+// feedback or a feedback for every sample.
+inline float feedback_from(float feedback, long) {
+    return feedback;
+}
+inline const float* feedback_from(const float* feedback, long k) {
+    return feedback + k;
+}
+template <class Feedback>
+inline void write_around(float* s, long len, long w, const float* delayed, const float* in, long m,
+                         Feedback feedback) {
+    const long first = std::min(m, len - w);
+    write_stretch(s + w, delayed, in, first, feedback);
+    if (first < m)
+        write_stretch(s, delayed + first, in + first, m - first, feedback_from(feedback, first));
+}
+
 // True when a run of `run` samples that reads from frame r (and the one before
 // it when interpolating) and writes from frame w reads no sample it has
 // written before: its reads may then all come first.

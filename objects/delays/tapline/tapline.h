@@ -282,15 +282,11 @@ void tapline_chunks(TapRun& t, const float* in, const Delay& delay_in, const Fee
         }
         // apart, every delay is at least m < len: the writes wrap once at most
         tk::delay::finite_stretch(out + i, m);
-        const long first = std::min(m, len - t.w);
         if constexpr (Feedback::signal) {
-            tk::delay::write_stretch(s + t.w, out + i, in + i, first, feedbacks);
-            tk::delay::write_stretch(s, out + i + first, in + i + first, m - first,
-                                     feedbacks + first);
+            tk::delay::write_around(s, len, t.w, out + i, in + i, m, feedbacks);
             t.feedback = feedbacks[m - 1];
         } else {
-            tk::delay::write_stretch(s + t.w, out + i, in + i, first, t.feedback);
-            tk::delay::write_stretch(s, out + i + first, in + i + first, m - first, t.feedback);
+            tk::delay::write_around(s, len, t.w, out + i, in + i, m, t.feedback);
         }
         t.w = p;
     }
