@@ -162,10 +162,15 @@ thread_local Here here_thread{};
 // MinGW emulates thread-local storage: a lookup goes through
 // __emutls_get_address and pthread_getspecific. The record's address is kept
 // in a slot of Windows' own thread storage as well, the first time a thread
-// looks for it; a thread reads its first 64 slots from its own block (its TEB,
-// at %gs) with one load, which is what TlsGetValue does without touching the
-// last error.
+// looks for it. A thread reads its slots from its own block (its TEB, at %gs)
+// as TlsGetValue does, with a load or two and without touching the last error:
+// the first 64 in the block, the others in an array the block points to, made
+// for the thread when it first sets one of them.
 static_assert(offsetof(TEB, TlsSlots) == 0x1480);
+static_assert(offsetof(TEB, TlsExpansionSlots) == 0x1780);
+constexpr DWORD BLOCK_SLOTS = 64;
+constexpr DWORD ALL_SLOTS = BLOCK_SLOTS + 1024;
+
 struct WindowsSlot {
     DWORD index = TlsAlloc();
     ~WindowsSlot() {
@@ -175,17 +180,30 @@ struct WindowsSlot {
 };
 WindowsSlot windows_slot;
 
-Here& here() {
-    const DWORD k = windows_slot.index;
-    if (k >= 64) return here_thread;  // out of slots, or an expansion slot
+// The word at `offset` in the calling thread's block.
+inline void* block_word(std::uintptr_t offset) {
     void* p;
-    asm("movq %%gs:(%1), %0"
-        : "=r"(p)
-        : "r"(static_cast<std::uintptr_t>(offsetof(TEB, TlsSlots) + sizeof(void*) * k)));
-    if (p) return *static_cast<Here*>(p);
+    asm("movq %%gs:(%1), %0" : "=r"(p) : "r"(offset));
+    return p;
+}
+
+// The thread's first look (or every look, without a slot).
+[[gnu::noinline]] Here& here_found() {
     Here& h = here_thread;
-    TlsSetValue(k, &h);
+    if (windows_slot.index < ALL_SLOTS) TlsSetValue(windows_slot.index, &h);
     return h;
+}
+
+inline Here& here() {
+    const DWORD k = windows_slot.index;
+    void* p = nullptr;
+    if (k < BLOCK_SLOTS) {
+        p = block_word(offsetof(TEB, TlsSlots) + sizeof(void*) * k);
+    } else if (k < ALL_SLOTS) {
+        if (auto* more = static_cast<void**>(block_word(offsetof(TEB, TlsExpansionSlots))))
+            p = more[k - BLOCK_SLOTS];
+    }
+    return p ? *static_cast<Here*>(p) : here_found();
 }
 #else
 Here& here() {
