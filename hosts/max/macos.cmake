@@ -46,7 +46,8 @@ endforeach()
 function(tk_mac_objects target arch)
   add_library(${target} OBJECT ${ARGN})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_compile_options(${target} PRIVATE --target=${TK_MAX_TRIPLE_${arch}} ${TK_WARNINGS})
+  target_compile_options(${target} PRIVATE --target=${TK_MAX_TRIPLE_${arch}} ${TK_WARNINGS}
+                         $<$<STREQUAL:${arch},x86_64>:${TK_CODE_ALIGN}>)
   # libc++'s templates (std::string) instantiated in the external itself,
   # not taken from the system's libc++
   target_compile_definitions(${target} PRIVATE _LIBCPP_DISABLE_EXTERN_TEMPLATE)

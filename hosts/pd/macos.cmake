@@ -45,6 +45,7 @@ function(tk_pd_mac_objects target arch)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_include_directories(${target} SYSTEM PRIVATE ${PD_INCLUDE_DIR})
   target_compile_options(${target} PRIVATE --target=${TK_PD_MAC_TRIPLE_${arch}} ${TK_WARNINGS}
+                         $<$<STREQUAL:${arch},x86_64>:${TK_CODE_ALIGN}>
                          ${TK_PD_COMPILE})
   # libc++'s templates (std::string) instantiated in the external itself,
   # not taken from the system's libc++

@@ -1,10 +1,42 @@
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "tests/support/plugin_test.h"
 
 namespace {
 
 using namespace tk;
 
-class Pingkeep : public tk::test::ObjectTest {};
+class Pingkeep : public tk::test::ObjectTest {
+  protected:
+    // Plays `in` at each vector size and compares the output with a hold
+    // written sample by sample (NaN held as any click, -0 never), bit for bit.
+    void expect_holds(const std::vector<float>& in, std::initializer_list<long> sizes) {
+        for (long vs : sizes) {
+            restart_host();
+            host::set_vector_size(vs);
+            open("pingkeep~", {in});
+            ASSERT_NE(x, nullptr);
+            run_samples(static_cast<long>(in.size()));
+            const auto& got = output();
+            ASSERT_GE(got.size(), in.size());
+            float held = 0.0f;
+            for (std::size_t i = 0; i < in.size(); ++i) {
+                if (!(in[i] == 0.0f)) held = in[i];
+                if (std::isnan(held))
+                    ASSERT_TRUE(std::isnan(got[i])) << "vector size " << vs << " sample " << i;
+                else
+                    ASSERT_EQ(std::bit_cast<std::uint32_t>(got[i]),
+                              std::bit_cast<std::uint32_t>(held))
+                        << "vector size " << vs << " sample " << i;
+            }
+            host::dsp_stop();
+            host::destroy_all();
+        }
+    }
+};
 
 TEST_F(Pingkeep, HoldsTheLastClickAcrossBlocks) {
     // clicks 1 at 10, 0.5 twenty samples later, -0.25 in the third block
@@ -40,24 +72,22 @@ TEST_F(Pingkeep, WorksInPlaceAtAnyVectorSize) {
 // The source feeds nothing else, so the host gives the outlet the inlet's
 // vector: each sample must be read before it is overwritten, at any size.
 TEST_F(Pingkeep, HoldsInPlaceAtAnyVectorSize) {
-    const std::size_t length = 9000;
-    auto in = clicks(length, {{0, 0.125f}, {2, -3.0f}, {700, 2.0f}, {8199, 0.5f}, {8200, 4.0f}});
-    for (long vs : {1L, 3L, 700L, 8200L}) {
-        restart_host();
-        host::set_vector_size(vs);
-        open("pingkeep~", {in});
-        ASSERT_NE(x, nullptr);
-        run_samples(static_cast<long>(length));
-        const auto& got = output();
-        ASSERT_GE(got.size(), length);
-        float held = 0.0f;
-        for (std::size_t i = 0; i < length; ++i) {
-            if (in[i] != 0.0f) held = in[i];
-            ASSERT_EQ(got[i], held) << "vector size " << vs << " sample " << i;
-        }
-        host::dsp_stop();
-        host::destroy_all();
+    expect_holds(clicks(9000, {{0, 0.125f}, {2, -3.0f}, {700, 2.0f}, {8199, 0.5f}, {8200, 4.0f}}),
+                 {1L, 3L, 700L, 8200L});
+}
+
+// Runs of non-zero samples (a signal, not clicks), runs of zeros and -0, and
+// NaN, at sizes that cut them at every offset.
+TEST_F(Pingkeep, HoldsSignalsZerosAndNaN) {
+    std::vector<float> in(600, 0.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        std::size_t run = (i / 7) % 4;  // runs of 7: signal, zeros, -0, mixed
+        if (run == 0) in[i] = 0.01f * static_cast<float>(i) - 3.0f;
+        if (run == 2) in[i] = -0.0f;
+        if (run == 3 && i % 3 == 0) in[i] = i % 2 ? nan : 1.0f / static_cast<float>(i);
     }
+    expect_holds(in, {1L, 5L, 64L});
 }
 
 TEST_F(Pingkeep, Assist) {
