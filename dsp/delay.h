@@ -146,12 +146,18 @@ inline long behind(long w, long k, long len) {
     return r < 0 ? r + len : r;
 }
 
-// The read behind a write position: the sample at r (in [0, len)), moved by
-// the fraction f toward the one before it. In a line of interleaved frames,
-// s points at the channel's first sample and stride is the frame's size.
-inline float read_behind(const float* s, long len, long r, float f, long stride = 1) {
+// The interpolated read behind a write position: the sample at r (in
+// [0, len)), moved by the fraction f toward the one before it. In a line of
+// interleaved frames, s points at the channel's first sample and stride is
+// the frame's size.
+inline float interpolate_behind(const float* s, long len, long r, float f, long stride = 1) {
     const long r2 = r == 0 ? len - 1 : r - 1;
-    return finite_or_zero(s[r * stride] + (s[r2 * stride] - s[r * stride]) * f);
+    return s[r * stride] + (s[r2 * stride] - s[r * stride]) * f;
+}
+
+// The read behind a write position as the delays play it: 0 when not finite.
+inline float read_behind(const float* s, long len, long r, float f, long stride = 1) {
+    return finite_or_zero(interpolate_behind(s, len, r, f, stride));
 }
 
 // The sample at `read`, moved by f toward the one `stride` before it when
@@ -162,15 +168,32 @@ inline float read_at(const float* read, float f, long stride = 1) {
     return finite_or_zero(Interpolate ? v + (read[-stride] - v) * f : v);
 }
 
+// body(j) for every j in [0, n): in groups of GROUP with a fixed count, then
+// the rest one by one. At -O2 GCC makes a vector loop only of a loop whose
+// count leaves no remainder, so the groups are what keeps the loops over
+// stretches vector loops (the same operations on each sample, in the same
+// order, so the same values as one loop). The loops that use it are
+// functions of their own, never inlined: only at a function's boundary does
+// GCC keep the __restrict of its pointers, without which it would not make
+// them vector loops at all.
+inline constexpr long GROUP = 8;
+template <class Body>
+inline void in_groups(long n, Body&& body) {
+    long j = 0;
+    for (; j + GROUP <= n; j += GROUP)
+        for (long q = 0; q < GROUP; ++q) body(j + q);
+    for (; j < n; ++j) body(j);
+}
+
 // The reads of a run of a line over which the read position does not wrap:
 // `run` samples `stride` apart from `read` into dst, each moved by f toward
 // the one before it when interpolating (read_behind along the stretch). The
 // stretch must not be written during the run.
 template <bool Interpolate>
-inline void read_stretch(const float* __restrict read, float* __restrict dst, long run, float f,
-                         long stride = 1) {
+[[gnu::noinline]] inline void read_stretch(const float* __restrict read, float* __restrict dst,
+                                           long run, float f, long stride = 1) {
     if (stride == 1) {
-        for (long j = 0; j < run; ++j) dst[j] = read_at<Interpolate>(read + j, f);
+        in_groups(run, [&](long j) { dst[j] = read_at<Interpolate>(read + j, f); });
     } else {
         for (long j = 0; j < run; ++j) dst[j] = read_at<Interpolate>(read + j * stride, f, stride);
     }
@@ -178,13 +201,63 @@ inline void read_stretch(const float* __restrict read, float* __restrict dst, lo
 
 // The writes of such a run: each delayed sample times the feedback plus the
 // input, `stride` apart from `write` (a stretch the run does not read).
-inline void write_stretch(float* __restrict write, const float* __restrict delayed,
-                          const float* __restrict in, long run, float feedback, long stride = 1) {
+[[gnu::noinline]] inline void write_stretch(float* __restrict write,
+                                            const float* __restrict delayed,
+                                            const float* __restrict in, long run, float feedback,
+                                            long stride = 1) {
     if (stride == 1) {
-        for (long j = 0; j < run; ++j) write[j] = delayed[j] * feedback + in[j];
+        in_groups(run, [&](long j) { write[j] = delayed[j] * feedback + in[j]; });
     } else {
         for (long j = 0; j < run; ++j) write[j * stride] = delayed[j] * feedback + in[j];
     }
+}
+
+// The writes of a run with a feedback for every sample.
+[[gnu::noinline]] inline void write_stretch(float* __restrict write,
+                                            const float* __restrict delayed,
+                                            const float* __restrict in, long run,
+                                            const float* __restrict feedback, long stride = 1) {
+    if (stride == 1) {
+        in_groups(run, [&](long j) { write[j] = delayed[j] * feedback[j] + in[j]; });
+    } else {
+        for (long j = 0; j < run; ++j) write[j * stride] = delayed[j] * feedback[j] + in[j];
+    }
+}
+
+// dst[j] = map(src[j]) for the n samples of a stretch, a vector loop where
+// map is one (the delay or the feedback of every sample of a signal).
+template <class Map>
+[[gnu::noinline]] inline void map_stretch(const float* __restrict src, float* __restrict dst,
+                                          long n, Map map) {
+    in_groups(n, [&](long j) { dst[j] = map(src[j]); });
+}
+
+// Every sample of v that is not finite made 0 (finite_or_zero over a stretch).
+[[gnu::noinline]] inline void finite_stretch(float* v, long n) {
+    in_groups(n, [&](long j) { v[j] = finite_or_zero(v[j]); });
+}
+
+// The samples of a delay signal or a feedback signal taken at once: the
+// loops over signals read a block in chunks of CHUNK samples, each first
+// mapped into an array of its own on the stack.
+inline constexpr long CHUNK = 64;
+
+// The writes of m samples from position w of a line of len > m samples (so
+// that they wrap once at most): write_stretch over each part, with one
+// feedback or a feedback for every sample.
+inline float feedback_from(float feedback, long) {
+    return feedback;
+}
+inline const float* feedback_from(const float* feedback, long k) {
+    return feedback + k;
+}
+template <class Feedback>
+inline void write_around(float* s, long len, long w, const float* delayed, const float* in, long m,
+                         Feedback feedback) {
+    const long first = std::min(m, len - w);
+    write_stretch(s + w, delayed, in, first, feedback);
+    if (first < m)
+        write_stretch(s, delayed + first, in + first, m - first, feedback_from(feedback, first));
 }
 
 // True when a run of `run` samples that reads from frame r (and the one before

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     constexpr std::size_t COUNT = std::size(timed);
     std::printf("%-14s %6s %12s %14s %12s\n", "object", "vector", "ns/block", "less empty",
                 "ns/sample");
-    double pass64 = 0, copy64 = 0;
+    double pass[2] = {}, copy[2] = {};  // ns a sample less the empty chain, at 64 and 512
     for (long vs : {64L, 512L}) {
         const long blocks = BLOCKS * 64 / vs;
         double best[COUNT];
@@ -102,14 +102,15 @@ int main(int argc, char** argv) {
         for (std::size_t k = 2; k < COUNT; ++k)
             std::printf("%-14s %6ld %12.1f %14.1f %12.3f\n", timed[k], vs, best[k], best[k] - empty,
                         (best[k] - empty) / n);
-        if (vs == 64) {
-            copy64 = (best[2] - empty) / n;
-            pass64 = (best[3] - empty) / n;
-        }
+        const int at = vs == 64 ? 0 : 1;
+        copy[at] = (best[2] - empty) / n;
+        pass[at] = (best[3] - empty) / n;
     }
-    std::printf(
-        "\nthe bridge at 64-sample blocks, one inlet and one outlet: %.3f ns a sample "
-        "(passprobe~ %.3f less copyprobe~ %.3f, each less the empty chain)\n",
-        pass64 - copy64, pass64, copy64);
+    std::printf("\n");
+    for (int at = 0; at < 2; ++at)
+        std::printf(
+            "the bridge at %d-sample blocks, one inlet and one outlet: %.3f ns a sample "
+            "(passprobe~ %.3f less copyprobe~ %.3f, each less the empty chain)\n",
+            at == 0 ? 64 : 512, pass[at] - copy[at], pass[at], copy[at]);
     return 0;
 }

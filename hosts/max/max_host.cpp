@@ -37,12 +37,23 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(_WIN32) && defined(__x86_64__)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <winternl.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -133,11 +144,72 @@ max::t_object& Instance::box_object() {
 
 namespace {
 
-t_class* the_class = nullptr;               // a plug-in registers one class
-thread_local Instance* creating = nullptr;  // the instance whose constructor runs
-thread_local Instance* building = nullptr;  // the instance whose "dsp" runs
-thread_local maxhost::Current running{};    // the instance whose code runs here
-thread_local bool in_perform = false;
+t_class* the_class = nullptr;  // a plug-in registers one class
+
+// What the adapter keeps for each thread that runs objects' code, in one
+// thread-local record that an audio block finds once and passes on (finding it
+// takes a call in a shared library, and more under MinGW: below). Its address
+// names the thread at the gates.
+struct Here {
+    maxhost::Current running;  // the instance whose code runs here
+    Instance* creating;        // the instance whose constructor runs
+    Instance* building;        // the instance whose "dsp" runs
+    bool in_perform;           // an audio block runs
+};
+thread_local Here here_thread{};
+
+#if defined(_WIN32) && defined(__x86_64__)
+// MinGW emulates thread-local storage: a lookup goes through
+// __emutls_get_address and pthread_getspecific. The record's address is kept
+// in a slot of Windows' own thread storage as well, the first time a thread
+// looks for it. A thread reads its slots from its own block (its TEB, at %gs)
+// as TlsGetValue does, with a load or two and without touching the last error:
+// the first 64 in the block, the others in an array the block points to, made
+// for the thread when it first sets one of them.
+static_assert(offsetof(TEB, TlsSlots) == 0x1480);
+static_assert(offsetof(TEB, TlsExpansionSlots) == 0x1780);
+constexpr DWORD BLOCK_SLOTS = 64;
+constexpr DWORD ALL_SLOTS = BLOCK_SLOTS + 1024;
+
+struct WindowsSlot {
+    DWORD index = TlsAlloc();
+    ~WindowsSlot() {
+        if (index != TLS_OUT_OF_INDEXES) TlsFree(index);
+        index = TLS_OUT_OF_INDEXES;
+    }
+};
+WindowsSlot windows_slot;
+
+// The word at `offset` in the calling thread's block.
+inline void* block_word(std::uintptr_t offset) {
+    void* p;
+    asm("movq %%gs:(%1), %0" : "=r"(p) : "r"(offset));
+    return p;
+}
+
+// The thread's first look (or every look, without a slot).
+[[gnu::noinline]] Here& here_found() {
+    Here& h = here_thread;
+    if (windows_slot.index < ALL_SLOTS) TlsSetValue(windows_slot.index, &h);
+    return h;
+}
+
+inline Here& here() {
+    const DWORD k = windows_slot.index;
+    void* p = nullptr;
+    if (k < BLOCK_SLOTS) {
+        p = block_word(offsetof(TEB, TlsSlots) + sizeof(void*) * k);
+    } else if (k < ALL_SLOTS) {
+        if (auto* more = static_cast<void**>(block_word(offsetof(TEB, TlsExpansionSlots))))
+            p = more[k - BLOCK_SLOTS];
+    }
+    return p ? *static_cast<Here*>(p) : here_found();
+}
+#else
+Here& here() {
+    return here_thread;
+}
+#endif
 
 // How long an audio block waits for a gate that another thread holds: a few
 // times what a plain handler takes. The sanitizers slow every handler (and its
@@ -149,19 +221,17 @@ constexpr auto GATE_WAIT = std::chrono::microseconds(500);
 constexpr auto GATE_WAIT = std::chrono::microseconds(20);
 #endif
 
-const void* this_thread() {
-    static thread_local char token;
-    return &token;
+bool holds(const Gate& g, const Here& me) {
+    return g.holder.load(std::memory_order_relaxed) == &me;
 }
 
-bool try_take(Gate& g) {
-    const void* me = this_thread();
-    if (g.holder.load(std::memory_order_relaxed) == me) {
+bool try_take(Gate& g, const Here& me) {
+    if (holds(g, me)) {
         ++g.depth;
         return true;
     }
     const void* none = nullptr;
-    if (!g.holder.compare_exchange_strong(none, me, std::memory_order_acquire,
+    if (!g.holder.compare_exchange_strong(none, &me, std::memory_order_acquire,
                                           std::memory_order_relaxed))
         return false;
     g.depth = 1;
@@ -170,27 +240,29 @@ bool try_take(Gate& g) {
 
 // Waits as long as it takes: for handlers, clocks and deferred routines, which
 // let a waiting audio block in first.
-void take(Gate& g) {
-    if (g.holder.load(std::memory_order_relaxed) == this_thread()) {
+void take(Gate& g, const Here& me) {
+    if (holds(g, me)) {
         ++g.depth;
         return;
     }
     for (int tries = 0;; ++tries) {
-        if (!g.audio_waits.load(std::memory_order_relaxed) && try_take(g)) return;
+        if (!g.audio_waits.load(std::memory_order_relaxed) && try_take(g, me)) return;
         if (tries > 64) std::this_thread::yield();
     }
 }
 
-// Waits at most GATE_WAIT: for audio blocks.
-bool take_soon(Gate& g) {
-    if (try_take(g)) return true;
+// Waits at most GATE_WAIT: for audio blocks. The first try is the whole cost
+// of a block whose gate is open.
+bool take_soon(Gate& g, const Here& me) {
+    if (try_take(g, me)) [[likely]]
+        return true;
     g.audio_waits.store(true, std::memory_order_relaxed);
     const auto until = std::chrono::steady_clock::now() + GATE_WAIT;
     bool got = false;
     do {
-        for (int k = 0; k < 32 && !got; ++k) got = try_take(g);
+        for (int k = 0; k < 32 && !got; ++k) got = try_take(g, me);
     } while (!got && std::chrono::steady_clock::now() < until);
-    got = got || try_take(g);
+    got = got || try_take(g, me);
     g.audio_waits.store(false, std::memory_order_relaxed);
     return got;
 }
@@ -207,38 +279,43 @@ int open_fully(Gate& g) {
     g.holder.store(nullptr, std::memory_order_release);
     return depth;
 }
-void reopen(Gate& g, int depth) {
-    take(g);
+void reopen(Gate& g, int depth, const Here& me) {
+    take(g, me);
     g.depth = depth;
 }
 
-// One entry into an instance's code: passes the gate (unless `taken`), makes
-// the instance current on this thread, and on leaving unlocks the buffers this
-// entry locked and gives the gate back.
+// One entry into an instance's code on the calling thread: passes the gate,
+// makes the instance current on this thread, and on leaving unlocks the
+// buffers this entry locked, gives the gate back and makes current again what
+// was. An audio block's entry is made with the gate taken already (take_soon)
+// and marks the thread as running a block meanwhile.
 class Entry {
   public:
-    explicit Entry(Instance* i, bool taken = false) : i_(i), saved_(running) {
+    explicit Entry(Instance* i) : Entry(i, here(), false) {}
+    Entry(Instance* i, Here& me, bool block) : me_(me), i_(i), saved_(me.running), block_(block) {
         if (!i_) return;
-        if (!taken) take(i_->gate);
-        enter();
+        if (!block_) take(i_->gate, me_);
+        me_.in_perform = me_.in_perform || block_;
+        locks_.count = 0;  // only the entries below count are ever read
+        locks_.edits = !me_.in_perform;
+        me_.running = {&i_->box_object(), &i_->buffers, &locks_, 0};
     }
     ~Entry() {
         if (!i_) return;
-        maxhost::unlock_all(locks_);
-        running = saved_;
+        if (locks_.count) maxhost::unlock_all(locks_);
+        me_.running = saved_;
+        if (block_) me_.in_perform = false;
         give(i_->gate);
     }
     Entry(const Entry&) = delete;
     Entry& operator=(const Entry&) = delete;
 
   private:
-    void enter() {
-        locks_.edits = !in_perform;
-        running = {&i_->box_object(), &i_->buffers, &locks_, 0};
-    }
+    Here& me_;
     Instance* i_;
     maxhost::Current saved_;
-    maxhost::Locks locks_{};
+    bool block_;
+    maxhost::Locks locks_;
 };
 
 template <class F>
@@ -261,8 +338,8 @@ Instance* instance_of(t_object* x) {
 // (object_error), so that Max's console leads to its box; outside an
 // object's code it is a plain error line.
 void say_error_text(const char* text) {
-    if (running.box)
-        max::object_error(running.box, "%s", text);
+    if (max::t_object* box = here().running.box)
+        max::object_error(box, "%s", text);
     else
         max::error("%s", text);
 }
@@ -553,12 +630,12 @@ void bridge_perform(max::t_object*, max::t_object*, double** ins, long numins, d
     auto* i = static_cast<Instance*>(user);
     const long nin = i->signal_inlets, nout = i->signal_outlets, n = i->vector;
     const long count = frames < n ? frames : n;
-    if (!take_soon(i->gate)) {
+    Here& me = here();
+    if (!take_soon(i->gate, me)) {
         silent_block(i, outs, numouts, frames);
         return;
     }
-    in_perform = true;
-    Entry e(i, true);
+    Entry e(i, me, true);
     float* in = i->scratch.get();
     for (long k = 0; k < nin; ++k, in += n) {
         const double* from = k < numins && ins ? ins[k] : nullptr;
@@ -577,7 +654,6 @@ void bridge_perform(max::t_object*, max::t_object*, double** ins, long numins, d
         to_doubles(out, to, count);
         for (long j = count; j < frames; ++j) to[j] = 0.0;
     }
-    in_perform = false;
 }
 
 void box_dsp64(Box* b, max::t_object* context, short* counts, double sr, long max_vector, long) {
@@ -607,10 +683,11 @@ void box_dsp64(Box* b, max::t_object* context, short* counts, double sr, long ma
         i->counts[k] = counts ? counts[k] : 1;
     }
     i->routines.clear();
-    Instance* saved = building;
-    building = i;
+    Here& me = here();
+    Instance* saved = me.building;
+    me.building = i;
     i->c->dsp(i->rec, i->sigp.data(), i->counts.data());
-    building = saved;
+    me.building = saved;
     max::dsp_add64(context, &b->ob.z_ob, bridge_perform, 0, i);
 }
 
@@ -661,14 +738,15 @@ void* box_new(max::t_symbol*, long argc, max::t_atom* argv) {
     b->inst = i;
     i->box = b;
     i->c = c;
-    Instance* saved = creating;
-    creating = i;
+    Here& me = here();
+    Instance* saved = me.creating;
+    me.creating = i;
     void* rec = nullptr;
     {
-        Entry e(i);
+        Entry e(i, me, false);
         rec = c->base.ctor(c->sym, static_cast<long>(typed.size()), typed.data());
     }
-    creating = saved;
+    me.creating = saved;
     if (rec && rec != i->rec) {
         say_error("%s: constructor returned an object it did not make", c->base.name.c_str());
         rec = nullptr;
@@ -736,7 +814,7 @@ void forget_deferred(t_object* rec) {
 // The host interface.
 
 maxhost::Current& maxhost::current() {
-    return running;
+    return here().running;
 }
 
 void setup(t_class** slot, const char* name, new_method ctor, free_method dtor, long size,
@@ -801,7 +879,7 @@ void z_add_signalmethod() {
 }
 
 void* newobject(t_class* c) {
-    Instance* i = creating;
+    Instance* i = here().creating;
     if (!c || !i || i->rec || i->c != c) return nullptr;
     auto* x = reinterpret_cast<t_object*>(reinterpret_cast<char*>(i->box) + RECORD_OFFSET);
     x->o_class = c;
@@ -813,19 +891,19 @@ void* newobject(t_class* c) {
 
 void floatin(t_object* x, long n) {
     Instance* i = instance_of(x);
-    if (!i || i != creating || n < 1 || n > 9) return;
+    if (!i || i != here().creating || n < 1 || n > 9) return;
     max::floatin(i->box, static_cast<short>(n));
     common::add_number_inlet(i->inlets, Inlet::Kind::floating, n);
 }
 void intin(t_object* x, long n) {
     Instance* i = instance_of(x);
-    if (!i || i != creating || n < 1 || n > 9) return;
+    if (!i || i != here().creating || n < 1 || n > 9) return;
     max::intin(i->box, static_cast<short>(n));
     common::add_number_inlet(i->inlets, Inlet::Kind::integer, n);
 }
 void z_dsp_setup(t_pxobject* x, long signal_inlets) {
     Instance* i = instance_of(&x->z_ob);
-    if (!i || i != creating || i->dsp_set_up || signal_inlets < 0) return;
+    if (!i || i != here().creating || i->dsp_set_up || signal_inlets < 0) return;
     max::z_dsp_setup(&i->box->ob, signal_inlets);
     i->dsp_set_up = true;
     i->signal_inlets = signal_inlets;
@@ -849,22 +927,22 @@ static t_outlet* made(Instance* i, void* o) {
 }
 t_outlet* outlet_new(t_object* x, const char* type) {
     Instance* i = instance_of(x);
-    if (!i || i != creating) return nullptr;
+    if (!i || i != here().creating) return nullptr;
     bool signal = type && std::strcmp(type, "signal") == 0;
     if (signal) ++i->signal_outlets;
     return made(i, max::outlet_new(i->box, signal ? "signal" : nullptr));
 }
 t_outlet* bangout(t_object* x) {
     Instance* i = instance_of(x);
-    return i && i == creating ? made(i, max::bangout(i->box)) : nullptr;
+    return i && i == here().creating ? made(i, max::bangout(i->box)) : nullptr;
 }
 t_outlet* floatout(t_object* x) {
     Instance* i = instance_of(x);
-    return i && i == creating ? made(i, max::floatout(i->box)) : nullptr;
+    return i && i == here().creating ? made(i, max::floatout(i->box)) : nullptr;
 }
 t_outlet* listout(t_object* x) {
     Instance* i = instance_of(x);
-    return i && i == creating ? made(i, max::listout(i->box)) : nullptr;
+    return i && i == here().creating ? made(i, max::listout(i->box)) : nullptr;
 }
 // A send runs the receivers' code on this thread: meanwhile the sender's gate
 // is open (see Threads above). The buffers it locked stay locked: a handler may
@@ -872,14 +950,15 @@ t_outlet* listout(t_object* x) {
 // it chose, then exchanges them).
 template <class Send>
 static void sending(Send&& send) {
-    Instance* i = running.box ? reinterpret_cast<Box*>(running.box)->inst : nullptr;
-    if (!i || i->gate.holder.load(std::memory_order_relaxed) != this_thread() || in_perform) {
+    const Here& me = here();
+    Instance* i = me.running.box ? reinterpret_cast<Box*>(me.running.box)->inst : nullptr;
+    if (!i || !holds(i->gate, me) || me.in_perform) {
         send();
         return;
     }
     const int depth = open_fully(i->gate);
     send();
-    reopen(i->gate, depth);
+    reopen(i->gate, depth, me);
 }
 void outlet_bang(t_outlet* o) {
     if (o) sending([&] { max::outlet_bang(o); });
@@ -898,19 +977,22 @@ void outlet_list(t_outlet* o, t_symbol*, short argc, t_atom* argv) {
 
 void aside_begin(t_object* x) {
     Instance* i = instance_of(x);
-    if (!i || in_perform || i->gate.holder.load(std::memory_order_relaxed) != this_thread()) return;
-    if (running.locks) maxhost::unlock_all(*running.locks);
-    running.aside_depth = open_fully(i->gate);
+    Here& me = here();
+    if (!i || me.in_perform || !holds(i->gate, me)) return;
+    if (me.running.locks) maxhost::unlock_all(*me.running.locks);
+    me.running.aside_depth = open_fully(i->gate);
 }
 void aside_end(t_object* x) {
     Instance* i = instance_of(x);
-    if (!i || in_perform || running.aside_depth == 0) return;
-    reopen(i->gate, running.aside_depth);
-    running.aside_depth = 0;
+    Here& me = here();
+    if (!i || me.in_perform || me.running.aside_depth == 0) return;
+    reopen(i->gate, me.running.aside_depth, me);
+    me.running.aside_depth = 0;
 }
 
 // The object's routines are kept until its box's bridge runs them.
 void dsp_add(perf_routine fn, long n, ...) {
+    Instance* building = here().building;
     if (!building || n < 0) return;
     Routine r;
     r.words.push_back(reinterpret_cast<t_int>(fn));
@@ -921,6 +1003,7 @@ void dsp_add(perf_routine fn, long n, ...) {
     building->routines.push_back(std::move(r));
 }
 void dsp_addv(perf_routine fn, long n, t_int* args) {
+    Instance* building = here().building;
     if (!building || n < 0 || (n > 0 && !args)) return;
     Routine r;
     r.words.push_back(reinterpret_cast<t_int>(fn));

@@ -1,14 +1,25 @@
 // What the Max adapter hands an object, through maxprobe~ in the Windows
 // stand-in host under wine:
 //
-//   tk_max_adapter <probe folder>
+//   tk_max_adapter <probe folder> [--slots-used N]
 //
 // A table of cases: messages and numbers sent the way Max sends them, blocks
-// run, and the console lines the probe posts.
+// run, and the console lines the probe posts. With --slots-used, N slots of
+// Windows' thread storage are taken before the probe loads, as many externals
+// loaded before it would take them: the adapter's own slot is then one of the
+// threads' expansion slots, past the 64 in each thread's block.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
 
 #include "hosts/max/standin/standin.h"
 
@@ -85,10 +96,18 @@ const Case cases[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tk_max_adapter <probe folder>\n");
+    const bool slots = argc == 4 && std::strcmp(argv[2], "--slots-used") == 0;
+    if (argc != 2 && !slots) {
+        std::fprintf(stderr, "usage: tk_max_adapter <probe folder> [--slots-used N]\n");
         return 2;
     }
+#if defined(_WIN32)
+    for (long k = slots ? std::atol(argv[3]) : 0; k > 0; --k)
+        if (TlsAlloc() == TLS_OUT_OF_INDEXES) {
+            std::fprintf(stderr, "no thread-storage slot left\n");
+            return 1;
+        }
+#endif
     char why[256] = "";
     if (!standin::load((std::string(argv[1]) + "/maxprobe~" TK_MAX_SUFFIX).c_str(), why,
                        sizeof why)) {

@@ -2,6 +2,7 @@
 // tests they share run over both (the TapLine suite), then each class's own
 // hold and interpolation (TapDrift, TapSweep). At 1000 Hz a millisecond is
 // one sample, which keeps the delays of these tests whole numbers.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -472,6 +473,48 @@ TEST_P(TapLine, ANonFiniteInputSampleDoesNotCirculate) {
             const double want = m.step(in[t], 10.5, c.feedback, c.interpolate, c.filter);
             ASSERT_TRUE(std::isfinite(got[t])) << c.feedback << " " << t;
             ASSERT_NEAR(got[t], want, 1e-5) << c.feedback << " " << t;
+        }
+    }
+}
+
+// A delay signal and a feedback signal over blocks longer than many of the
+// delays and shorter than others, with samples that are not finite in the
+// input and the feedback: every output sample as the model reads it.
+TEST_P(TapLine, DelayAndFeedbackSignalsWithNonFiniteSamples) {
+    const long total = 1200;
+    auto in = noise(total, 9);
+    std::vector<float> delay(total), feedback(total);
+    for (long t = 0; t < total; ++t) {
+        // 2 to 190 samples, slowly, with jumps between short and long
+        delay[t] = 96.0f + 94.0f * std::sin(0.013f * static_cast<float>(t));
+        if (t % 250 > 200) delay[t] = 2.25f + static_cast<float>(t % 7);
+        feedback[t] = 0.6f * std::cos(0.02f * static_cast<float>(t));
+    }
+    in[300] = NAN;
+    in[640] = INFINITY;
+    feedback[500] = NAN;
+    feedback[900] = -INFINITY;
+    for (const long block : {128L, 100L, 64L, 37L}) {
+        // single samples read from within the block: as many samples behind as
+        // they are from the block's start (or from its 64th sample)
+        std::vector<float> delays = delay;
+        for (const long t : {333L, 777L, 1111L})
+            delays[t] = 0.5f + static_cast<float>(std::max(1L, t % block));
+        for (const long t : {444L, 888L, 1050L})
+            delays[t] = 0.5f + static_cast<float>(std::max(1L, t % block % 64));
+        for (const bool interpolate : {false, true}) {
+            restart_host();
+            start("200", in, delays, feedback, 1000, block);
+            host::send_text(x, interpolate ? "interpolate 1" : "interpolate 0");
+            auto got = next(total);
+            Model m{200, {}};
+            for (long t = 0; t < total; ++t) {
+                const double d =
+                    static_cast<float>(static_cast<double>(delays[t]) * 0.001 * 1000.0);
+                const double want = m.step(in[t], d, feedback[t], interpolate);
+                ASSERT_TRUE(std::isfinite(got[t])) << block << " " << interpolate << " " << t;
+                ASSERT_NEAR(got[t], want, 1e-5) << block << " " << interpolate << " " << t;
+            }
         }
     }
 }

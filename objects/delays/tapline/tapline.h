@@ -173,21 +173,133 @@ void tapline_run_fixed(TapLine* x, const float* in, float* out, long n, long k, 
     x->write = w;
 }
 
+// What a block of the running line works with: the line and its settings,
+// the delay of a number, and where the line stands (write position,
+// feedback, filter memory).
+struct TapRun {
+    float* s;
+    long len;
+    double rate;
+    bool protect;
+    bool filter;
+    float coef;
+    long number_k;  // the number's delay: whole samples and fraction
+    float number_f;
+    long w;
+    float feedback;
+    float memory;
+};
+
+// Samples [from, to) of the running line's block, one by one: the delay and
+// feedback of each, its read, the filter, its write.
+template <class V, class Delay, class Feedback, bool Interpolate>
+void tapline_samples(TapRun& t, const float* in, const Delay& delay_in, const Feedback& feedback_in,
+                     float* out, long from, long to) {
+    float* const s = t.s;
+    const long len = t.len;
+    long w = t.w;
+    float feedback = t.feedback;
+    float memory = t.memory;
+    for (long i = from; i < to; ++i) {
+        const float input = in[i];
+        long k = t.number_k;
+        float f = t.number_f;
+        if constexpr (Delay::signal) {
+            const float d = V::clamp_delay(tk::delay::ms_to_delay(delay_in[i], t.rate), len);
+            const tk::delay::Split split = tk::delay::split_delay(d, len);
+            k = split.k;
+            f = split.f;
+        }
+        if constexpr (Feedback::signal)
+            feedback = tk::delay::signal_feedback(feedback_in[i], t.protect);
+        const long r = tk::delay::behind(w, k, len);
+        float delayed =
+            Interpolate ? tk::delay::read_behind(s, len, r, f) : tk::delay::finite_or_zero(s[r]);
+        if (t.filter) {
+            // an overflow to infinity would stay in the memory for ever
+            memory = tk::delay::finite_or_zero((t.coef * memory + delayed) / (t.coef + 1.0f));
+            delayed = memory;
+        }
+        s[w] = delayed * feedback + input;
+        if (++w == len) w = 0;
+        out[i] = delayed;
+    }
+    t.w = w;
+    t.feedback = feedback;
+    t.memory = memory;
+}
+
+// The block with a delay or feedback signal and no filter, in chunks of
+// CHUNK samples, the delays and feedbacks of each mapped at once. Where each
+// read of a chunk lies behind every sample the chunk writes before it (each
+// sample's delay longer than its place in the chunk), the reads come first,
+// one by one into the output, then the test for samples that are not finite
+// and the writes, each a loop over the chunk; any other chunk goes sample by
+// sample. The same samples either way.
+template <class V, class Delay, class Feedback, bool Interpolate>
+void tapline_chunks(TapRun& t, const float* in, const Delay& delay_in, const Feedback& feedback_in,
+                    float* out, long n) {
+    float* const s = t.s;
+    const long len = t.len;
+    const double rate = t.rate;
+    const bool protect = t.protect;
+    float delays[tk::delay::CHUNK];
+    float feedbacks[tk::delay::CHUNK];
+    for (long i = 0; i < n; i += tk::delay::CHUNK) {
+        const long m = std::min(n - i, tk::delay::CHUNK);
+        if constexpr (Delay::signal)
+            tk::delay::map_stretch(delay_in.vector + i, delays, m, [rate, len](float ms) {
+                const float d = tk::delay::ms_to_delay(ms, rate);
+                return V::vector_clamp ? V::clamp_delay(d, len) : d;
+            });
+        if constexpr (Feedback::signal)
+            tk::delay::map_stretch(feedback_in.vector + i, feedbacks, m, [protect](float v) {
+                return tk::delay::signal_feedback(v, protect);
+            });
+        bool apart = true;
+        long p = t.w;
+        for (long j = 0; j < m; ++j) {
+            long k = t.number_k;
+            float f = t.number_f;
+            if constexpr (Delay::signal) {
+                const float d = V::vector_clamp ? delays[j] : V::clamp_delay(delays[j], len);
+                const tk::delay::Split split = tk::delay::split_delay(d, len);
+                k = split.k;
+                f = split.f;
+            }
+            if (k <= j) {
+                apart = false;
+                break;
+            }
+            const long r = tk::delay::behind(p, k, len);
+            out[i + j] = Interpolate ? tk::delay::interpolate_behind(s, len, r, f) : s[r];
+            if (++p == len) p = 0;
+        }
+        if (!apart) {
+            tapline_samples<V, Delay, Feedback, Interpolate>(t, in, delay_in, feedback_in, out, i,
+                                                             i + m);
+            continue;
+        }
+        // apart, every delay is at least m < len: the writes wrap once at most
+        tk::delay::finite_stretch(out + i, m);
+        if constexpr (Feedback::signal) {
+            tk::delay::write_around(s, len, t.w, out + i, in + i, m, feedbacks);
+            t.feedback = feedbacks[m - 1];
+        } else {
+            tk::delay::write_around(s, len, t.w, out + i, in + i, m, t.feedback);
+        }
+        t.w = p;
+    }
+}
+
 // The block of the running line. The delay and feedback inlets' readers and
 // Interpolate are template arguments so that each combination is a loop
 // without those tests; without a signal, each keeps the value it holds.
 template <class V, class Delay, class Feedback, bool Interpolate>
 void tapline_run(TapLine* x, const float* in, const Delay& delay_in, const Feedback& feedback_in,
                  float* out, long n) {
-    float* const s = x->line.samples;
     const long len = x->line.length;
     const double rate = x->sample_rate;
-    const bool protect = x->protect;
-    const bool filter = x->filter;
-    const float coef = x->coef;
-    long w = x->write;
-    float feedback = x->feedback;
-    float memory = x->memory;
 
     // Without a delay signal the delay is the same for the whole block.
     float number_delay = x->delay_samples;
@@ -196,42 +308,27 @@ void tapline_run(TapLine* x, const float* in, const Delay& delay_in, const Feedb
     const long number_k = tk::delay::wrap_index(tk::truncate<long>(whole), len);
     const float number_f = number_delay - static_cast<float>(whole);
     if constexpr (!Delay::signal && !Feedback::signal)
-        if (!filter) {
+        if (!x->filter) {
             tapline_run_fixed<Interpolate>(x, in, out, n, number_k, number_f);
             return;
         }
-    float d = number_delay;
 
-    for (long i = 0; i < n; ++i) {
-        const float input = in[i];
-        long k = number_k;
-        float f = number_f;
-        if constexpr (Delay::signal) {
-            d = V::clamp_delay(tk::delay::ms_to_delay(delay_in[i], rate), len);
-            const tk::delay::Split split = tk::delay::split_delay(d, len);
-            k = split.k;
-            f = split.f;
-        }
-        if constexpr (Feedback::signal)
-            feedback = tk::delay::signal_feedback(feedback_in[i], protect);
-        const long r = tk::delay::behind(w, k, len);
-        float delayed =
-            Interpolate ? tk::delay::read_behind(s, len, r, f) : tk::delay::finite_or_zero(s[r]);
-        if (filter) {
-            // an overflow to infinity would stay in the memory for ever
-            memory = tk::delay::finite_or_zero((coef * memory + delayed) / (coef + 1.0f));
-            delayed = memory;
-        }
-        s[w] = delayed * feedback + input;
-        if (++w == len) w = 0;
-        out[i] = delayed;
-    }
-    x->write = w;
-    x->feedback = feedback;
-    x->memory = memory;
+    TapRun t{x->line.samples, len,      rate,     x->protect != 0, x->filter != 0, x->coef,
+             number_k,        number_f, x->write, x->feedback,     x->memory};
+    if (t.filter)
+        tapline_samples<V, Delay, Feedback, Interpolate>(t, in, delay_in, feedback_in, out, 0, n);
+    else
+        tapline_chunks<V, Delay, Feedback, Interpolate>(t, in, delay_in, feedback_in, out, n);
+    x->write = t.w;
+    x->feedback = t.feedback;
+    x->memory = t.memory;
     if constexpr (Delay::signal) {
-        x->delay_ms = delay_in[n - 1];
-        if constexpr (V::signal_sets_delay) x->delay_samples = d;
+        if (n > 0) {
+            x->delay_ms = delay_in[n - 1];
+            if constexpr (V::signal_sets_delay)
+                x->delay_samples =
+                    V::clamp_delay(tk::delay::ms_to_delay(delay_in[n - 1], rate), len);
+        }
     }
 }
 
@@ -407,6 +504,9 @@ struct Drift {
     static constexpr bool signal_sets_delay = false;  // a number's delay returns after the signal
     static constexpr Hold hold = Hold::last_delay;
     static constexpr bool keeps_write_on_resize = true;
+    // clamp_delay is a vector loop over a chunk of a signal (it is not in the
+    // other class: GCC does not turn its tests into selects)
+    static constexpr bool vector_clamp = true;
     // A delay signal in samples: 1 to length - 1 (NaN 1).
     static float clamp_delay(float d, long len) {
         return tk::delay::limit(d, 1.0f, static_cast<float>(len - 1));
@@ -423,6 +523,7 @@ struct Sweep {
     static constexpr bool signal_sets_delay = true;  // the signal's last delay stays
     static constexpr Hold hold = Hold::whole_line;
     static constexpr bool keeps_write_on_resize = false;
+    static constexpr bool vector_clamp = false;
     // A delay in samples: below 0 gives 0, length or more length - 1 (NaN 0).
     static float clamp_delay(float d, long len) {
         if (!(d >= 0.0f)) return 0.0f;
