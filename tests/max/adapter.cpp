@@ -22,6 +22,7 @@
 #endif
 
 #include "hosts/max/standin/standin.h"
+#include "tests/max/console.h"
 
 namespace {
 
@@ -51,14 +52,7 @@ Step blocks(long n) {
     return {Step::Kind::blocks, "", 0, static_cast<double>(n)};
 }
 
-std::vector<std::string> console() {
-    std::vector<std::string> lines;
-    char line[4096];
-    bool is_error = false;
-    for (long k = 0; standin::console_line(k, line, sizeof line, &is_error); ++k)
-        lines.push_back(std::string(is_error ? "error: " : "") + line);
-    return lines;
-}
+using tk::maxtest::console;
 
 // The object's integer is a C long: 32 bits on Windows, 64 where longs are
 // (LP64: macOS, and the stand-in built for Linux).

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "hosts/max/standin/standin.h"
+#include "tests/max/console.h"
 
 namespace {
 
@@ -28,18 +29,8 @@ void check(bool ok, const std::string& what) {
     if (!ok) fail(what);
 }
 
-std::vector<std::string> console() {
-    std::vector<std::string> lines;
-    char text[4096];
-    bool is_error = false;
-    for (long k = 0; standin::console_line(k, text, sizeof text, &is_error); ++k)
-        lines.push_back(std::string(is_error ? "error: " : "") + text);
-    return lines;
-}
-
-void show_console() {
-    for (const std::string& l : console()) std::fprintf(stderr, "  console: %s\n", l.c_str());
-}
+using tk::maxtest::console;
+using tk::maxtest::show_console;
 
 constexpr long FRAMES = 44100;
 constexpr long VS = 64;

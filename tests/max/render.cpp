@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "hosts/max/standin/standin.h"
+#include "tests/max/console.h"
 #include "tests/pd/compare.h"
 
 namespace {
@@ -52,12 +53,7 @@ float path_tolerance(const std::string& klass, long outlet) {
     return 0;
 }
 
-void show_console() {
-    char text[4096];
-    bool is_error = false;
-    for (long k = 0; standin::console_line(k, text, sizeof text, &is_error); ++k)
-        std::fprintf(stderr, "  console: %s%s\n", is_error ? "error: " : "", text);
-}
+using tk::maxtest::show_console;
 
 void fill(const TestBuffer& b) {
     const long frames = static_cast<long>(b.samples.size()) / b.chans;

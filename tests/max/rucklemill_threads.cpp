@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "hosts/max/standin/standin.h"
+#include "tests/max/console.h"
 
 namespace {
 
@@ -50,10 +51,8 @@ struct Run {
 
 long console_lines_with(const char* text) {
     long n = 0;
-    char line[4096];
-    bool is_error = false;
-    for (long k = 0; standin::console_line(k, line, sizeof line, &is_error); ++k)
-        if (std::strstr(line, text)) ++n;
+    for (const std::string& l : tk::maxtest::console())
+        if (l.find(text) != std::string::npos) ++n;
     return n;
 }
 

@@ -31,19 +31,13 @@
 #include <vector>
 
 #include "hosts/max/standin/standin.h"
+#include "tests/max/console.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<std::string> console() {
-    std::vector<std::string> lines;
-    char text[4096];
-    bool is_error = false;
-    for (long k = 0; standin::console_line(k, text, sizeof text, &is_error); ++k)
-        lines.push_back(std::string(is_error ? "error: " : "") + text);
-    return lines;
-}
+using tk::maxtest::console;
 
 // Blocks the adapter left silent, from the lines it reports them with.
 long silent_blocks() {

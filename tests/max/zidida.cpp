@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "hosts/max/standin/standin.h"
+#include "tests/max/console.h"
 
 namespace {
 
@@ -23,14 +24,7 @@ void check(bool ok, const std::string& what) {
     ++failures;
 }
 
-std::vector<std::string> console() {
-    std::vector<std::string> lines;
-    char text[4096];
-    bool is_error = false;
-    for (long k = 0; standin::console_line(k, text, sizeof text, &is_error); ++k)
-        lines.push_back(std::string(is_error ? "error: " : "") + text);
-    return lines;
-}
+using tk::maxtest::console;
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string s;
