@@ -193,16 +193,6 @@ void tk_fscanf_entry();
 asm(".text\n.p2align 2\n" TK_ENTRY(tk_snprintf, x3) TK_ENTRY(tk_fscanf, x2));
 #endif
 
-template <class F>
-void* address(F* f) {
-    return reinterpret_cast<void*>(f);
-}
-
-struct Bound {
-    const char* name;
-    void* to;
-};
-
 // Names bound to something other than the C runtime's function of the same
 // name less its underscore.
 const Bound* special(const char* name) {
@@ -226,9 +216,7 @@ const Bound* special(const char* name) {
         {"_vsnprintf", address(&tk_vsnprintf_apple)},
 #endif
     };
-    for (const Bound& b : table)
-        if (std::strcmp(b.name, name) == 0) return &b;
-    return nullptr;
+    return bound_named(table, name);
 }
 
 }  // namespace

@@ -5,9 +5,30 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstring>
 
 namespace standin::macho {
+
+// A name of a loader's table and what the name is bound to.
+struct Bound {
+    const char* name;
+    void* to;
+};
+
+// A function as a table's address.
+template <class F>
+void* address(F* f) {
+    return reinterpret_cast<void*>(f);
+}
+
+// The entry of `table` for `name`, or null.
+template <std::size_t N>
+const Bound* bound_named(const Bound (&table)[N], const char* name) {
+    for (const Bound& b : table)
+        if (std::strcmp(b.name, name) == 0) return &b;
+    return nullptr;
+}
 
 // The address the Darwin name `symbol` (with its leading underscore) of the C
 // or C++ runtime is bound to: a shim where Darwin's differs from Linux's,

@@ -76,16 +76,6 @@ asm(".text\n.p2align 2\n" TK_ENTRY(tk_post, x1) TK_ENTRY(tk_error, x1) TK_ENTRY(
         TK_ENTRY(tk_setup, x6) TK_ENTRY(tk_addmess, x3));
 #endif
 
-template <class F>
-void* address(F* f) {
-    return reinterpret_cast<void*>(f);
-}
-
-struct Bound {
-    const char* name;
-    void* to;
-};
-
 // This host's Max names.
 const Bound* special(const char* name) {
     static const Bound table[] = {
@@ -151,9 +141,7 @@ const Bound* special(const char* name) {
         {"_buffer_getchannelcount", address(&max::buffer_getchannelcount)},
         {"_buffer_setdirty", address(&max::buffer_setdirty)},
     };
-    for (const Bound& b : table)
-        if (std::strcmp(b.name, name) == 0) return &b;
-    return nullptr;
+    return bound_named(table, name);
 }
 
 }  // namespace

@@ -23,17 +23,8 @@ namespace standin::macho {
 
 namespace {
 
-template <class T>
-void* address(T* p) {
-    return reinterpret_cast<void*>(p);
-}
-
-struct PdName {
-    const char* name;
-    void* to;
-};
 // {"_post", address(&post)}, ... for every name of pd.def
-const PdName pd_names[] = {
+const Bound pd_names[] = {
 #include "macho_pd_names.inc"
 };
 
@@ -69,7 +60,7 @@ asm(".text\n.p2align 2\n" TK_ENTRY(tk_pdpost, x1) TK_ENTRY(tk_pderror, x2));
 
 // The address a Pd name is bound to: the stand-in's function, but for the
 // variadic ones on arm64.
-void* pd_address(const PdName& p) {
+void* pd_address(const Bound& p) {
 #if defined(__aarch64__)
     if (std::strcmp(p.name, "_post") == 0) return address(&tk_pdpost_entry);
     if (std::strcmp(p.name, "_pd_error") == 0) return address(&tk_pderror_entry);
@@ -81,13 +72,12 @@ void* pd_address(const PdName& p) {
 
 void* resolve(const char* symbol, const char* library, std::string* problem) {
     const std::string from = library;
-    for (const PdName& p : pd_names)
-        if (std::strcmp(p.name, symbol) == 0) {
-            if (from.empty()) return pd_address(p);
-            *problem = std::string("symbol ") + symbol + " imported from " + from +
-                       ", not found in Pd (a flat lookup)";
-            return nullptr;
-        }
+    if (const Bound* p = bound_named(pd_names, symbol)) {
+        if (from.empty()) return pd_address(*p);
+        *problem = std::string("symbol ") + symbol + " imported from " + from +
+                   ", not found in Pd (a flat lookup)";
+        return nullptr;
+    }
     for (const Allowed& a : runtime_names)
         if (std::strcmp(a.name, symbol) == 0) {
             const char* offers = a.library == Library::libsystem ? "/usr/lib/libSystem.B.dylib"
