@@ -607,6 +607,17 @@ TK_VECTOR_TARGET inline bool convert_group(const float* buffer, int i, const flo
     return true;
 }
 
+// The first `lanes` results of a group of bins from i (a last, partial group)
+// into the frame and the phase memory.
+inline void store_lanes(float* frame, float* last_phase, int i, int lanes, const float* amp,
+                        const float* freq, const float* memory) {
+    for (int l = 0; l < lanes; ++l) {
+        frame[2 * (i + l)] = amp[l];
+        frame[2 * (i + l) + 1] = freq[l];
+        last_phase[i + l] = memory[l];
+    }
+}
+
 // Bins 0..bins-1 by fours while whole groups lie below N2, a last partial
 // group stored lane by lane, the Nyquist bin and non-finite groups through
 // convert_bin.
@@ -630,11 +641,7 @@ TK_VECTOR_TARGET void vector_convert(const float* buffer, float* frame, int N2, 
             _mm_store_ps(amp, g.amp);
             _mm_store_ps(freq, g.freq);
             _mm_store_ps(memory, g.memory);
-            for (int l = 0; l < lanes; ++l) {
-                frame[2 * (i + l)] = amp[l];
-                frame[2 * (i + l) + 1] = freq[l];
-                last_phase[i + l] = memory[l];
-            }
+            store_lanes(frame, last_phase, i, lanes, amp, freq, memory);
         }
     }
     _mm256_zeroupper();
@@ -731,11 +738,7 @@ TK_VECTOR_TARGET void vector_convert_single(const float* buffer, float* frame, i
             _mm256_store_ps(amp, g.amp);
             _mm256_store_ps(freq, g.freq);
             _mm256_store_ps(memory, g.memory);
-            for (int l = 0; l < lanes; ++l) {
-                frame[2 * (i + l)] = amp[l];
-                frame[2 * (i + l) + 1] = freq[l];
-                last_phase[i + l] = memory[l];
-            }
+            store_lanes(frame, last_phase, i, lanes, amp, freq, memory);
         }
     }
     _mm256_zeroupper();
