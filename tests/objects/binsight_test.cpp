@@ -73,6 +73,28 @@ class Binsight : public ObjectTest {
         open(text, std::move(feeds), {}, audio);
         ASSERT_NE(x, nullptr);
     }
+    // Twelve blocks of the first source, then audio restarted at `rate` with
+    // `in` as the source, the taps and the console cleared.
+    void restart_at(float rate, const std::vector<float>& in) {
+        t_object* src = sources.at(0);
+        host::run(12);
+        host::dsp_stop();
+        host::set_sample_rate(rate);
+        host::set_source(src, in);
+        host::clear_taps();
+        host::clear_console();
+        host::dsp_start();
+    }
+    // Blocks 0, 3 and 11 of outlet 0 after a restart: the amplitudes of an
+    // analysis of `in` alone (N 256, window 512), no history before it.
+    void expect_fresh_frames(const std::vector<float>& in) const {
+        for (long b : {0L, 3L, 11L}) {
+            const Reference ref = reference_frame(in, (b + 1) * 64, 256, 512);
+            const std::vector<float> mag = block(0, b);
+            for (std::size_t i = 0; i < 64; ++i)
+                ASSERT_NEAR(mag[i], ref.mag[i], 1e-4) << "block " << b << " bin " << i;
+        }
+    }
     // Block b (from 0) of outlet k.
     std::vector<float> block(long k, long b) const {
         return block_of(taps.at(static_cast<std::size_t>(k)), b);
@@ -342,21 +364,9 @@ TEST_F(Binsight, ARateChangeAtDspStartsAfreshAtTheNewRate) {
     const std::vector<float> hiss = noise(static_cast<long>(in.size()), 41, 0.05f);
     for (std::size_t i = 0; i < in.size(); ++i) in[i] += hiss[i];
     start("binsight~", noise(64 * 12, 43));
-    t_object* src = sources.at(0);
+    restart_at(48000, in);
     host::run(12);
-    host::dsp_stop();
-    host::set_sample_rate(48000);
-    host::set_source(src, in);
-    host::clear_taps();
-    host::clear_console();
-    host::dsp_start();
-    host::run(12);
-    for (long b : {0L, 3L, 11L}) {
-        const Reference ref = reference_frame(in, (b + 1) * 64, 256, 512);
-        const std::vector<float> mag = block(0, b);
-        for (std::size_t i = 0; i < 64; ++i)
-            ASSERT_NEAR(mag[i], ref.mag[i], 1e-4) << "block " << b << " bin " << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_fresh_frames(in));
     EXPECT_NEAR(block(1, 11)[10], 10 * 48000.0 / 256, 1.0);
     EXPECT_EQ(fftinfo(), "binsight~: FFT size 256, hopsize 64, windowsize 512");
 }
@@ -366,22 +376,10 @@ TEST_F(Binsight, ARateChangeAtDspStartsAfreshAtTheNewRate) {
 TEST_F(Binsight, AZeroRateAtDspStartsAfreshAt44100) {
     std::vector<float> in = cosine(64 * 12, 10, 256, 0.5);
     start("binsight~", noise(64 * 12, 47));
-    t_object* src = sources.at(0);
-    host::run(12);
-    host::dsp_stop();
-    host::set_sample_rate(0);
-    host::set_source(src, in);
-    host::clear_taps();
-    host::clear_console();
-    host::dsp_start();
+    restart_at(0, in);
     EXPECT_EQ(lines(), std::vector<std::string>{"warning: zero sampling rate!"});
     host::run(12);
-    for (long b : {0L, 3L, 11L}) {
-        const Reference ref = reference_frame(in, (b + 1) * 64, 256, 512);
-        const std::vector<float> mag = block(0, b);
-        for (std::size_t i = 0; i < 64; ++i)
-            ASSERT_NEAR(mag[i], ref.mag[i], 1e-4) << "block " << b << " bin " << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_fresh_frames(in));
     EXPECT_NEAR(block(1, 11)[10], 10 * 44100.0 / 256, 1.0);
 }
 
