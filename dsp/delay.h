@@ -242,15 +242,18 @@ template <class Map>
 // mapped into an array of its own on the stack.
 inline constexpr long CHUNK = 64;
 
-// The writes of m samples from position w of a line of len > m samples (so
-// that they wrap once at most): write_stretch over each part, with one
-// feedback or a feedback for every sample.
+// The feedback from sample k of a run on: the one feedback, or the k-th of
+// a feedback for every sample.
 inline float feedback_from(float feedback, long) {
     return feedback;
 }
 inline const float* feedback_from(const float* feedback, long k) {
     return feedback + k;
 }
+
+// The writes of m samples from position w of a line of len > m samples (so
+// that they wrap once at most): write_stretch over each part, with one
+// feedback or a feedback for every sample.
 template <class Feedback>
 inline void write_around(float* s, long len, long w, const float* delayed, const float* in, long m,
                          Feedback feedback) {
