@@ -99,10 +99,14 @@ class SharedTables {
     // The table of `count` elements for `key`: another holder's equal table,
     // or a new one that `build(T* table)` fills (it starts zero-filled, out of
     // every reader's sight); build returns false to keep no table. The caller
-    // holds the result until it calls release(). `got` tells why there is none.
+    // holds the result until it calls release(). `got` (if given) tells why
+    // there is none.
     template <class T = float, class Build>
-    static const T* obtain(const TableKey& key, std::size_t count, Build&& build, Got* got) {
+    static const T* obtain(const TableKey& key, std::size_t count, Build&& build,
+                           Got* got = nullptr) {
         static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= HEAD_ALIGN);
+        Got ignored;
+        if (!got) got = &ignored;
         *got = Got::no_memory;
         if (!key.usable() || count == 0) return nullptr;
         const Shape shape{type_of<T>(), count, sizeof(T)};

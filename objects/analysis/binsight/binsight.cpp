@@ -108,8 +108,7 @@ const T* shared_table(Table which, int N, int Nw, std::size_t count, Build&& bui
     key.add(static_cast<std::uint32_t>(which));
     key.add(static_cast<std::uint32_t>(N));
     if (which == Table::window) key.add(static_cast<std::uint32_t>(Nw));
-    tk::SharedTables::Got got;
-    return tk::SharedTables::obtain<T>(key, count, build, &got);
+    return tk::SharedTables::obtain<T>(key, count, build);
 }
 
 void release_tables(const Tables& t) {

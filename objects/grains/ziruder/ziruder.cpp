@@ -64,17 +64,13 @@ const float* ziruder_window(long g) {
     std::uint32_t word;
     tk::TableKey key{&word, 1};
     key.add(static_cast<std::uint32_t>(g));
-    tk::SharedTables::Got got;
-    return tk::SharedTables::obtain(
-        key, static_cast<std::size_t>(g),
-        [g](float* window) {
-            for (long i = 0; i < g; ++i)
-                window[i] =
-                    static_cast<float>(0.5 - 0.5 * std::cos(2.0 * tk::pi * static_cast<double>(i) /
-                                                            static_cast<double>(g)));
-            return true;
-        },
-        &got);
+    return tk::SharedTables::obtain(key, static_cast<std::size_t>(g), [g](float* window) {
+        for (long i = 0; i < g; ++i)
+            window[i] =
+                static_cast<float>(0.5 - 0.5 * std::cos(2.0 * tk::pi * static_cast<double>(i) /
+                                                        static_cast<double>(g)));
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------------------
